@@ -1,0 +1,88 @@
+// The new game, step by step in its prescribed order; the random draws come in exactly this order.
+#include "combat/flow.h"
+
+#include "terrain/midpoint.h"
+
+namespace marvoke {
+
+namespace {
+
+void clearkeys(TShip& ship, int supershots)
+{
+    ship.keyup = false;
+    ship.keydown = false;
+    ship.keyleft = false;
+    ship.keyright = false;
+    ship.keycharge = false;
+    ship.keysuper = false;
+    ship.supershots = supershots;
+}
+
+void seedandgenerate(Game& g, int base)
+{
+    for (int k = 0; k <= 8; ++k) {
+        g.terrain[128 * k] = base + g.Random(256);
+    }
+    midpoint(g.terrain, g.random, 64);
+}
+
+// Trees stand with the middle of their bottom edge one pixel above the ground at column x + 16.
+void planttrees(Game& g, TreeRow& trees)
+{
+    for (TTree& tree : trees) {
+        tree.visible = true;
+        tree.x = g.Random(776);
+        tree.y = g.H() - g.terrain[tree.x + 16] - 32;
+        tree.kind = g.Random(2);
+    }
+}
+
+}  // namespace
+
+void buildterrainpoints(GameState& s, int height)
+{
+    for (int c = 0; c <= limits::lastColumn; ++c) {
+        s.terrainpoints[c] = TPoint{c, height - s.terrain[c]};
+    }
+    s.terrainpoints[793] = TPoint{limits::lastColumn, height};
+    s.terrainpoints[794] = TPoint{0, height};
+    s.terrainpoints[795] = s.terrainpoints[0];
+}
+
+void newgame(Game& g)
+{
+    clearkeys(g.ships[1], g.settings.superShotsAtStartup());
+    clearkeys(g.ships[2], g.settings.superShotsAtStartup());
+    g.colpi[1].count = 0;
+    g.colpi[2].count = 0;
+    g.aifiredelay = 40;
+    g.curcolpi = 1;
+    g.nextcolpi = 2;
+    g.newscene = true;
+
+    seedandgenerate(g, 70);
+    buildterrainpoints(g, g.H());
+    g.mountainpoints = g.terrainpoints;
+    planttrees(g, g.backtrees);
+
+    seedandgenerate(g, 10);
+    buildterrainpoints(g, g.H());
+
+    for (int j = 1; j <= 2; ++j) {
+        TShip& ship = g.ships[j];
+        ship.pos = (j - 1) * 791;
+        ship.x = 0;
+        ship.y = 0;
+        ship.energy = 100;
+        ship.charge = 0;
+        ship.angle = 25;
+        ship.sprite = j + 1;
+        ship.recharge = g.settings.rechargeEvery() * 4;
+    }
+
+    g.hooks.rewindAndPlayMusic();
+    planttrees(g, g.fronttrees);
+    g.hooks.refresha();
+}
+
+}  // namespace marvoke
