@@ -1,0 +1,477 @@
+// TForm1: builds both pages with their controls at their design places and runs the game from the timer.
+#include "app/form1.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "combat/flow.h"
+#include "combat/ships.h"
+#include "ui/gauge.h"
+#include "ui/spinedit.h"
+
+namespace marvoke {
+
+namespace {
+
+constexpr int timerInterval = 50;
+
+QLabel* label(QWidget* parent, const QString& text, int left, int top, bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
+QSlider* trackBar(QWidget* parent, int left, int top, int width, int height, int position)
+{
+    auto* t = new QSlider(Qt::Horizontal, parent);
+    t->setGeometry(left, top, width, height);
+    t->setRange(0, 10);
+    t->setValue(position);
+    t->setTickPosition(QSlider::TicksBelow);
+    t->setTickInterval(1);
+    t->setPageStep(2);
+    return t;
+}
+
+TSpinEdit* spinEdit(QWidget* parent, int left, int top, int width, int minimum, int maximum, int value)
+{
+    auto* s = new TSpinEdit(parent);
+    s->setGeometry(left, top, width, 22);
+    s->setRange(minimum, maximum);
+    s->setValue(value);
+    return s;
+}
+
+QProgressBar* progressBar(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* p = new QProgressBar(parent);
+    p->setGeometry(left, top, width, height);
+    p->setRange(0, 100);
+    p->setValue(0);
+    p->setTextVisible(false);
+    return p;
+}
+
+TGauge* gauge(QWidget* parent, int left, int top, const QColor& color)
+{
+    auto* g = new TGauge(parent);
+    g->setGeometry(left, top, 149, 17);
+    g->setForeColor(color);
+    g->setProgress(0);
+    return g;
+}
+
+}  // namespace
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TPaintBox::paintEvent(QPaintEvent* /*event*/)
+{
+    emit paint();
+}
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QWidget(parent), group_(new QButtonGroup(this))
+{
+    auto* box = new QGroupBox(caption, this);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(8, 2, 8, 2);
+    layout->setSpacing(0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], box);
+        b->setFont(QApplication::font());
+        group_->addButton(b, i);
+        layout->addWidget(b);
+    }
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(box);
+    connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) {
+            emit clicked();
+        }
+    });
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    return group_->checkedId();
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    if (QAbstractButton* b = group_->button(index)) {
+        b->setChecked(true);
+    }
+}
+
+QRadioButton* TRadioGroup::button(int index) const
+{
+    return qobject_cast<QRadioButton*>(group_->button(index));
+}
+
+TForm1::TForm1() : random_(clockSeed()), game_(*this, random_, *this)
+{
+    setObjectName("Form1");
+    setWindowTitle("Marvoke V1.1");
+    QFont dialogFont = font();
+    dialogFont.setPixelSize(11);
+    setFont(dialogFont);
+    setFixedSize(clientWidth, clientHeight);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->setGeometry(0, 0, clientWidth, clientHeight);
+    PageControl1->setDocumentMode(true);
+    PageControl1->setFocusPolicy(Qt::NoFocus);
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName("TabSheet2");
+    PageControl1->addTab(TabSheet1, "Game window");
+    PageControl1->addTab(TabSheet2, "Settings, Statistics and game instructions");
+    buildGamePage();
+    buildSettingsPage();
+    PageControl1->setCurrentWidget(TabSheet2);
+
+    nameControls();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(timerInterval);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1->start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::nameControls()
+{
+    const std::initializer_list<std::pair<QObject*, const char*>> names = {
+        {PaintBox1, "PaintBox1"}, {Panel1, "Panel1"}, {ProgressBar3, "ProgressBar3"}, {Gauge1, "Gauge1"},
+        {BitBtn1, "BitBtn1"}, {Gauge2, "Gauge2"}, {ProgressBar4, "ProgressBar4"}, {Label1, "Label1"},
+        {Label5, "Label5"}, {Label2, "Label2"}, {Label6, "Label6"}, {CheckBox2, "CheckBox2"},
+        {Label4, "Label4"}, {Label7, "Label7"}, {Label3, "Label3"}, {Label8, "Label8"},
+        {GroupBox1, "GroupBox1"}, {RadioGroup1, "RadioGroup1"}, {Label10, "Label10"}, {TrackBar1, "TrackBar1"},
+        {Label12, "Label12"}, {Label11, "Label11"}, {Label13, "Label13"}, {SpinEdit1, "SpinEdit1"},
+        {Label17, "Label17"}, {SpinEdit2, "SpinEdit2"}, {Label22, "Label22"}, {SpinEdit3, "SpinEdit3"},
+        {CheckBox1, "CheckBox1"}, {Label14, "Label14"}, {TrackBar2, "TrackBar2"}, {Label15, "Label15"},
+        {Label16, "Label16"}, {GroupBox2, "GroupBox2"}, {Label19, "Label19"}, {Label18, "Label18"},
+        {Label20, "Label20"}, {Label21, "Label21"}, {GroupBox3, "GroupBox3"}, {GroupBox4, "GroupBox4"},
+        {Image1, "Image1"}, {Label9, "Label9"}, {Label23, "Label23"}, {Memo1, "Memo1"},
+    };
+    for (const auto& [object, name] : names) {
+        object->setObjectName(name);
+    }
+}
+
+void TForm1::buildGamePage()
+{
+    auto* layout = new QVBoxLayout(TabSheet1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    PaintBox1 = new TPaintBox(TabSheet1);
+    PaintBox1->setFixedSize(gameWidth_, gameHeight_);
+    connect(PaintBox1, &TPaintBox::paint, this, &TForm1::PaintBox1Paint);
+    layout->addWidget(PaintBox1, 0, Qt::AlignHCenter | Qt::AlignTop);
+
+    Panel1 = new QFrame(TabSheet1);
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setFixedHeight(54);
+    layout->addWidget(Panel1);
+    layout->addStretch(1);
+
+    ProgressBar3 = progressBar(Panel1, 12, 8, 150, 17);
+    Gauge1 = gauge(Panel1, 184, 8, QColor(0, 0, 255));
+    BitBtn1 = new QPushButton("Start &New!", Panel1);
+    BitBtn1->setGeometry(352, 8, 75, 25);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    Gauge2 = gauge(Panel1, 444, 8, QColor(0, 255, 255));
+    ProgressBar4 = progressBar(Panel1, 624, 8, 150, 16);
+    Label1 = label(Panel1, "Super Shots: ", 12, 28);
+    Label5 = label(Panel1, "0", 76, 28, true);
+    Label2 = label(Panel1, "Recharge in:", 184, 28);
+    Label6 = label(Panel1, "0", 248, 28, true);
+    CheckBox2 = new QCheckBox("&Pause", Panel1);
+    CheckBox2->setGeometry(360, 36, 53, 17);
+    Label4 = label(Panel1, "Recharge in :", 448, 28);
+    Label7 = label(Panel1, "0", 512, 28, true);
+    Label3 = label(Panel1, "Super Shots:", 628, 28);
+    Label8 = label(Panel1, "0", 692, 28, true);
+    for (QLabel* value : {Label5, Label6, Label7, Label8}) {
+        value->setMinimumWidth(48);
+    }
+}
+
+void TForm1::buildSettingsPage()
+{
+    GroupBox1 = new QGroupBox("Settings:", TabSheet2);
+    GroupBox1->setGeometry(8, 16, 205, 397);
+    RadioGroup1 = new TRadioGroup("Right Player", {"Human", "Computer"}, GroupBox1);
+    RadioGroup1->setGeometry(8, 20, 185, 57);
+    RadioGroup1->setItemIndex(0);
+    connect(RadioGroup1, &TRadioGroup::clicked, this, &TForm1::RadioGroup1Click);
+    Label10 = label(GroupBox1, "Computer Shooting abilities:", 20, 88);
+    TrackBar1 = trackBar(GroupBox1, 4, 104, 189, 33, 4);
+    Label12 = label(GroupBox1, "Basically Unbeatable", 8, 140);
+    Label11 = label(GroupBox1, "Poor", 164, 140);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label10, TrackBar1, Label12, Label11}) {
+        w->setEnabled(false);
+    }
+    Label13 = label(GroupBox1, "Super shots at startup:", 20, 184);
+    SpinEdit1 = spinEdit(GroupBox1, 140, 180, 53, 0, 10000, 4);
+    Label17 = label(GroupBox1, "Recharge every x ticks:", 16, 212);
+    SpinEdit2 = spinEdit(GroupBox1, 140, 208, 53, 0, 10000, 20);
+    Label22 = label(GroupBox1, "Tank Speed: ", 68, 240);
+    SpinEdit3 = spinEdit(GroupBox1, 140, 236, 37, 1, 5, 1);
+    CheckBox1 = new QCheckBox("Bouncing Walls", GroupBox1);
+    CheckBox1->setGeometry(16, 268, 157, 17);
+    Label14 = label(GroupBox1, "Bullet power:", 20, 320);
+    TrackBar2 = trackBar(GroupBox1, 4, 336, 193, 33, 5);
+    Label15 = label(GroupBox1, "No damage", 12, 372);
+    Label16 = label(GroupBox1, "BIG damage", 128, 372);
+
+    GroupBox2 = new QGroupBox("Statistics:", TabSheet2);
+    GroupBox2->setGeometry(220, 16, 189, 65);
+    Label19 = label(GroupBox2, "Player 1 victories:", 12, 20, true);
+    Label18 = label(GroupBox2, "0", 120, 20);
+    Label20 = label(GroupBox2, "Player 2 victories:", 12, 40, true);
+    Label21 = label(GroupBox2, "0", 120, 40);
+    for (QLabel* value : {Label18, Label21}) {
+        value->setMinimumWidth(60);
+    }
+
+    GroupBox3 = new QGroupBox("Midi Music:", TabSheet2);
+    GroupBox3->setGeometry(224, 88, 185, 105);
+
+    GroupBox4 = new QGroupBox(TabSheet2);
+    GroupBox4->setGeometry(224, 196, 185, 217);
+    Image1 = new QLabel(GroupBox4);
+    Image1->setGeometry(40, 16, 101, 165);
+    QFont small("Arial");
+    small.setPixelSize(9);
+    Label9 = label(GroupBox4, "Marvoke V1.1", 16, 188);
+    Label23 = label(GroupBox4, "Two ships, one keyboard.", 16, 200);
+    for (QLabel* line : {Label9, Label23}) {
+        line->setFont(small);
+        line->setFixedSize(162, 12);
+    }
+
+    Memo1 = new QPlainTextEdit(TabSheet2);
+    Memo1->setGeometry(416, 20, 365, 393);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont memoFont("Arial");
+    memoFont.setPixelSize(19);
+    Memo1->setFont(memoFont);
+    Memo1->setPlainText(helpText());
+}
+
+int TForm1::superShotsAtStartup() const
+{
+    return SpinEdit1->Value();
+}
+
+int TForm1::rechargeEvery() const
+{
+    return SpinEdit2->Value();
+}
+
+int TForm1::tankSpeed() const
+{
+    return SpinEdit3->Value();
+}
+
+int TForm1::computerSkill() const
+{
+    return TrackBar1->value();
+}
+
+int TForm1::bulletPower() const
+{
+    return TrackBar2->value();
+}
+
+bool TForm1::bouncingWalls() const
+{
+    return CheckBox1->isChecked();
+}
+
+bool TForm1::paused() const
+{
+    return CheckBox2->isChecked();
+}
+
+int TForm1::rightPlayer() const
+{
+    return RadioGroup1->ItemIndex();
+}
+
+int TForm1::gameWidth() const
+{
+    return PaintBox1->width();
+}
+
+int TForm1::gameHeight() const
+{
+    return PaintBox1->height();
+}
+
+void TForm1::refresha()
+{
+}
+
+void TForm1::rewindAndPlayMusic()
+{
+}
+
+void TForm1::restorabackcolpi()
+{
+}
+
+void TForm1::salvabackcolpi()
+{
+}
+
+void TForm1::disegnacolpi()
+{
+}
+
+void TForm1::aggiornabarre()
+{
+}
+
+void TForm1::present()
+{
+    PaintBox1->update();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Restoring a minimised window shows it again: start-up runs only on the first real show.
+    if (!event->spontaneous() && !started_ && !hidden_) {
+        FormShow();
+    }
+}
+
+void TForm1::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Minimising hides the window spontaneously; only the real hide at the end frees the bitmaps.
+    if (!event->spontaneous() && started_ && !hidden_) {
+        FormHide();
+    }
+}
+
+void TForm1::FormShow()
+{
+    game_.wins1 = 0;
+    game_.wins2 = 0;
+    game_.aimovetime = 0;
+    random_.reseed(clockSeed());
+    BitBtn1->click();
+    gestioneships(game_);
+    started_ = true;
+}
+
+void TForm1::FormHide()
+{
+    hidden_ = true;
+    Timer1->stop();
+}
+
+void TForm1::BitBtn1Click()
+{
+    newgame(game_);
+}
+
+void TForm1::RadioGroup1Click()
+{
+    const bool computer = RadioGroup1->ItemIndex() == 1;
+    Label10->setEnabled(computer);
+    Label11->setEnabled(computer);
+    Label12->setEnabled(computer);
+    TrackBar1->setEnabled(computer);
+}
+
+void TForm1::Timer1Timer()
+{
+    // No tick before start-up has finished (a box shown during it runs its own event loop) or after shutdown.
+    if (!started_ || hidden_) {
+        return;
+    }
+    tick(game_);
+}
+
+void TForm1::PaintBox1Paint()
+{
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "MARVOKE V1.1\n"
+        "\n"
+        "HOW TO PLAY THIS GAME\n"
+        "\n"
+        "Player 1:\n"
+        "Q = turn the cannon up (counter-clockwise)\n"
+        "A = turn the cannon down (clockwise)\n"
+        "C = move right\n"
+        "X = move left\n"
+        "V = charge the cannon: hold the key, then let go to fire\n"
+        "Z = fire a super shot\n"
+        "\n"
+        "Player 2 (uses the numeric keyboard!):\n"
+        "7 = turn the cannon up (counter-clockwise)\n"
+        "4 = turn the cannon down (clockwise)\n"
+        "3 = move right\n"
+        "2 = move left\n"
+        "+ = charge the cannon: hold the key, then let go to fire\n"
+        "1 = fire a super shot\n"
+        "\n"
+        "Notice:\n"
+        "The game needs a display of at least 800 x 600 pixels. It works with 256 colours, but looks poor; "
+        "64K colours or more are recommended.\n"
+        "\n"
+        "Tips:\n"
+        "Stand completely still, touching no key, and you earn an energy recharge of 10 percent and an extra "
+        "super shot.\n"
+        "Tap the fire key so that the shot lands close by: it digs a bunker, from which you can fire. This "
+        "works well against a human opponent, though the computer aims very well.\n"
+        "The hardest level is with the \"Computer Shooting abilities:\" track bar at the far left.\n");
+}
+
+}  // namespace marvoke

@@ -1,0 +1,173 @@
+// The main window: every control of both pages, the timer, and the handlers that drive the game.
+#pragma once
+
+#include <QWidget>
+
+#include "game/game.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
+class QTimer;
+
+namespace marvoke {
+
+class TGauge;
+class TSpinEdit;
+
+// The game area: its paint event shows the off-screen picture.
+class TPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaintBox(QWidget* parent = nullptr);
+
+signals:
+    void paint();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The "Right Player" radio group: a bold-captioned group of two radio buttons.
+class TRadioGroup : public QWidget {
+    Q_OBJECT
+public:
+    TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+    int ItemIndex() const;
+    void setItemIndex(int index);
+    QRadioButton* button(int index) const;
+
+signals:
+    void clicked();
+
+private:
+    QButtonGroup* group_;
+};
+
+class TForm1 : public QWidget, public Settings, public GameHooks {
+    Q_OBJECT
+public:
+    TForm1();
+    ~TForm1() override;
+
+    static constexpr int clientWidth = 793;
+    static constexpr int clientHeight = 454;
+    static constexpr int gameWidth_ = 785;
+    static constexpr int gameHeight_ = 372;
+
+    // Settings, read from the controls at the moment of use.
+    int superShotsAtStartup() const override;
+    int rechargeEvery() const override;
+    int tankSpeed() const override;
+    int computerSkill() const override;
+    int bulletPower() const override;
+    bool bouncingWalls() const override;
+    bool paused() const override;
+    int rightPlayer() const override;
+    int gameWidth() const override;
+    int gameHeight() const override;
+
+    // Steps of the new game and the tick that reach beyond the game logic.
+    void refresha() override;
+    void rewindAndPlayMusic() override;
+    void restorabackcolpi() override;
+    void salvabackcolpi() override;
+    void disegnacolpi() override;
+    void aggiornabarre() override;
+    void present() override;
+
+    // Event handlers.
+    void FormShow();
+    void FormHide();
+    void BitBtn1Click();
+    void RadioGroup1Click();
+    void Timer1Timer();
+    void PaintBox1Paint();
+
+    bool started() const { return started_; }
+    Game& game() { return game_; }
+
+    // Controls, named as the game refers to them.
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+
+    TPaintBox* PaintBox1;
+    QFrame* Panel1;
+    QProgressBar* ProgressBar3;
+    TGauge* Gauge1;
+    QPushButton* BitBtn1;
+    TGauge* Gauge2;
+    QProgressBar* ProgressBar4;
+    QLabel* Label1;
+    QLabel* Label5;
+    QLabel* Label2;
+    QLabel* Label6;
+    QCheckBox* CheckBox2;
+    QLabel* Label4;
+    QLabel* Label7;
+    QLabel* Label3;
+    QLabel* Label8;
+
+    QGroupBox* GroupBox1;
+    TRadioGroup* RadioGroup1;
+    QLabel* Label10;
+    QSlider* TrackBar1;
+    QLabel* Label12;
+    QLabel* Label11;
+    QLabel* Label13;
+    TSpinEdit* SpinEdit1;
+    QLabel* Label17;
+    TSpinEdit* SpinEdit2;
+    QLabel* Label22;
+    TSpinEdit* SpinEdit3;
+    QCheckBox* CheckBox1;
+    QLabel* Label14;
+    QSlider* TrackBar2;
+    QLabel* Label15;
+    QLabel* Label16;
+
+    QGroupBox* GroupBox2;
+    QLabel* Label19;
+    QLabel* Label18;
+    QLabel* Label20;
+    QLabel* Label21;
+
+    QGroupBox* GroupBox3;
+
+    QGroupBox* GroupBox4;
+    QLabel* Image1;
+    QLabel* Label9;
+    QLabel* Label23;
+
+    QPlainTextEdit* Memo1;
+
+    QTimer* Timer1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildGamePage();
+    void buildSettingsPage();
+    void nameControls();
+
+    Pcg32 random_;
+    Game game_;
+    bool started_ = false;  // FormShow has run to its end
+    bool hidden_ = false;   // FormHide has run: no tick or repaint any more
+};
+
+// The help text shown on the settings page.
+QString helpText();
+
+}  // namespace marvoke

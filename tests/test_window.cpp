@@ -1,0 +1,289 @@
+// The main window: geometry, controls at their design places, settings read from the controls, start-up.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/form1.h"
+#include "ui/gauge.h"
+#include "ui/spinedit.h"
+
+namespace marvoke {
+namespace {
+
+struct WindowFixture : ::testing::Test {
+    static void SetUpTestSuite() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+    TForm1 form;
+};
+
+// Guards against a window whose client area or game area differs from the fixed layout under the game's style.
+TEST_F(WindowFixture, FixedClientAreaAndGameArea)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.size(), QSize(793, 454));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the window must not be resizable";
+    EXPECT_EQ(form.windowTitle(), "Marvoke V1.1");
+    EXPECT_EQ(form.PaintBox1->size(), QSize(785, 372));
+    EXPECT_EQ(form.gameWidth(), 785);
+    EXPECT_EQ(form.gameHeight(), 372);
+    // The status panel lies wholly inside its page, under the game area.
+    const QRect panel = form.Panel1->geometry();
+    EXPECT_EQ(panel.height(), 54);
+    EXPECT_GE(panel.top(), form.PaintBox1->geometry().bottom());
+    EXPECT_LE(panel.bottom(), form.TabSheet1->height() - 1);
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2) << "opens on the settings page";
+    EXPECT_EQ(form.PageControl1->tabText(0), "Game window");
+    EXPECT_EQ(form.PageControl1->tabText(1), "Settings, Statistics and game instructions");
+}
+
+struct Placed {
+    const char* name;
+    QRect geometry;
+};
+
+// Guards against a control missing, misnamed or away from its design place and size.
+TEST_F(WindowFixture, ControlsAtTheirPlaces)
+{
+    const Placed table[] = {
+        {"ProgressBar3", {12, 8, 150, 17}}, {"Gauge1", {184, 8, 149, 17}},   {"BitBtn1", {352, 8, 75, 25}},
+        {"Gauge2", {444, 8, 149, 17}},      {"ProgressBar4", {624, 8, 150, 16}}, {"CheckBox2", {360, 36, 53, 17}},
+        {"GroupBox1", {8, 16, 205, 397}},   {"RadioGroup1", {8, 20, 185, 57}},  {"TrackBar1", {4, 104, 189, 33}},
+        {"SpinEdit1", {140, 180, 53, 22}},  {"SpinEdit2", {140, 208, 53, 22}},  {"SpinEdit3", {140, 236, 37, 22}},
+        {"CheckBox1", {16, 268, 157, 17}},  {"TrackBar2", {4, 336, 193, 33}},   {"GroupBox2", {220, 16, 189, 65}},
+        {"GroupBox3", {224, 88, 185, 105}}, {"GroupBox4", {224, 196, 185, 217}}, {"Image1", {40, 16, 101, 165}},
+        {"Label9", {16, 188, 162, 12}},     {"Label23", {16, 200, 162, 12}},    {"Memo1", {416, 20, 365, 393}},
+    };
+    for (const Placed& p : table) {
+        auto* w = form.findChild<QWidget*>(p.name);
+        ASSERT_NE(w, nullptr) << p.name;
+        EXPECT_EQ(w->geometry(), p.geometry) << p.name;
+    }
+    const std::pair<const char*, QPoint> labels[] = {
+        {"Label1", {12, 28}},   {"Label5", {76, 28}},   {"Label2", {184, 28}},  {"Label6", {248, 28}},
+        {"Label4", {448, 28}},  {"Label7", {512, 28}},  {"Label3", {628, 28}},  {"Label8", {692, 28}},
+        {"Label10", {20, 88}},  {"Label12", {8, 140}},  {"Label11", {164, 140}}, {"Label13", {20, 184}},
+        {"Label17", {16, 212}}, {"Label22", {68, 240}}, {"Label14", {20, 320}}, {"Label15", {12, 372}},
+        {"Label16", {128, 372}}, {"Label19", {12, 20}}, {"Label18", {120, 20}}, {"Label20", {12, 40}},
+        {"Label21", {120, 40}},
+    };
+    for (const auto& [name, place] : labels) {
+        auto* l = form.findChild<QLabel*>(name);
+        ASSERT_NE(l, nullptr) << name;
+        EXPECT_EQ(l->pos(), place) << name;
+    }
+}
+
+// Guards against captions, ranges, defaults and enabled states that differ from the design.
+TEST_F(WindowFixture, CaptionsRangesAndDefaults)
+{
+    EXPECT_EQ(form.BitBtn1->text(), "Start &New!");
+    EXPECT_EQ(form.CheckBox2->text(), "&Pause");
+    EXPECT_FALSE(form.CheckBox2->isChecked());
+    EXPECT_EQ(form.CheckBox1->text(), "Bouncing Walls");
+    EXPECT_FALSE(form.CheckBox1->isChecked());
+    EXPECT_EQ(form.Label1->text(), "Super Shots: ");
+    EXPECT_EQ(form.Label2->text(), "Recharge in:");
+    EXPECT_EQ(form.Label4->text(), "Recharge in :");
+    EXPECT_EQ(form.Label3->text(), "Super Shots:");
+    EXPECT_EQ(form.Label10->text(), "Computer Shooting abilities:");
+    EXPECT_EQ(form.Label12->text(), "Basically Unbeatable");
+    EXPECT_EQ(form.Label11->text(), "Poor");
+    EXPECT_EQ(form.Label13->text(), "Super shots at startup:");
+    EXPECT_EQ(form.Label17->text(), "Recharge every x ticks:");
+    EXPECT_EQ(form.Label22->text(), "Tank Speed: ");
+    EXPECT_EQ(form.Label14->text(), "Bullet power:");
+    EXPECT_EQ(form.Label15->text(), "No damage");
+    EXPECT_EQ(form.Label16->text(), "BIG damage");
+    EXPECT_EQ(form.Label19->text(), "Player 1 victories:");
+    EXPECT_EQ(form.Label20->text(), "Player 2 victories:");
+    EXPECT_EQ(form.Label18->text(), "0");
+    EXPECT_EQ(form.Label21->text(), "0");
+    EXPECT_TRUE(form.Label5->font().bold());
+    EXPECT_TRUE(form.Label19->font().bold());
+    EXPECT_EQ(form.GroupBox1->title(), "Settings:");
+    EXPECT_EQ(form.GroupBox2->title(), "Statistics:");
+    EXPECT_EQ(form.GroupBox3->title(), "Midi Music:");
+    EXPECT_EQ(form.RadioGroup1->button(0)->text(), "Human");
+    EXPECT_EQ(form.RadioGroup1->button(1)->text(), "Computer");
+    EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0);
+
+    struct Range {
+        QAbstractSlider* slider;
+        int minimum, maximum, value;
+    };
+    for (const Range& r : {Range{form.TrackBar1, 0, 10, 4}, Range{form.TrackBar2, 0, 10, 5}}) {
+        EXPECT_EQ(r.slider->minimum(), r.minimum);
+        EXPECT_EQ(r.slider->maximum(), r.maximum);
+        EXPECT_EQ(r.slider->value(), r.value);
+    }
+    for (QProgressBar* bar : {form.ProgressBar3, form.ProgressBar4}) {
+        EXPECT_EQ(bar->minimum(), 0);
+        EXPECT_EQ(bar->maximum(), 100);
+    }
+    EXPECT_EQ(form.SpinEdit1->minimum(), 0);
+    EXPECT_EQ(form.SpinEdit1->maximum(), 10000);
+    EXPECT_EQ(form.SpinEdit1->Value(), 4);
+    EXPECT_EQ(form.SpinEdit2->maximum(), 10000);
+    EXPECT_EQ(form.SpinEdit2->Value(), 20);
+    EXPECT_EQ(form.SpinEdit3->minimum(), 1);
+    EXPECT_EQ(form.SpinEdit3->maximum(), 5);
+    EXPECT_EQ(form.SpinEdit3->Value(), 1);
+    EXPECT_EQ(form.Gauge1->foreColor(), QColor(0, 0, 255));
+    EXPECT_EQ(form.Gauge2->foreColor(), QColor(0, 255, 255));
+    EXPECT_TRUE(form.Memo1->isReadOnly());
+    for (QWidget* w : std::initializer_list<QWidget*>{form.Label10, form.TrackBar1, form.Label12, form.Label11}) {
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    }
+}
+
+// Guards against a help text that leaves out a key or a section.
+TEST_F(WindowFixture, HelpTextCoversKeysNoticeAndTips)
+{
+    const QString text = form.Memo1->toPlainText();
+    for (const char* part : {"MARVOKE V1.1", "HOW TO PLAY THIS GAME", "Player 1:", "Player 2", "numeric keyboard!",
+                             "Notice:", "800 x 600", "256 colours", "64K colours", "Tips:", "super shot", "bunker",
+                             "\"Computer Shooting abilities:\""}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    }
+    for (const char* key : {"Q =", "A =", "C =", "X =", "V =", "Z =", "7 =", "4 =", "3 =", "2 =", "+ =", "1 ="}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
+    }
+}
+
+// Guards against the skill controls not following the right player's choice.
+TEST_F(WindowFixture, RadioGroupEnablesTheSkillControls)
+{
+    QTest::mouseClick(form.RadioGroup1->button(1), Qt::LeftButton);
+    EXPECT_EQ(form.rightPlayer(), 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{form.Label10, form.TrackBar1, form.Label12, form.Label11}) {
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    }
+    form.TrackBar1->setValue(7);
+    QTest::mouseClick(form.RadioGroup1->button(0), Qt::LeftButton);
+    EXPECT_EQ(form.rightPlayer(), 0);
+    EXPECT_FALSE(form.TrackBar1->isEnabled());
+    EXPECT_EQ(form.computerSkill(), 7);
+}
+
+// Guards against spin-edit text read as anything but its number held to the range, or the minimum.
+TEST(SpinEditTest, ReadsTextHeldToRange)
+{
+    struct Case {
+        const char* text;
+        int minimum, maximum, expected;
+    };
+    const Case cases[] = {
+        {"4", 0, 10000, 4},       {"", 1, 5, 1},           {"9", 1, 5, 5},          {"0", 1, 5, 1},
+        {"-3", 0, 10000, 0},      {"+7", 0, 10000, 7},     {"-", 0, 10000, 0},      {"+-5", 0, 10000, 0},
+        {"12-", 0, 10000, 0},     {"99999999999999999999", 0, 10000, 10000},        {"-99999999999999", 1, 5, 1},
+        {" 3 ", 1, 5, 3},         {"20000", 0, 10000, 10000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TSpinEdit::readValue(QString::fromUtf8(c.text), c.minimum, c.maximum), c.expected) << c.text;
+    }
+}
+
+// Guards against a spin edit that refuses out-of-range digits while typing or leaves them after losing focus.
+TEST_F(WindowFixture, SpinEditTakesDigitsAndHoldsThemOnFocusOut)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    form.SpinEdit3->setFocus();
+    form.SpinEdit3->selectAll();
+    QTest::keyClicks(form.SpinEdit3, "9");
+    EXPECT_EQ(form.SpinEdit3->text(), "9");
+    EXPECT_EQ(form.tankSpeed(), 5);
+    QTest::keyClicks(form.SpinEdit3, "x");
+    EXPECT_EQ(form.SpinEdit3->text(), "9") << "letters are refused";
+    form.SpinEdit3->selectAll();
+    QTest::keyClick(form.SpinEdit3, Qt::Key_Backspace);
+    EXPECT_EQ(form.tankSpeed(), 1) << "empty text reads as the minimum";
+    QTest::keyClicks(form.SpinEdit3, "9");
+    form.SpinEdit1->setFocus();
+    EXPECT_EQ(form.SpinEdit3->text(), "5");
+    EXPECT_EQ(form.tankSpeed(), 5);
+    form.SpinEdit1->selectAll();
+    QTest::keyClicks(form.SpinEdit1, "-");
+    EXPECT_EQ(form.superShotsAtStartup(), 0);
+}
+
+// Guards against a tick acting before start-up, and a start-up that runs again when the window is shown again.
+TEST_F(WindowFixture, StartUpRunsOnceAndTicksWaitForIt)
+{
+    form.Timer1Timer();
+    EXPECT_EQ(form.game().ships[1].energy, 0) << "no tick before the first show";
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(form.started());
+    Game& g = form.game();
+    EXPECT_EQ(g.ships[1].pos, 20);
+    EXPECT_EQ(g.ships[2].pos, 772);
+    EXPECT_EQ(g.ships[1].energy, 100);
+    EXPECT_EQ(g.ships[2].supershots, 4);
+    EXPECT_EQ(g.ships[1].recharge, 79);
+    EXPECT_EQ(g.ships[2].recharge, 79);
+    const Terrain landscape = g.terrain;
+    g.wins1 = 3;
+    form.showMinimized();
+    QTest::qWait(20);
+    form.showNormal();
+    QTest::qWait(20);
+    EXPECT_EQ(g.terrain, landscape) << "showing again must not start a new game";
+    EXPECT_EQ(g.wins1, 3) << "showing again must not reset the wins";
+    form.close();
+    EXPECT_FALSE(form.Timer1->isActive()) << "no tick after the window has gone";
+}
+
+// Guards against a paused tick that changes anything, and a pause that blocks the key flags.
+TEST_F(WindowFixture, PauseMakesTheTickDoNothing)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Timer1->stop();
+    Game& g = form.game();
+    form.CheckBox2->setChecked(true);
+    g.ships[1].keyright = true;
+    g.ships[1].keycharge = true;
+    const GameState before = g.state();
+    for (int i = 0; i < 10; ++i) {
+        form.Timer1Timer();
+    }
+    EXPECT_TRUE(g.state() == before);
+    form.CheckBox2->setChecked(false);
+    form.Timer1Timer();
+    EXPECT_EQ(g.ships[1].pos, 21);
+    EXPECT_EQ(g.ships[1].charge, 3);
+}
+
+// Guards against the mnemonic Alt+N not starting a new game.
+TEST_F(WindowFixture, AltNStartsANewGame)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Timer1->stop();
+    form.activateWindow();
+    Game& g = form.game();
+    g.ships[1].energy = 55;
+    QTest::keyClick(&form, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(g.ships[1].energy, 100);
+    EXPECT_EQ(g.ships[1].pos, 0);
+    QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(form.CheckBox2->isChecked());
+}
+
+}  // namespace
+}  // namespace marvoke
