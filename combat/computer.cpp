@@ -1,0 +1,177 @@
+// The computer player of the right ship: its random walk, its fire control and the trial-shot flight model.
+#include "combat/computer.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "game/numbers.h"
+
+namespace marvoke {
+
+namespace ai {
+constexpr int walkright = 1;            // aimovedir: holds keyright
+constexpr int walkleft = 2;             // aimovedir: holds keyleft
+constexpr int leftlimit = 20;           // ship columns are held to 20..772
+constexpr int rightlimit = 772;
+constexpr int keepdistance = 40;        // walk right while closer than this to player 1
+constexpr int aimingcharges = 200;      // trial charges 1..200
+constexpr int fullcharge = 200;
+constexpr int superrange = 30;          // a full-charge trial this close asks for a super shot
+constexpr int firerange = 20;           // a trial this close starts charging
+constexpr int charging = -1;            // aifiredelay while the charge key is held
+constexpr int leftfield = INT_MAX;      // trialshot: the shot left the field
+}  // namespace ai
+
+namespace {
+
+struct Cannon {
+    double cosa;
+    double sina;
+};
+
+Cannon cannonof(const TShip& ship)
+{
+    const double a = radians(ship.angle);
+    return Cannon{std::cos(a), std::sin(a)};
+}
+
+// The launch of a normal shot with charge k from the right ship, as the ship step would fire it.
+TColpo trial(const TShip& ship, Cannon c, int k)
+{
+    TColpo shot;
+    shot.x = (rnd(c.cosa * 16) + ship.x + 16) * 100;
+    shot.y = (ship.y + 16 - rnd(c.sina * 16)) * 100;
+    shot.vx = rnd(c.cosa * (k + 30) * 10);
+    shot.vy = -rnd(c.sina * (k + 30) * 10);
+    return shot;
+}
+
+void walk(Game& g)
+{
+    TShip& me = g.ships[2];
+    if (g.aimovetime == 0) {
+        if (g.aimovedir == ai::walkright) {
+            me.keyright = false;
+        } else {
+            me.keyleft = false;
+        }
+        g.aimovetime = g.Random(100) + 50;
+        if (me.pos == ai::leftlimit) {
+            g.aimovedir = ai::walkright;
+        } else if (me.pos == ai::rightlimit) {
+            g.aimovedir = ai::walkleft;
+        } else {
+            g.aimovedir = g.Random(2) + 1;
+        }
+        if (g.aimovedir == ai::walkright) {
+            me.keyright = true;
+        } else {
+            me.keyleft = true;
+        }
+    } else if (me.pos - g.ships[1].pos < ai::keepdistance) {
+        me.keyright = true;
+        me.keyleft = false;
+    }
+    g.aimovetime -= 1;
+}
+
+void charge(Game& g)
+{
+    TShip& me = g.ships[2];
+    g.aifiredelay = ai::charging;
+    const int r = trialshot(g, trial(me, cannonof(me), me.charge + 2));
+    if (r < 0 && me.charge == ai::fullcharge) {
+        me.angle -= 1;
+    }
+    if (r >= 0) {
+        me.keycharge = false;
+        g.aifiredelay = g.Random(20) + g.settings.computerSkill() * 20;
+    }
+}
+
+void aim(Game& g)
+{
+    TShip& me = g.ships[2];
+    const Cannon c = cannonof(me);
+    int best = INT_MAX;
+    int full = INT_MAX;
+    for (int k = 1; k <= ai::aimingcharges; ++k) {
+        // trialshot never returns INT_MIN (its columns are 1..791), so the absolute value is safe.
+        const int r = std::abs(trialshot(g, trial(me, c, k)));
+        if (r < best) {
+            best = r;
+        }
+        if (k == ai::fullcharge) {
+            full = r;
+        }
+    }
+    if (full < ai::superrange) {
+        me.keysuper = true;
+    }
+    if (best < ai::firerange) {
+        me.keycharge = true;
+    } else {
+        me.angle -= 1;
+    }
+}
+
+}  // namespace
+
+void computerplay(Game& g)
+{
+    walk(g);
+
+    if (g.aifiredelay > 0) {
+        g.aifiredelay -= 1;
+        if (g.aifiredelay == 0) {
+            g.ships[2].angle += 10;
+        }
+    }
+
+    if (g.ships[2].keycharge) {
+        charge(g);
+    } else if (g.aifiredelay == 0) {
+        aim(g);
+    }
+}
+
+// The flight runs in 64 bits, so no input can overflow it, and it always ends: vy grows by 20 a step, so after
+// at most (-vy) / 20 steps the shot falls, and from then on its row grows by at least one step's fall until it
+// passes H; a shot launched by the game (|v| <= 2300) flies at most a few hundred steps.
+int trialshot(const Game& g, TColpo shot)
+{
+    const int h = g.H();
+    const TShip& target = g.ships[1];
+    std::int64_t x = shot.x;
+    std::int64_t y = shot.y;
+    const std::int64_t vx = shot.vx;
+    std::int64_t vy = shot.vy;
+    int result = ai::leftfield;
+    bool flying = true;
+    while (flying) {
+        const std::int64_t col64 = x / 100;
+        const std::int64_t row64 = y / 100;
+        if (col64 <= 0 || col64 >= limits::lastColumn || row64 >= h) {
+            break;
+        }
+        const int col = static_cast<int>(col64);
+        // Above the top edge the row only needs to stay below every ground and box row, so it is held there.
+        const int row = row64 < INT_MIN / 2 ? INT_MIN / 2 : static_cast<int>(row64);
+        if (row > h - g.terrain[col]) {
+            flying = false;
+            result = target.pos - col;
+        }
+        if (target.x + 2 < col && col < target.x + 30 && target.y + 8 < row && row < target.y + 32) {
+            flying = false;
+            result = 0;
+        }
+        x += vx;
+        y += vy;
+        vy += 20;
+    }
+    return result;
+}
+
+}  // namespace marvoke

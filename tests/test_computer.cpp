@@ -1,0 +1,441 @@
+// Computer player: the walk, the four fire-control states and the trial-shot flight model.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "combat/computer.h"
+#include "combat/flow.h"
+#include "game/numbers.h"
+#include "support/fake_hooks.h"
+#include "support/scripted_random.h"
+
+namespace marvoke {
+namespace {
+
+using test::RecordingHooks;
+using test::ScriptedRandom;
+
+constexpr int ground = 100;  // flat ground height used by most cases
+constexpr int leftfield = INT_MAX;
+
+class ComputerTest : public ::testing::Test {
+protected:
+    ComputerTest() : g(settings, random, hooks)
+    {
+        flatten(ground);
+        place(1, 20);
+        place(2, 772);
+        g.ships[2].angle = 25;
+        g.aimovetime = 100;  // mid-walk, so the walk draws nothing unless a case wants it
+        g.aimovedir = 1;
+        g.aifiredelay = 40;
+    }
+
+    void flatten(int height)
+    {
+        for (int& cell : g.terrain) {
+            cell = height;
+        }
+    }
+
+    // Puts a ship where the ship step would: centred on pos, standing on the ground.
+    void place(int j, int pos)
+    {
+        TShip& ship = g.ships[j];
+        ship.pos = pos;
+        ship.x = pos - 16;
+        ship.y = g.H() - g.terrain[pos] - 32;
+    }
+
+    static TColpo shotat(int col, int row, int vx = 0, int vy = 0)
+    {
+        TColpo shot;
+        shot.x = col * 100;
+        shot.y = row * 100;
+        shot.vx = vx;
+        shot.vy = vy;
+        return shot;
+    }
+
+    int groundrow(int col) const { return g.H() - g.terrain[col]; }
+
+    // The launch of a normal shot with charge k from the right ship, written out from the launch formulas.
+    TColpo trialfor(int k) const
+    {
+        const TShip& me = g.ships[2];
+        const double a = me.angle * 6.28 * 0.01;
+        TColpo shot;
+        shot.x = (rnd(std::cos(a) * 16) + me.x + 16) * 100;
+        shot.y = (me.y + 16 - rnd(std::sin(a) * 16)) * 100;
+        shot.vx = rnd(std::cos(a) * (k + 30) * 10);
+        shot.vy = -rnd(std::sin(a) * (k + 30) * 10);
+        return shot;
+    }
+
+    SettingValues settings;
+    ScriptedRandom random;
+    RecordingHooks hooks;
+    Game g;
+};
+
+// Guards against a computer that fires or asks for a super shot before its 40-tick wait after a new game is over,
+// or that starts aiming without first turning the cannon 10 units.
+TEST_F(ComputerTest, WaitsThirtyNineTicksThenTurnsToThirtyFiveAndAims)
+{
+    random.setFallback(0);
+    newgame(g);
+    flatten(ground);
+    place(1, 20);
+    place(2, 772);
+    ASSERT_EQ(g.aifiredelay, 40);
+    for (int t = 1; t <= 39; ++t) {
+        computerplay(g);
+        ASSERT_FALSE(g.ships[2].keycharge) << "tick " << t;
+        ASSERT_FALSE(g.ships[2].keysuper) << "tick " << t;
+        ASSERT_EQ(g.ships[2].angle, 25) << "tick " << t;
+        ASSERT_EQ(g.aifiredelay, 40 - t);
+    }
+    computerplay(g);
+    // At 35 units (up and to the left) some charge reaches player 1 on flat ground, so the search succeeds at once.
+    EXPECT_EQ(g.ships[2].angle, 35);
+    EXPECT_TRUE(g.ships[2].keycharge);
+    EXPECT_EQ(g.aifiredelay, 0);
+}
+
+// Guards against a walk that leaves the field at a limit, draws a direction there, or releases the wrong key.
+TEST_F(ComputerTest, NewWalkDirectionAtLimitsAndInMidField)
+{
+    struct Case {
+        int pos;
+        int olddir;
+        std::vector<int> script;  // Random(100), then Random(2) when it is drawn
+        int newdir;
+        std::vector<std::pair<int, int>> draws;
+    };
+    const std::vector<Case> cases = {
+        {20, 2, {7}, 1, {{100, 7}}},
+        {20, 0, {0}, 1, {{100, 0}}},
+        {772, 1, {99}, 2, {{100, 99}}},
+        {400, 1, {3, 0}, 1, {{100, 3}, {2, 0}}},
+        {400, 2, {3, 1}, 2, {{100, 3}, {2, 1}}},
+    };
+    for (const Case& c : cases) {
+        ScriptedRandom script(c.script);
+        Game game(settings, script, hooks);
+        game.state() = g.state();
+        game.ships[2].pos = c.pos;
+        game.ships[1].pos = 20;
+        game.aimovetime = 0;
+        game.aimovedir = c.olddir;
+        // The old walk's key is held; the other key is held too, to show which one the new walk releases.
+        game.ships[2].keyright = true;
+        game.ships[2].keyleft = true;
+        game.aifiredelay = 5;
+        computerplay(game);
+        SCOPED_TRACE(testing::Message() << "pos " << c.pos << " old dir " << c.olddir);
+        EXPECT_EQ(game.aimovedir, c.newdir);
+        EXPECT_EQ(script.calls(), c.draws);
+        EXPECT_EQ(game.aimovetime, c.script[0] + 50 - 1);
+        const bool oldright = c.olddir == 1;
+        // Released: the old walk's key (keyleft for any direction but 1); pressed: the new walk's key.
+        EXPECT_EQ(game.ships[2].keyright, c.newdir == 1 || !oldright);
+        EXPECT_EQ(game.ships[2].keyleft, c.newdir == 2 || oldright);
+    }
+}
+
+// Guards against a walk that ends early or late: a walk of Random(100) + 50 ticks counts the tick that starts it.
+TEST_F(ComputerTest, WalkLastsItsTicksThenStartsAnother)
+{
+    ScriptedRandom script({0, 1, 10, 0});
+    Game game(settings, script, hooks);
+    game.state() = g.state();
+    game.ships[2].pos = 400;
+    game.aimovetime = 0;
+    game.aifiredelay = 1000;
+    for (int t = 1; t <= 50; ++t) {
+        computerplay(game);
+        ASSERT_EQ(script.calls().size(), 2U) << "tick " << t;
+        ASSERT_TRUE(game.ships[2].keyleft);
+    }
+    computerplay(game);
+    EXPECT_EQ(script.calls().size(), 4U);
+    EXPECT_EQ(game.aimovedir, 1);
+    EXPECT_TRUE(game.ships[2].keyright);
+    EXPECT_FALSE(game.ships[2].keyleft);
+    EXPECT_EQ(game.aimovetime, 59);
+}
+
+// Guards against an off-by-one in the distance rule, an unsigned distance, and a rule that changes aimovedir.
+TEST_F(ComputerTest, DistanceRuleAtThirtyNineAndForty)
+{
+    struct Case {
+        int p1;
+        int p2;
+        bool forced;
+    };
+    for (const Case c : {Case{361, 400, true}, Case{360, 400, false}, Case{450, 400, true}, Case{733, 772, true}}) {
+        place(1, c.p1);
+        place(2, c.p2);
+        g.aimovetime = 30;
+        g.aimovedir = 2;
+        g.ships[2].keyleft = true;
+        g.ships[2].keyright = false;
+        computerplay(g);
+        SCOPED_TRACE(testing::Message() << "distance " << c.p2 - c.p1);
+        EXPECT_EQ(g.ships[2].keyright, c.forced);
+        EXPECT_EQ(g.ships[2].keyleft, !c.forced);
+        EXPECT_EQ(g.aimovedir, 2);
+        EXPECT_EQ(g.aimovetime, 29);
+        EXPECT_TRUE(random.calls().empty());
+    }
+}
+
+// Guards against a walk end that releases both keys: with aimovedir 2 only keyleft is released, so the key forced
+// by the distance rule stays and a new walk to the left holds both.
+TEST_F(ComputerTest, DistanceRuleKeyOutlivesALeftWalk)
+{
+    ScriptedRandom script({20, 1});
+    Game game(settings, script, hooks);
+    game.state() = g.state();
+    game.ships[1].pos = 380;
+    game.ships[2].pos = 400;
+    game.aimovedir = 2;
+    game.aimovetime = 1;
+    game.ships[2].keyleft = true;
+    game.aifiredelay = 1000;
+    computerplay(game);
+    ASSERT_TRUE(game.ships[2].keyright);
+    ASSERT_FALSE(game.ships[2].keyleft);
+    ASSERT_EQ(game.aimovetime, 0);
+    computerplay(game);
+    EXPECT_EQ(game.aimovedir, 2);
+    EXPECT_TRUE(game.ships[2].keyright);
+    EXPECT_TRUE(game.ships[2].keyleft);
+    EXPECT_EQ(game.aimovetime, 69);
+}
+
+// Guards against a trial model that borrows the real flight: a hit on player 1 gives 0, leaving the field gives
+// INT_MAX, a ground hit gives player 1's column minus the hit's; positions are tested before moving, the field is
+// columns 1..791, there is no bounce, only player 1's box counts, and box-and-ground counts as a hit.
+TEST_F(ComputerTest, TrialShotResults)
+{
+    place(1, 100);
+    place(2, 600);
+    settings.checkBox1 = true;  // bouncing walls must make no difference
+    const int top = groundrow(100) - 32;  // ships[1].y
+    struct Case {
+        const char* what;
+        TColpo shot;
+        int result;
+    };
+    const std::vector<Case> cases = {
+        {"dropped short of player 1 (right of him)", shotat(300, 50), 100 - 300},
+        {"dropped beyond player 1 (left of him)", shotat(50, 50), 100 - 50},
+        {"dropped onto player 1's box", shotat(100, 50), 0},
+        {"starts inside the box, moving away fast", shotat(100, top + 20, 0, -5000), 0},
+        {"starts under the ground, moving up", shotat(300, groundrow(300) + 5, 0, -3000), 100 - 300},
+        {"starts on column 0, moving into the field", shotat(0, 50, 500, 0), leftfield},
+        {"starts on column 792", shotat(792, 50, -500, 0), leftfield},
+        {"column 791 is in the field", shotat(791, groundrow(791) + 1), 100 - 791},
+        {"column 1 is in the field", shotat(1, groundrow(1) + 1), 100 - 1},
+        {"flies out to the left without bouncing", shotat(60, 100, -3000, 0), leftfield},
+        {"flies out to the right without bouncing", shotat(700, 100, 3000, 0), leftfield},
+        {"passes through the computer's own box", shotat(600, 50), 100 - 600},
+        {"starts at row H", shotat(300, g.H()), leftfield},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(trialshot(g, c.shot), c.result) << c.what;
+    }
+}
+
+// Guards against a trial that counts a ground hit where its box test says hit: the box test comes second and wins.
+TEST_F(ComputerTest, TrialBoxAndGroundIsAHit)
+{
+    place(1, 100);
+    // A bump at column 105 rises above the rows of player 1's box there.
+    g.terrain[105] = ground + 20;
+    const int row = g.H() - ground - 10;
+    ASSERT_GT(row, g.H() - g.terrain[105]);
+    EXPECT_EQ(trialshot(g, shotat(105, row)), 0);
+    // The same point outside the box columns is a plain ground hit.
+    g.terrain[120] = ground + 20;
+    EXPECT_EQ(trialshot(g, shotat(120, row)), 100 - 120);
+}
+
+// Guards against an overflow or an endless loop in a trial with an extreme upward velocity: in 32 bits its height
+// would overflow; it must come back down past the bottom edge and report that it left the field.
+TEST_F(ComputerTest, TrialWithHugeUpwardVelocityEnds)
+{
+    EXPECT_EQ(trialshot(g, shotat(400, 200, 0, -2'000'000)), leftfield);
+    EXPECT_EQ(trialshot(g, shotat(400, 200, 0, INT_MIN)), leftfield);
+}
+
+// Guards against a release on a short trial, a missing release on a hit or an out-of-field trial, and a wrong
+// waiting time (it is Random(20) + 20 x skill, drawn after the walk's draws).
+TEST_F(ComputerTest, ReleaseWhenTrialReachesAndWaitingTime)
+{
+    struct Case {
+        int skill;
+        int draw;
+        int delay;
+    };
+    for (const Case c : {Case{0, 7, 7}, Case{4, 7, 87}, Case{10, 19, 219}, Case{0, 0, 0}}) {
+        ScriptedRandom script({c.draw});
+        settings.trackBar1 = c.skill;
+        Game game(settings, script, hooks);
+        game.state() = g.state();
+        // Angle 0 from column 772 points out of the field to the right: the trial leaves the field, r = INT_MAX.
+        game.ships[2].angle = 0;
+        game.ships[2].keycharge = true;
+        game.ships[2].charge = 50;
+        computerplay(game);
+        SCOPED_TRACE(testing::Message() << "skill " << c.skill);
+        EXPECT_FALSE(game.ships[2].keycharge);
+        EXPECT_EQ(game.aifiredelay, c.delay);
+        EXPECT_EQ(script.calls(), (std::vector<std::pair<int, int>>{{20, c.draw}}));
+    }
+}
+
+// Guards against a charging trial at the wrong charge (it is the present charge + 2, one tick ahead of the
+// next +3) and against a release that ignores a hit (r = 0) or a landing beyond player 1 (r > 0).
+TEST_F(ComputerTest, ChargingReleasesOnceTheTrialAtChargePlusTwoReaches)
+{
+    g.ships[2].angle = 35;
+    place(1, 300);
+    std::vector<int> r(203);
+    for (int k = 2; k <= 202; ++k) {
+        r[static_cast<std::size_t>(k)] = trialshot(g, trialfor(k));
+    }
+    int firsthit = 0;
+    int firstbeyond = 0;
+    for (int k = 2; k <= 202; ++k) {
+        const int v = r[static_cast<std::size_t>(k)];
+        if (v == 0 && firsthit == 0) {
+            firsthit = k;
+        }
+        if (v > 0 && v != leftfield && firstbeyond == 0) {
+            firstbeyond = k;
+        }
+    }
+    ASSERT_GT(firsthit, 2);
+    ASSERT_GT(firstbeyond, firsthit);
+    ASSERT_LT(r[static_cast<std::size_t>(firsthit - 1)], 0);
+    struct Case {
+        int charge;
+        bool released;
+    };
+    for (const Case c : {Case{firsthit - 3, false}, Case{firsthit - 2, true}, Case{firstbeyond - 2, true}}) {
+        random.setFallback(3);
+        g.ships[2].charge = c.charge;
+        g.ships[2].keycharge = true;
+        g.aifiredelay = -1;
+        computerplay(g);
+        SCOPED_TRACE(testing::Message() << "charge " << c.charge);
+        EXPECT_EQ(g.ships[2].keycharge, !c.released);
+        EXPECT_EQ(g.aifiredelay, c.released ? 3 + 4 * 20 : -1);
+        EXPECT_EQ(g.ships[2].angle, 35);
+    }
+}
+
+// Guards against a computer that stays stuck at full charge when still short: the cannon turns 1 unit clockwise
+// per tick while the key stays held, and only at charge 200.
+TEST_F(ComputerTest, FullChargeStillShortTurnsTheCannon)
+{
+    // Steeply up and to the left: even a full charge comes down hundreds of columns short of player 1 at 20.
+    g.ships[2].angle = 27;
+    g.ships[2].keycharge = true;
+    g.ships[2].charge = 200;
+    g.aifiredelay = -1;
+    computerplay(g);
+    EXPECT_EQ(g.ships[2].angle, 26);
+    EXPECT_TRUE(g.ships[2].keycharge);
+    computerplay(g);
+    EXPECT_EQ(g.ships[2].angle, 25);
+    EXPECT_TRUE(g.ships[2].keycharge);
+    g.ships[2].angle = 26;
+    g.ships[2].charge = 199;
+    computerplay(g);
+    EXPECT_EQ(g.ships[2].angle, 26);
+    EXPECT_TRUE(g.ships[2].keycharge);
+    EXPECT_EQ(g.aifiredelay, -1);
+}
+
+// Guards against an aiming call that never gives up on an angle, or that fires or asks for a super shot when every
+// trial leaves the field.
+TEST_F(ComputerTest, AimingWithoutSolutionTurnsClockwise)
+{
+    g.aifiredelay = 0;
+    g.ships[2].angle = 0;  // every charge flies off to the right
+    computerplay(g);
+    EXPECT_EQ(g.ships[2].angle, -1);
+    EXPECT_FALSE(g.ships[2].keycharge);
+    EXPECT_FALSE(g.ships[2].keysuper);
+    EXPECT_EQ(g.aifiredelay, 0);
+}
+
+// Guards against a super-shot request judged on the wrong trial or threshold: it follows the full-charge trial
+// alone, which must end within 29 columns of player 1.
+TEST_F(ComputerTest, SuperShotWhenFullChargeTrialEndsWithinTwentyNine)
+{
+    // Nearly flat to the left: a full charge lands some way out; find that column with player 1 far away.
+    g.ships[2].angle = 50;
+    place(1, 20);
+    TShip& me = g.ships[2];
+    const TColpo full = trialfor(200);
+    const int landing = 20 - trialshot(g, full);
+    ASSERT_GT(landing, 100);
+    ASSERT_LT(landing, 700);
+    struct Case {
+        int offset;  // player 1 this many columns left of the landing column
+        bool super;
+    };
+    for (const Case c : {Case{29, true}, Case{30, false}, Case{0, true}}) {
+        place(1, landing - c.offset);
+        me.keysuper = false;
+        me.keycharge = false;
+        me.angle = 50;
+        g.aifiredelay = 0;
+        computerplay(g);
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset);
+        EXPECT_EQ(me.keysuper, c.super);
+    }
+}
+
+// Guards against the stalled state being left by itself: with aifiredelay -1 and the key released, the computer
+// never aims, charges or turns again until a new game.
+TEST_F(ComputerTest, StalledStateDoesNothing)
+{
+    g.aifiredelay = -1;
+    g.ships[2].keycharge = false;
+    g.ships[2].angle = 40;
+    random.setFallback(1);
+    for (int t = 0; t < 500; ++t) {
+        computerplay(g);
+        ASSERT_FALSE(g.ships[2].keycharge);
+        ASSERT_FALSE(g.ships[2].keysuper);
+        ASSERT_EQ(g.ships[2].angle, 40);
+        ASSERT_EQ(g.aifiredelay, -1);
+    }
+    for (const auto& [n, result] : random.calls()) {
+        EXPECT_TRUE(n == 100 || n == 2) << "draw Random(" << n << ")";
+    }
+}
+
+// Guards against a turn of 10 units when aiming starts straight after a release with no waiting time.
+TEST_F(ComputerTest, AimingTurnsTenUnitsOnlyWhenAWaitEnds)
+{
+    g.aifiredelay = 0;
+    g.ships[2].angle = 0;
+    computerplay(g);
+    EXPECT_EQ(g.ships[2].angle, -1);
+    g.aifiredelay = 1;
+    g.ships[2].angle = 0;
+    computerplay(g);
+    EXPECT_EQ(g.ships[2].angle, 10 - 1);
+}
+
+}  // namespace
+}  // namespace marvoke
