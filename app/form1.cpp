@@ -19,9 +19,11 @@
 #include <QVBoxLayout>
 
 #include "combat/flow.h"
+#include "combat/gameend.h"
 #include "combat/ships.h"
 #include "ui/gauge.h"
 #include "ui/spinedit.h"
+#include "ui/winmessage.h"
 
 namespace marvoke {
 
@@ -138,7 +140,7 @@ QRadioButton* TRadioGroup::button(int index) const
     return qobject_cast<QRadioButton*>(group_->button(index));
 }
 
-TForm1::TForm1() : random_(clockSeed()), game_(*this, random_, *this)
+TForm1::TForm1() : random_(clockSeed()), game_(*this, random_, *this), winmessages_(new TWinMessages(this))
 {
     setObjectName("Form1");
     setWindowTitle("Marvoke V1.1");
@@ -370,6 +372,27 @@ void TForm1::disegnacolpi()
 
 void TForm1::aggiornabarre()
 {
+    const TShip& ship1 = game_.ships[1];
+    const TShip& ship2 = game_.ships[2];
+    const QColor red(255, 0, 0);
+    Gauge1->setProgress(ship1.energy);
+    Gauge2->setProgress(ship2.energy);
+    Gauge1->setForeColor(ship1.energy < 20 ? red : QColor(0, 0, 255));
+    Gauge2->setForeColor(ship2.energy < 20 ? red : QColor(255, 255, 0));
+    Label5->setText(QString::number(ship1.supershots));
+    Label8->setText(QString::number(ship2.supershots));
+    Label6->setText(QString::number(ship1.recharge / 4));
+    Label7->setText(QString::number(ship2.recharge / 4));
+    ProgressBar3->setValue(ship1.charge / 2);
+    ProgressBar4->setValue(ship2.charge / 2);
+
+    // The next game is already set up here; the box does not block, so the game plays on behind it.
+    const GameEnd end = settlegameend(game_);
+    for (int i = 1; i <= end.count; ++i) {
+        const Win& win = end.wins[i];
+        (win.winner == Winner::player1 ? Label18 : Label21)->setText(QString::number(win.wins));
+        winmessages_->show(QString::fromStdString(winmessage(win)));
+    }
 }
 
 void TForm1::present()

@@ -22,6 +22,7 @@ namespace marvoke {
 
 class TGauge;
 class TSpinEdit;
+class TWinMessages;
 
 // The game area: its paint event shows the off-screen picture.
 class TPaintBox : public QWidget {
@@ -165,6 +166,7 @@ private:
     Game game_;
     bool started_ = false;  // FormShow has run to its end
     bool hidden_ = false;   // FormHide has run: no tick or repaint any more
+    TWinMessages* winmessages_;  // the open win message boxes, owned by the window
 };
 
 // The help text shown on the settings page.

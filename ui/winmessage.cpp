@@ -10,7 +10,7 @@ TWinMessages::TWinMessages(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 void TWinMessages::show(const QString& text)
 {
-    if (openCount() >= winmessage::maxOpen) {
+    if (openCount() >= winboxes::maxOpen) {
         newest()->setText(text);
         return;
     }

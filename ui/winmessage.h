@@ -8,10 +8,10 @@
 
 namespace marvoke {
 
-namespace winmessage {
+namespace winboxes {
 // Boxes open at the same time; a further win shows its text in the newest box instead of opening another.
 constexpr int maxOpen = 3;
-}  // namespace winmessage
+}  // namespace winboxes
 
 // Each box is application-modal, so the keyboard goes to it and not to the game, but it is shown without a
 // nested event loop: the caller (the tick) returns at once and the timer keeps firing.
