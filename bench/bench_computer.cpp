@@ -8,66 +8,18 @@
 
 #include "combat/computer.h"
 #include "combat/flow.h"
-#include "combat/gameend.h"
-#include "combat/ships.h"
+#include "support/headless_hooks.h"
 
 namespace marvoke {
 namespace {
-
-// No drawing, no music; the status step only settles the end of a game and notes blasts on player 1.
-class HeadlessHooks final : public GameHooks {
-public:
-    void refresha() override {}
-    void rewindAndPlayMusic() override {}
-    void restorabackcolpi() override
-    {
-        // What player 1's energy will be after this tick's ship step, before any blast.
-        const TShip& p1 = game->ships[1];
-        expected = p1.recharge == 0 ? std::min(p1.energy + 10, 100) : p1.energy;
-    }
-    void salvabackcolpi() override {}
-    void disegnacolpi() override {}
-    void aggiornabarre() override
-    {
-        if (game->ships[1].energy < expected) {
-            ++hits;
-        }
-        const GameEnd end = settlegameend(*game);
-        games += end.count;
-    }
-    void present() override {}
-
-    Game* game = nullptr;
-    int expected = 0;
-    long hits = 0;
-    long games = 0;
-};
-
-struct Table {
-    SettingValues settings;
-    Pcg32 random;
-    HeadlessHooks hooks;
-    Game g;
-
-    explicit Table(std::uint64_t seed, int skill) : random(seed), g(settings, random, hooks)
-    {
-        settings.radioGroup1 = 1;
-        settings.trackBar1 = skill;
-        hooks.game = &g;
-        newgame(g);
-        gestioneships(g);
-    }
-};
 
 // One aiming call: 200 trial flights from the right ship on a freshly generated landscape, cycling through a few
 // landscapes and cannon angles so that short, long and out-of-field flights all take part.
 void BM_AimingCall(benchmark::State& state)
 {
-    std::vector<Table*> tables;
-    std::vector<std::unique_ptr<Table>> owned;
+    std::vector<std::unique_ptr<test::ComputerMatch>> tables;
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-        owned.push_back(std::make_unique<Table>(seed, 4));
-        tables.push_back(owned.back().get());
+        tables.push_back(std::make_unique<test::ComputerMatch>(seed, 4));
     }
     constexpr int angles[] = {35, 30, 40, 45, 28, 55};
     std::size_t i = 0;
@@ -99,7 +51,7 @@ void BM_ComputerVersusStandingPlayer(benchmark::State& state)
     long games = 0;
     for (auto _ : state) {
         for (int s = 1; s <= seeds; ++s) {
-            Table t(static_cast<std::uint64_t>(s) * 7919, skill);
+            test::ComputerMatch t(static_cast<std::uint64_t>(s) * 7919, skill);
             long first = -1;
             for (int k = 1; k <= minutes * ticksPerMinute; ++k) {
                 tick(t.g);
@@ -110,7 +62,7 @@ void BM_ComputerVersusStandingPlayer(benchmark::State& state)
             firsthitticks += first;
             worstfirsthit = std::max(worstfirsthit, first);
             hits += t.hooks.hits;
-            games += t.hooks.games;
+            games += t.hooks.wins2;
         }
     }
     const double runs = static_cast<double>(state.iterations()) * seeds;

@@ -10,6 +10,7 @@
 #include "combat/flow.h"
 #include "game/numbers.h"
 #include "support/fake_hooks.h"
+#include "support/headless_hooks.h"
 #include "support/scripted_random.h"
 
 namespace marvoke {
@@ -435,6 +436,26 @@ TEST_F(ComputerTest, AimingTurnsTenUnitsOnlyWhenAWaitEnds)
     g.ships[2].angle = 0;
     computerplay(g);
     EXPECT_EQ(g.ships[2].angle, 10 - 1);
+}
+
+// Guards against a computer that never lands a blast on a player who stands still at the left, at any skill
+// setting: over a few landscapes, the first blast that takes energy from player 1 comes within two minutes.
+TEST(ComputerMatchTest, FirstHitWithinTwoMinutesAtEverySkill)
+{
+    constexpr int bound = 2 * 1200;
+    for (int skill = 0; skill <= 10; ++skill) {
+        for (std::uint64_t seed : {3U, 101U, 4242U}) {
+            test::ComputerMatch match(seed, skill);
+            int k = 0;
+            while (match.hooks.hits == 0 && k < bound) {
+                tick(match.g);
+                ++k;
+            }
+            EXPECT_GT(match.hooks.hits, 0) << "skill " << skill << " seed " << seed;
+            // The shots are the computer's alone: player 1 never fires.
+            EXPECT_EQ(match.hooks.wins1, 0);
+        }
+    }
 }
 
 }  // namespace
