@@ -22,14 +22,22 @@ Span clipspan(int length, int sourceStart, int sourceSize, int targetStart, int 
     return Span{lo, hi};
 }
 
-QRgb* row(QImage& image, int y)
+// The scanlines of an image, looked up once per call: every bits() call checks for sharing.
+template <typename Byte, typename Pixel>
+struct Scanlines {
+    Byte* base;
+    qsizetype stride;
+    Pixel* operator[](int y) const { return reinterpret_cast<Pixel*>(base + static_cast<qsizetype>(y) * stride); }
+};
+
+Scanlines<uchar, QRgb> scanlines(QImage& image)
 {
-    return reinterpret_cast<QRgb*>(image.bits() + static_cast<qsizetype>(y) * image.bytesPerLine());
+    return {image.bits(), image.bytesPerLine()};
 }
 
-const QRgb* row(const QImage& image, int y)
+Scanlines<const uchar, const QRgb> scanlines(const QImage& image)
 {
-    return reinterpret_cast<const QRgb*>(image.constBits() + static_cast<qsizetype>(y) * image.bytesPerLine());
+    return {image.constBits(), image.bytesPerLine()};
 }
 
 }  // namespace
@@ -43,8 +51,10 @@ void copyrect(QImage& target, int dx, int dy, const QImage& source, int sx, int 
         return;
     }
     const auto bytes = static_cast<std::size_t>(cols.hi - cols.lo) * sizeof(QRgb);
+    const auto to = scanlines(target);
+    const auto from = scanlines(source);
     for (int j = rows.lo; j < rows.hi; ++j) {
-        std::memmove(row(target, dy + j) + (dx + cols.lo), row(source, sy + j) + (sx + cols.lo), bytes);
+        std::memmove(to[dy + j] + (dx + cols.lo), from[sy + j] + (sx + cols.lo), bytes);
     }
 }
 
@@ -56,12 +66,14 @@ void drawopaque(QImage& canvas, int x, int y, const QImage& picture)
     if (cols.lo >= cols.hi) {
         return;
     }
+    const auto to = scanlines(canvas);
+    const auto from = scanlines(picture);
     for (int j = rows.lo; j < rows.hi; ++j) {
-        const QRgb* from = row(picture, j);
-        QRgb* to = row(canvas, y + j);
+        const QRgb* source = from[j];
+        QRgb* target = to[y + j];
         for (int i = cols.lo; i < cols.hi; ++i) {
-            if (qAlpha(from[i]) == 255) {
-                to[x + i] = from[i];
+            if (qAlpha(source[i]) == 255) {
+                target[x + i] = source[i];
             }
         }
     }
@@ -81,8 +93,9 @@ void drawwideline(QImage& canvas, QPoint from, QPoint to, int width, QRgb colour
     const double uy = to.y() - from.y();
     const double length2 = ux * ux + uy * uy;
     const QRgb opaque = colour | 0xff000000u;
+    const auto lines = scanlines(canvas);
     for (int py = top; py <= bottom; ++py) {
-        QRgb* line = row(canvas, py);
+        QRgb* line = lines[py];
         for (int px = left; px <= right; ++px) {
             const double rx = px - from.x();
             const double ry = py - from.y();

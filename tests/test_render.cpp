@@ -473,8 +473,9 @@ TEST_F(BackdropTest, TreesGreyBehindTheGroundAndHiddenWhenCleared)
 
     // A back tree half in the sky, half below the ground's outline.
     s.backtrees[3] = TTree{true, 200, H - 100 - 16, 1};
-    // A front tree over the ridge, one cleared by a blast, one hanging over the right edge.
-    s.fronttrees[1] = TTree{true, 500, H - 100 - 32, 0};
+    // A front tree sunk into the ground (as on a slope), one cleared by a blast, one hanging over
+    // the right edge.
+    s.fronttrees[1] = TTree{true, 500, H - 100 - 20, 0};
     s.fronttrees[2] = TTree{false, 300, H - 100 - 32, 1};
     s.fronttrees[20] = TTree{true, W - 10, H - 100 - 32, 1};
     draw();
@@ -489,8 +490,8 @@ TEST_F(BackdropTest, TreesGreyBehindTheGroundAndHiddenWhenCleared)
             if (opaque(back, x - 200, y - (H - 116)) && y < H - 100) {
                 expected = sheet::silhouetteGrey;
             }
-            if (opaque(front0, x - 500, y - (H - 132))) {
-                expected = front0.pixel(x - 500, y - (H - 132));
+            if (opaque(front0, x - 500, y - (H - 120))) {
+                expected = front0.pixel(x - 500, y - (H - 120));
             }
             if (opaque(front1, x - (W - 10), y - (H - 132))) {
                 expected = front1.pixel(x - (W - 10), y - (H - 132));
@@ -656,6 +657,22 @@ TEST_F(SpriteLayerTest, CannonEndsAndWidth)
             }
         }
     }
+}
+
+// Guards against drawing in the wrong order: shots go under the ships, and ship 2 with its cannon
+// over ship 1 and its cannon.
+TEST_F(SpriteLayerTest, ShotsUnderShipsAndShipTwoOnTop)
+{
+    placeship(1, 100, 100, 0);  // cannon pointing right, into ship 2
+    placeship(2, 110, 100, 25);
+    addshot(10600, 12500, 0);   // ball centred on ship 1's black underside
+    disegnacolpi(s, b, sheets());
+    const QImage& ship1 = sheets().ImageList1[2];
+    const QImage& ship2 = sheets().ImageList1[3];
+    EXPECT_EQ(b.backbuffer.pixel(106, 125), ship1.pixel(6, 25));
+    EXPECT_EQ(b.backbuffer.pixel(120, 112), ship2.pixel(10, 12)) << "ship 2's dome over ship 1's";
+    EXPECT_EQ(b.backbuffer.pixel(122, 116), ship2.pixel(12, 16)) << "ship 2 over ship 1's cannon";
+    EXPECT_EQ(b.backbuffer.pixel(126, 110), white) << "ship 2's cannon on top";
 }
 
 // Guards against sprites that leave a trace on the backdrop once taken off: overlapping patches,
