@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHideEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,6 +23,9 @@
 #include "combat/flow.h"
 #include "combat/gameend.h"
 #include "combat/ships.h"
+#include "render/backdrop.h"
+#include "render/pictures.h"
+#include "render/spritelayer.h"
 #include "ui/gauge.h"
 #include "ui/spinedit.h"
 #include "ui/winmessage.h"
@@ -148,6 +153,7 @@ TForm1::TForm1() : random_(clockSeed()), game_(*this, random_, *this), winmessag
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
     setFixedSize(clientWidth, clientHeight);
+    setWindowIcon(QIcon(QPixmap::fromImage(marvoke::windowIcon())));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
@@ -281,6 +287,7 @@ void TForm1::buildSettingsPage()
     GroupBox4->setGeometry(224, 196, 185, 217);
     Image1 = new QLabel(GroupBox4);
     Image1->setGeometry(40, 16, 101, 165);
+    Image1->setPixmap(QPixmap::fromImage(settingsPicture()));
     QFont small("Arial");
     small.setPixelSize(9);
     Label9 = label(GroupBox4, "Marvoke V1.1", 16, 188);
@@ -352,6 +359,9 @@ int TForm1::gameHeight() const
 
 void TForm1::refresha()
 {
+    if (bitmaps_) {
+        marvoke::refresha(game_, *bitmaps_, sheets_, gameWidth(), gameHeight());
+    }
 }
 
 void TForm1::rewindAndPlayMusic()
@@ -360,14 +370,17 @@ void TForm1::rewindAndPlayMusic()
 
 void TForm1::restorabackcolpi()
 {
+    marvoke::restorabackcolpi(game_, *bitmaps_);
 }
 
 void TForm1::salvabackcolpi()
 {
+    marvoke::salvabackcolpi(game_, *bitmaps_);
 }
 
 void TForm1::disegnacolpi()
 {
+    marvoke::disegnacolpi(game_, *bitmaps_, sheets_);
 }
 
 void TForm1::aggiornabarre()
@@ -424,6 +437,8 @@ void TForm1::FormShow()
     game_.wins2 = 0;
     game_.aimovetime = 0;
     random_.reseed(clockSeed());
+    // The game area keeps the size it has now: the off-screen picture is made once, at this size.
+    bitmaps_.emplace(gameWidth(), gameHeight());
     BitBtn1->click();
     gestioneships(game_);
     started_ = true;
@@ -433,6 +448,7 @@ void TForm1::FormHide()
 {
     hidden_ = true;
     Timer1->stop();
+    bitmaps_.reset();
 }
 
 void TForm1::BitBtn1Click()
@@ -460,6 +476,12 @@ void TForm1::Timer1Timer()
 
 void TForm1::PaintBox1Paint()
 {
+    QPainter painter(PaintBox1);
+    if (bitmaps_ && !hidden_) {
+        marvoke::present(painter, *bitmaps_);
+    } else {
+        painter.fillRect(PaintBox1->rect(), Qt::black);
+    }
 }
 
 QString helpText()

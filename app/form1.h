@@ -3,7 +3,11 @@
 
 #include <QWidget>
 
+#include <optional>
+
 #include "game/game.h"
+#include "render/bitmaps.h"
+#include "render/sheets.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -163,6 +167,8 @@ private:
     void nameControls();
 
     Pcg32 random_;
+    SpriteSheets sheets_ = loadspritesheets();  // loaded with the window, unchanged for the whole run
+    std::optional<Bitmaps> bitmaps_;            // the 23 bitmaps, from the first show to the hide
     Game game_;
     bool started_ = false;  // FormShow has run to its end
     bool hidden_ = false;   // FormHide has run: no tick or repaint any more

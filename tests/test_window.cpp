@@ -39,12 +39,15 @@ TEST_F(WindowFixture, FixedClientAreaAndGameArea)
     EXPECT_EQ(form.PaintBox1->size(), QSize(785, 372));
     EXPECT_EQ(form.gameWidth(), 785);
     EXPECT_EQ(form.gameHeight(), 372);
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2) << "opens on the settings page";
+    form.PageControl1->setCurrentWidget(form.TabSheet1);
+    QTest::qWait(10);
     // The status panel lies wholly inside its page, under the game area.
     const QRect panel = form.Panel1->geometry();
     EXPECT_EQ(panel.height(), 54);
     EXPECT_GE(panel.top(), form.PaintBox1->geometry().bottom());
     EXPECT_LE(panel.bottom(), form.TabSheet1->height() - 1);
-    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2) << "opens on the settings page";
+    EXPECT_EQ(form.PaintBox1->size(), QSize(785, 372)) << "the game page must not squeeze the game area";
     EXPECT_EQ(form.PageControl1->tabText(0), "Game window");
     EXPECT_EQ(form.PageControl1->tabText(1), "Settings, Statistics and game instructions");
 }
@@ -269,20 +272,24 @@ TEST_F(WindowFixture, PauseMakesTheTickDoNothing)
     EXPECT_EQ(g.ships[1].charge, 3);
 }
 
-// Guards against the mnemonic Alt+N not starting a new game.
-TEST_F(WindowFixture, AltNStartsANewGame)
+// Guards against the mnemonics Alt+N and Alt+P not reaching their controls on the game page.
+TEST_F(WindowFixture, AltNStartsANewGameAndAltPPauses)
 {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.PageControl1->setCurrentWidget(form.TabSheet1);
     form.Timer1->stop();
     form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     Game& g = form.game();
     g.ships[1].energy = 55;
-    QTest::keyClick(&form, Qt::Key_N, Qt::AltModifier);
-    EXPECT_EQ(g.ships[1].energy, 100);
+    // Sent through the window system, as a real key is, so that shortcuts see it.
+    QTest::keyClick(form.windowHandle(), Qt::Key_N, Qt::AltModifier);
+    // A mnemonic presses the button visibly and clicks it a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return g.ships[1].energy == 100; }, 2000));
     EXPECT_EQ(g.ships[1].pos, 0);
-    QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
-    EXPECT_TRUE(form.CheckBox2->isChecked());
+    QTest::keyClick(form.windowHandle(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.CheckBox2->isChecked(); }, 2000));
 }
 
 }  // namespace
