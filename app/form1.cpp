@@ -114,7 +114,9 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
     layout->setSpacing(0);
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], box);
-        b->setFont(QApplication::font());
+        QFont plain = box->font();
+        plain.setBold(false);
+        b->setFont(plain);
         group_->addButton(b, i);
         layout->addWidget(b);
     }
@@ -149,7 +151,10 @@ TForm1::TForm1() : random_(clockSeed()), game_(*this, random_, *this), winmessag
 {
     setObjectName("Form1");
     setWindowTitle("Marvoke V1.1");
-    QFont dialogFont = font();
+    // The layout is made for a narrow 11-pixel dialog font; Liberation Sans has the metrics it needs.
+    QFont dialogFont("Liberation Sans");
+    dialogFont.setFamilies({"Liberation Sans", "Arial", "Helvetica"});
+    dialogFont.setStyleHint(QFont::SansSerif);
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
     setFixedSize(clientWidth, clientHeight);

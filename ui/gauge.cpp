@@ -42,11 +42,12 @@ void TGauge::paintEvent(QPaintEvent* /*event*/)
     QRect bar = inside;
     bar.setWidth(inside.width() * progress_ / 100);
     p.fillRect(bar, foreColor_);
-    // The text reads in black over the white part and in white over the bar, as on a classic gauge.
+    // The text reads in black over the white part; over the bar it takes whichever of black and white
+    // stands out from the bar's colour, so it stays legible on yellow as on blue.
     p.setPen(Qt::black);
     p.drawText(inside, Qt::AlignCenter, text());
     p.setClipRect(bar);
-    p.setPen(Qt::white);
+    p.setPen(qGray(foreColor_.rgb()) > 150 ? Qt::black : Qt::white);
     p.drawText(inside, Qt::AlignCenter, text());
 }
 
