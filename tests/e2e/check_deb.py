@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Builds the Debian package with CPack and checks it: its dependencies are the runtime packages the game needs
+and nothing from the build; its files are the installed layout under /usr. As root (in CI, or with
+--install), it also installs the package with apt into a throwaway root, an overlay of this machine's root
+in private mount and network namespaces, and starts the installed /usr/bin/marvoke there under its own Xvfb."""
+
+import argparse
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import check_install  # noqa: E402
+
+NEEDED = ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libfluidsynth3", "libstdc++6", "libc6")
+SOUNDFONT = "timgm6mb-soundfont"
+
+
+def run(*args, **kwargs):
+    result = subprocess.run(list(args), capture_output=True, text=True, timeout=kwargs.pop("timeout", 240), **kwargs)
+    if result.returncode != 0:
+        raise RuntimeError(f"{' '.join(args)} failed ({result.returncode}):\n{result.stdout}{result.stderr}")
+    return result.stdout
+
+
+def dependency_problems(depends):
+    names = {re.split(r"[\s(]", alternative.strip())[0] for clause in depends.split(",")
+             for alternative in clause.split("|") if alternative.strip()}
+    found = [f"it does not depend on {name}" for name in NEEDED if name not in names]
+    if not any(SOUNDFONT in clause for clause in depends.split(",")):
+        found.append(f"it does not depend on a SoundFont ({SOUNDFONT})")
+    found += [f"it depends on the build-only package {name}" for name in sorted(names)
+              if name.endswith("-dev") or name.startswith(("cmake", "g++", "gcc"))]
+    return found
+
+
+def smoke(out):
+    """Runs inside the throwaway root: the installed game under a private Xvfb shows its window."""
+    from xsession import Failure, Rejected, XSession, poll
+    with XSession(os.path.join(out, "x")) as session:
+        game = session.start(["/usr/bin/marvoke"], "marvoke.log", {"QT_QPA_PLATFORM": "xcb"})
+
+        def window():
+            if game.poll() is not None:
+                raise Failure(f"/usr/bin/marvoke exited with status {game.returncode}")
+            return session.windows(game.pid) or Rejected("no window")
+        wid, _, _, width, height = poll("the installed game's window", window, 60, 0.2)[0]
+        session.screenshot(wid).save(os.path.join(out, "installed-game.png"))
+        if (width, height) != (793, 454):
+            raise Failure(f"the installed game's window is {width} x {height}")
+    print("ok   the installed /usr/bin/marvoke opens its 793 x 454 window")
+
+
+def throwaway_install(deb, out):
+    """apt-get install of the package into an overlay of / that vanishes with its mount namespace."""
+    scratch = tempfile.mkdtemp(prefix="marvoke-deb-root-")
+    try:
+        inner = os.path.join(scratch, "merged")
+        for d in ("upper", "work", "merged"):
+            os.makedirs(os.path.join(scratch, d))
+        script = f"""
+set -eu
+mount --make-rprivate /
+mount -t overlay overlay -o lowerdir=/,upperdir={scratch}/upper,workdir={scratch}/work {inner}
+mount -t proc proc {inner}/proc
+mount --rbind /dev {inner}/dev
+mount -t tmpfs tmpfs {inner}/tmp
+mkdir -p {inner}/tmp/e2e {inner}/tmp/out
+cp {deb} {inner}/tmp/
+cp {HERE}/*.py {inner}/tmp/e2e/
+if chroot {inner} dpkg-query -W marvoke >/dev/null 2>&1; then chroot {inner} dpkg --purge marvoke; fi
+chroot {inner} env DEBIAN_FRONTEND=noninteractive apt-get install -y \\
+    /tmp/{os.path.basename(deb)}
+chroot {inner} dpkg -L marvoke
+status=0
+chroot {inner} /usr/bin/python3 /tmp/e2e/check_deb.py --smoke /tmp/out || status=$?
+cp -r {inner}/tmp/out/. {out}/
+exit $status
+"""
+        result = subprocess.run(["unshare", "--mount", "--net", "--fork", "sh", "-c", script],
+                                capture_output=True, text=True, timeout=240)
+        with open(os.path.join(out, "throwaway-root.log"), "w") as log:
+            log.write(result.stdout + result.stderr)
+        if result.returncode != 0:
+            tail = "\n".join((result.stdout + result.stderr).splitlines()[-25:])
+            return [f"installing and starting the package in a throwaway root failed ({result.returncode}):\n{tail}"]
+        print(result.stdout.splitlines()[-1] if result.stdout else "")
+        return []
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build-dir")
+    parser.add_argument("--out")
+    parser.add_argument("--install", action="store_true",
+                        help="also install it into a throwaway root (needs root; the default in CI)")
+    parser.add_argument("--smoke", metavar="OUT", help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    if args.smoke:
+        smoke(args.smoke)
+        return 0
+    if not (args.build_dir and args.out):
+        parser.error("--build-dir and --out are needed")
+
+    out = os.path.abspath(args.out)
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    run("cpack", "-G", "DEB", "-B", out, "--config", os.path.join(args.build_dir, "CPackConfig.cmake"))
+    debs = glob.glob(os.path.join(out, "marvoke_*.deb"))
+    if len(debs) != 1:
+        print(f"FAIL cpack made {debs or 'no package'} in {out}")
+        return 1
+    deb = debs[0]
+    print(f"     built {deb}")
+
+    found = []
+    depends = run("dpkg-deb", "-f", deb, "Depends").strip()
+    print(f"     Depends: {depends}")
+    found += dependency_problems(depends)
+    root = os.path.join(out, "contents")
+    run("dpkg-deb", "-x", deb, root)
+    found += check_install.problems(os.path.join(root, "usr"))
+    listed = [line.split()[-1] for line in run("dpkg-deb", "-c", deb).splitlines()]
+    found += [f"the package holds {path} outside /usr" for path in listed if path not in ("./", "./usr/")
+              and not path.startswith("./usr/")]
+
+    wanted = args.install or os.environ.get("CI") == "true"
+    if wanted and os.geteuid() == 0 and shutil.which("unshare"):
+        found += throwaway_install(deb, out)
+    elif wanted:
+        found.append("installing into a throwaway root needs root and unshare")
+    else:
+        print("     not installed into a throwaway root: that runs as root in CI or with --install")
+
+    for problem in found:
+        print(f"FAIL {problem}")
+    if not found:
+        print("ok   the package depends on the game's runtime libraries and a SoundFont and installs /usr")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,277 @@
+"""A private X server with the game in it, driven from outside: xdotool for keys and clicks, ImageMagick for
+screenshots, libX11 (through ctypes) only to read the keyboard's lock state and keymap."""
+
+import ctypes
+import ctypes.util
+import os
+import re
+import select
+import signal
+import subprocess
+import time
+
+IMPORT = "/usr/bin/import"
+CONVERT = "/usr/bin/convert"
+TITLE = "^Marvoke V1\\.1$"
+
+GROUND = (90, 140, 90)
+
+
+class Failure(Exception):
+    """A condition that never came true; the message says what was seen instead."""
+
+
+def poll(what, probe, timeout, interval=0.1):
+    """Calls probe() until it returns something true and returns that; raises Failure after timeout seconds,
+    naming what was awaited and the last value probe() gave."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while True:
+        last = probe()
+        if last and not isinstance(last, Rejected):
+            return last
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}; last saw: {last}")
+        time.sleep(interval)
+
+
+class Rejected:
+    """A false probe result that still carries what the probe saw, for the failure message."""
+
+    def __init__(self, seen):
+        self.seen = seen
+
+    def __bool__(self):
+        return False
+
+    def __repr__(self):
+        return str(self.seen)
+
+
+class Picture:
+    """An RGB screenshot held as rows of bytes."""
+
+    def __init__(self, width, height, data):
+        self.width = width
+        self.height = height
+        self.data = data
+
+    @classmethod
+    def from_ppm(cls, blob):
+        match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", blob)
+        if not match or match.group(3) != b"255":
+            raise Failure(f"import gave no 8-bit PPM picture (first bytes {blob[:20]!r})")
+        width, height = int(match.group(1)), int(match.group(2))
+        data = blob[match.end():match.end() + width * height * 3]
+        if len(data) != width * height * 3:
+            raise Failure(f"import gave a truncated {width} x {height} picture")
+        return cls(width, height, data)
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def row(self, y, x0=0, x1=None):
+        x1 = self.width if x1 is None else x1
+        base = y * self.width * 3
+        return self.data[base + x0 * 3:base + x1 * 3]
+
+    def crop(self, x, y, width, height):
+        rows = [self.row(r, x, x + width) for r in range(y, y + height)]
+        return Picture(width, height, b"".join(rows))
+
+    def find(self, colour):
+        """The first (x, y) in reading order with this colour, or None."""
+        needle = bytes(colour)
+        start = 0
+        while True:
+            i = self.data.find(needle, start)
+            if i < 0:
+                return None
+            if i % 3 == 0:
+                p = i // 3
+                return p % self.width, p // self.width
+            start = i + 1
+
+    def count(self, colour):
+        needle = bytes(colour)
+        n = 0
+        for y in range(self.height):
+            row = self.row(y)
+            start = row.find(needle)
+            while start >= 0:
+                if start % 3 == 0:
+                    n += 1
+                start = row.find(needle, start + 1)
+        return n
+
+    def save(self, path):
+        header = f"P6\n{self.width} {self.height}\n255\n".encode()
+        subprocess.run([CONVERT, "ppm:-", path], input=header + self.data, check=True, timeout=30)
+
+
+class Xlib:
+    """The few libX11 calls that xdotool has no command for: lock state and keysym-to-keycode lookup."""
+
+    class XkbStateRec(ctypes.Structure):
+        _fields_ = [("group", ctypes.c_ubyte), ("locked_group", ctypes.c_ubyte),
+                    ("base_group", ctypes.c_ushort), ("latched_group", ctypes.c_ushort),
+                    ("mods", ctypes.c_ubyte), ("base_mods", ctypes.c_ubyte), ("latched_mods", ctypes.c_ubyte),
+                    ("locked_mods", ctypes.c_ubyte), ("compat_state", ctypes.c_ubyte),
+                    ("grab_mods", ctypes.c_ubyte), ("compat_grab_mods", ctypes.c_ubyte),
+                    ("lookup_mods", ctypes.c_ubyte), ("compat_lookup_mods", ctypes.c_ubyte),
+                    ("ptr_buttons", ctypes.c_ushort)]
+
+    XK_Num_Lock = 0xFF7F
+    XkbUseCoreKbd = 0x0100
+
+    def __init__(self, display):
+        self.lib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self.lib.XOpenDisplay.restype = ctypes.c_void_p
+        self.lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.lib.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.lib.XkbKeysymToModifiers.restype = ctypes.c_uint
+        self.lib.XkbKeysymToModifiers.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.lib.XkbGetState.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.POINTER(Xlib.XkbStateRec)]
+        self.dpy = self.lib.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise Failure(f"libX11 cannot open display {display}")
+
+    def close(self):
+        if self.dpy:
+            self.lib.XCloseDisplay(self.dpy)
+            self.dpy = None
+
+    def keycode(self, keysym):
+        code = self.lib.XKeysymToKeycode(self.dpy, keysym)
+        if code == 0:
+            raise Failure(f"no keycode carries keysym 0x{keysym:x}")
+        return code
+
+    def numlock_on(self):
+        mask = self.lib.XkbKeysymToModifiers(self.dpy, self.XK_Num_Lock)
+        state = Xlib.XkbStateRec()
+        if mask == 0 or self.lib.XkbGetState(self.dpy, self.XkbUseCoreKbd, ctypes.byref(state)) != 0:
+            raise Failure("cannot read the Num Lock state")
+        return bool(state.locked_mods & mask)
+
+
+class XSession:
+    """Xvfb on a display it picks itself, plus every process started on it; all of them are ended by PID."""
+
+    def __init__(self, workdir, screen="1920x1200x24"):
+        self.workdir = workdir
+        self.processes = []
+        os.makedirs(workdir, exist_ok=True)
+        read_end, write_end = os.pipe()
+        log = open(os.path.join(workdir, "Xvfb.log"), "wb")
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=log, stderr=log, stdin=subprocess.DEVNULL)
+        os.close(write_end)
+        self.processes.append(server)
+        number = b""
+        deadline = time.monotonic() + 30
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                os.close(read_end)
+                self.close()
+                raise Failure(f"Xvfb gave no display number (exit status {server.poll()}); see Xvfb.log")
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.xlib = Xlib(self.display)
+
+    def close(self):
+        if getattr(self, "xlib", None):
+            self.xlib.close()
+        for process in reversed(self.processes):
+            stop(process)
+        self.processes.clear()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def run(self, *args, timeout=20):
+        result = subprocess.run(list(args), env=self.env, capture_output=True, timeout=timeout)
+        if result.returncode != 0:
+            raise Failure(f"{' '.join(args)} failed ({result.returncode}): {result.stderr.decode().strip()}")
+        return result.stdout.decode()
+
+    def start(self, argv, log_name, extra_env=None):
+        env = dict(self.env, **(extra_env or {}))
+        log = open(os.path.join(self.workdir, log_name), "wb")
+        process = subprocess.Popen(argv, env=env, stdout=log, stderr=log, stdin=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def end(self, process):
+        stop(process)
+        if process in self.processes:
+            self.processes.remove(process)
+
+    def windows(self, pid=None):
+        """Visible windows titled like the game's, each as (id, x, y, width, height), of one process if given."""
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE], env=self.env,
+                                capture_output=True, timeout=20)
+        found = []
+        for wid in result.stdout.decode().split():
+            try:
+                if pid is not None and int(self.run("xdotool", "getwindowpid", wid)) != pid:
+                    continue
+                geometry = dict(re.findall(r"(\w+)=(\d+)", self.run("xdotool", "getwindowgeometry", "--shell", wid)))
+            except (Failure, ValueError):
+                continue
+            found.append((wid, int(geometry["X"]), int(geometry["Y"]), int(geometry["WIDTH"]),
+                          int(geometry["HEIGHT"])))
+        return found
+
+    def screenshot(self, wid):
+        blob = subprocess.run([IMPORT, "-window", wid, "-depth", "8", "ppm:-"], env=self.env,
+                              capture_output=True, timeout=30)
+        if blob.returncode != 0:
+            raise Failure(f"import failed: {blob.stderr.decode().strip()}")
+        return Picture.from_ppm(blob.stdout)
+
+    def focus(self, wid):
+        self.run("xdotool", "windowfocus", "--sync", wid)
+
+    def click(self, wid, x, y):
+        self.run("xdotool", "mousemove", "--window", wid, "--sync", str(x), str(y))
+        self.run("xdotool", "click", "1")
+
+    def key(self, *names):
+        self.run("xdotool", "key", *names)
+
+    def keydown(self, name):
+        self.run("xdotool", "keydown", name)
+
+    def keyup(self, name):
+        self.run("xdotool", "keyup", name)
+
+    def keycode(self, keysym):
+        """The keycode as xdotool takes it: a number, so no keysym lookup (and no Num Lock change) happens."""
+        return str(self.xlib.keycode(keysym))
+
+    def set_numlock(self, on):
+        if self.xlib.numlock_on() != on:
+            self.key(self.keycode(Xlib.XK_Num_Lock))
+        poll(f"Num Lock {'on' if on else 'off'}", lambda: self.xlib.numlock_on() == on, 5)
+
+
+def stop(process):
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait(timeout=5)
