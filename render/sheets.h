@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <cassert>
+#include <utility>
 #include <vector>
 
 namespace marvoke {
