@@ -15,6 +15,7 @@
 
 #include "app/form1.h"
 #include "ui/gauge.h"
+#include "ui/keyboard.h"
 #include "ui/winmessage.h"
 
 namespace marvoke {
@@ -291,6 +292,28 @@ TEST_F(StatusFixture, TicksGoOnWhileTheBoxIsOpen)
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(boxesof(form).size(), 1);
     EXPECT_EQ(g.wins2, 1);
+}
+
+// Guards against keys reaching the game while a win box is open: the key preview must see the box as the active
+// modal widget, and keys must work again once it is closed.
+TEST_F(StatusFixture, KeysDoNotReachTheGameWhileTheBoxIsOpen)
+{
+    KeyPreview preview(g);
+    qApp->installEventFilter(&preview);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    g.ships[1].energy = -1;
+    form.aggiornabarre();
+    ASSERT_EQ(boxesof(form).size(), 1);
+    QTest::keyPress(&form, Qt::Key_V);
+    EXPECT_FALSE(g.ships[1].keycharge);
+    QTest::keyRelease(&form, Qt::Key_V);
+    closebox(boxesof(form).front());
+    QTest::keyPress(&form, Qt::Key_V);
+    EXPECT_TRUE(g.ships[1].keycharge);
+    QTest::keyRelease(&form, Qt::Key_V);
+    EXPECT_FALSE(g.ships[1].keycharge);
+    qApp->removeEventFilter(&preview);
 }
 
 }  // namespace
