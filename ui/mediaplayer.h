@@ -1,0 +1,72 @@
+// The media player control: a row of five buttons driving one MIDI device, enabled to match the device's state.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/musicengine.h"
+
+class QPushButton;
+class QTimer;
+
+namespace marvoke {
+
+class TMediaPlayer : public QWidget {
+    Q_OBJECT
+public:
+    enum class Button { Play, Pause, Stop, Step, Back };
+    static constexpr int buttonCount = 5;
+    static constexpr int buttonWidth = 28;
+    static constexpr int buttonHeight = 30;
+    // How often the device is asked whether the tune has ended.
+    static constexpr int pollMilliseconds = 100;
+    // The step and back buttons move by one bar of the tune.
+    static constexpr int stepBars = 1;
+
+    explicit TMediaPlayer(QWidget* parent = nullptr);
+    ~TMediaPlayer() override;
+
+    QString FileName() const { return fileName_; }
+    void setFileName(const QString& name) { fileName_ = name; }
+
+    // Both take effect at the next Open; they close the device.
+    void setOutput(MusicOutput output);
+    void setSoundFontFolders(std::vector<std::string> folders);
+
+    MusicStatus Open();
+    void Close();
+    MusicStatus Play();
+    MusicStatus Rewind();
+
+    // What the buttons do when clicked; errors go to failed().
+    void click(Button button);
+
+    QPushButton* button(Button b) const { return buttons_[static_cast<std::size_t>(b)]; }
+    MusicEngine& engine() { return *engine_; }
+
+    // Checks the device now, as the timer does: notices the end of the tune.
+    void checkDevice();
+
+signals:
+    // Playing ended at the end of the tune.
+    void notify();
+    // A button's action failed, with the error text.
+    void failed(const QString& text);
+
+private:
+    void updateButtons();
+    void newEngine();
+
+    QString fileName_;
+    MusicOutput output_ = MusicOutput::AudioDevice;
+    std::vector<std::string> soundFontFolders_;
+    std::unique_ptr<MusicEngine> engine_;
+    std::array<QPushButton*, buttonCount> buttons_{};
+    QTimer* poll_;
+};
+
+}  // namespace marvoke

@@ -1,0 +1,492 @@
+// The music device: one MIDI tune played by FluidSynth, to the sound card or rendered on request.
+#include "ui/musicengine.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <map>
+
+#include "ui/musiclog.h"
+#include "ui/soundfont.h"
+
+namespace marvoke {
+namespace {
+
+struct SettingsDeleter {
+    void operator()(fluid_settings_t* p) const { delete_fluid_settings(p); }
+};
+struct SynthDeleter {
+    void operator()(fluid_synth_t* p) const { delete_fluid_synth(p); }
+};
+struct PlayerDeleter {
+    void operator()(fluid_player_t* p) const { delete_fluid_player(p); }
+};
+struct DriverDeleter {
+    void operator()(fluid_audio_driver_t* p) const { delete_fluid_audio_driver(p); }
+};
+
+// The SoundFont loader's file callbacks get only a name: the trimmed SoundFont is handed to them through a
+// table of names that stand for buffers in memory.
+struct MemoryFile {
+    std::span<const std::uint8_t> data;
+    std::size_t pos = 0;
+};
+
+std::mutex& memoryFilesMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::string, std::span<const std::uint8_t>>& memoryFiles()
+{
+    static std::map<std::string, std::span<const std::uint8_t>> files;
+    return files;
+}
+
+class MemoryFileName {
+public:
+    explicit MemoryFileName(std::span<const std::uint8_t> data)
+    {
+        static std::atomic<unsigned> counter{0};
+        name_ = "marvoke-memory-soundfont-" + std::to_string(++counter) + ".sf2";
+        const std::lock_guard lock(memoryFilesMutex());
+        memoryFiles()[name_] = data;
+    }
+    ~MemoryFileName()
+    {
+        const std::lock_guard lock(memoryFilesMutex());
+        memoryFiles().erase(name_);
+    }
+    MemoryFileName(const MemoryFileName&) = delete;
+    MemoryFileName& operator=(const MemoryFileName&) = delete;
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
+};
+
+// The C callbacks below pass the open file around as FluidSynth's untyped handle.
+void* memoryOpen(const char* filename)
+{
+    const std::lock_guard lock(memoryFilesMutex());
+    const auto it = memoryFiles().find(filename != nullptr ? filename : "");
+    if (it == memoryFiles().end()) {
+        return nullptr;
+    }
+    return std::make_unique<MemoryFile>(MemoryFile{it->second, 0}).release();
+}
+
+int memoryRead(void* buf, fluid_long_long_t count, void* handle)
+{
+    auto* f = static_cast<MemoryFile*>(handle);
+    if (count < 0 || static_cast<std::uint64_t>(count) > f->data.size() - f->pos) {
+        return FLUID_FAILED;
+    }
+    std::memcpy(buf, f->data.data() + f->pos, static_cast<std::size_t>(count));
+    f->pos += static_cast<std::size_t>(count);
+    return FLUID_OK;
+}
+
+int memorySeek(void* handle, fluid_long_long_t offset, int origin)
+{
+    auto* f = static_cast<MemoryFile*>(handle);
+    fluid_long_long_t base = 0;
+    if (origin == SEEK_CUR) {
+        base = static_cast<fluid_long_long_t>(f->pos);
+    } else if (origin == SEEK_END) {
+        base = static_cast<fluid_long_long_t>(f->data.size());
+    } else if (origin != SEEK_SET) {
+        return FLUID_FAILED;
+    }
+    const fluid_long_long_t target = base + offset;
+    if (target < 0 || target > static_cast<fluid_long_long_t>(f->data.size())) {
+        return FLUID_FAILED;
+    }
+    f->pos = static_cast<std::size_t>(target);
+    return FLUID_OK;
+}
+
+fluid_long_long_t memoryTell(void* handle)
+{
+    return static_cast<fluid_long_long_t>(static_cast<MemoryFile*>(handle)->pos);
+}
+
+int memoryClose(void* handle)
+{
+    std::unique_ptr<MemoryFile> owned(static_cast<MemoryFile*>(handle));
+    return FLUID_OK;
+}
+
+std::string withLog(std::string text, std::uint64_t logMark)
+{
+    const std::string log = musiclog::errorsSince(logMark);
+    return log.empty() ? text : text + " (" + log + ")";
+}
+
+bool driverAvailable(fluid_settings_t* settings, const char* name)
+{
+    struct Search {
+        const char* name;
+        bool found = false;
+    } search{name};
+    fluid_settings_foreach_option(settings, "audio.driver", &search, [](void* data, const char*, const char* option) {
+        auto* s = static_cast<Search*>(data);
+        s->found = s->found || std::strcmp(s->name, option) == 0;
+    });
+    return search.found;
+}
+
+}  // namespace
+
+struct MusicEngine::Fluid {
+    std::unique_ptr<fluid_settings_t, SettingsDeleter> settings;
+    std::unique_ptr<fluid_synth_t, SynthDeleter> synth;
+    std::unique_ptr<fluid_player_t, PlayerDeleter> player;
+    // Last member: it is destroyed first, so rendering stops before the player and the synthesiser go.
+    std::unique_ptr<fluid_audio_driver_t, DriverDeleter> driver;
+};
+
+MusicEngine::MusicEngine(MusicOutput output, std::vector<std::string> soundFontFolders)
+    : output_(output), soundFontFolders_(std::move(soundFontFolders))
+{
+    musiclog::install();
+}
+
+MusicEngine::~MusicEngine() { close(); }
+
+MusicStatus MusicEngine::fail(MusicFault fault, std::string text)
+{
+    close();
+    MusicStatus status;
+    status.fault = fault;
+    status.text = text.empty() ? musictexts::unknownError : std::move(text);
+    return status;
+}
+
+MusicStatus MusicEngine::open(const std::string& fileName)
+{
+    close();
+    TuneFile file = readTuneFile(fileName);
+    if (file.fault != MidiFault::None) {
+        MusicStatus status = fail(MusicFault::BadFile, midiFaultText(file.fault, file.detail, fileName));
+        status.file = file.fault;
+        return status;
+    }
+    return openBytes(std::move(file.bytes), fileName);
+}
+
+MusicStatus MusicEngine::openBytes(std::vector<std::uint8_t> bytes, const std::string& name)
+{
+    close();
+    MidiCheck check = checkMidi(bytes);
+    if (!check.ok()) {
+        MusicStatus status = fail(MusicFault::BadFile, midiFaultText(check.fault, check.detail, name));
+        status.file = check.fault;
+        return status;
+    }
+    soundFont_ = findSoundFont(soundFontFolders_);
+    if (soundFont_.empty()) {
+        std::string names;
+        for (const char* n : soundfontfiles::names) {
+            names += (names.empty() ? "" : ", ") + std::string(n);
+        }
+        std::string folders;
+        for (const std::string& f : soundFontFolders_) {
+            folders += (folders.empty() ? "\"" : ", \"") + f + "\"";
+        }
+        return fail(MusicFault::NoSoundFont, "No General MIDI SoundFont was found (looked for " + names + " in "
+                + folders + "); the package timgm6mb-soundfont provides one.");
+    }
+
+    const std::uint64_t logMark = musiclog::mark();
+    fluid_ = std::make_unique<Fluid>();
+    fluid_->settings.reset(new_fluid_settings());
+    if (!fluid_->settings) {
+        return fail(MusicFault::Unknown, musiclog::errorsSince(logMark));
+    }
+    fluid_settings_t* s = fluid_->settings.get();
+    fluid_settings_setnum(s, "synth.sample-rate", musicsettings::sampleRate);
+    fluid_settings_setint(s, "synth.polyphony", musicsettings::polyphony);
+    fluid_settings_setnum(s, "synth.gain", musicsettings::gain);
+    fluid_settings_setint(s, "synth.lock-memory", 0);
+    fluid_settings_setstr(s, "player.timing-source", "sample");
+    // The tune's last notes ring out when it ends; a restart resets the synthesiser itself.
+    fluid_settings_setint(s, "player.reset-synth", 0);
+    tune_ = std::move(check.tune);
+    trimmed_ = false;
+    if (MusicStatus status = loadSoundFont(logMark); !status.ok()) {
+        return status;
+    }
+    bytes_ = std::move(bytes);
+    if (!freshPlayer()) {
+        return fail(MusicFault::Unknown, musiclog::errorsSince(logMark));
+    }
+    if (output_ == MusicOutput::AudioDevice) {
+        if (MusicStatus status = openAudio(logMark); !status.ok()) {
+            return status;
+        }
+    }
+    mode_ = MusicMode::Stopped;
+    held_ = 0;
+    return {};
+}
+
+MusicStatus MusicEngine::loadSoundFont(std::uint64_t logMark)
+{
+    fluid_settings_t* s = fluid_->settings.get();
+    // SysEx can make any channel a drum channel, so such a tune gets the whole SoundFont.
+    std::optional<TrimmedSoundFont> trimmed;
+    if (!tune_.hasSysEx) {
+        trimmed = trimSoundFont(soundFont_, tune_.presets);
+    }
+    // Only the trimmed SoundFont is loaded whole; the full one loads each preset's samples when selected.
+    fluid_settings_setint(s, "synth.dynamic-sample-loading", trimmed ? 0 : 1);
+    fluid_->synth.reset(new_fluid_synth(s));
+    if (!fluid_->synth) {
+        return fail(MusicFault::Unknown, musiclog::errorsSince(logMark));
+    }
+    int id = FLUID_FAILED;
+    if (trimmed) {
+        fluid_sfloader_t* loader = new_fluid_defsfloader(s);
+        if (loader != nullptr) {
+            fluid_sfloader_set_callbacks(loader, memoryOpen, memoryRead, memorySeek, memoryTell, memoryClose);
+            fluid_synth_add_sfloader(fluid_->synth.get(), loader);
+            const MemoryFileName file(trimmed->bytes);
+            id = fluid_synth_sfload(fluid_->synth.get(), file.name().c_str(), 1);
+            trimmed_ = id != FLUID_FAILED;
+        }
+    }
+    if (id == FLUID_FAILED) {
+        fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+        id = fluid_synth_sfload(fluid_->synth.get(), soundFont_.c_str(), 1);
+    }
+    if (id == FLUID_FAILED) {
+        return fail(MusicFault::BadSoundFont,
+            withLog("The SoundFont \"" + soundFont_ + "\" could not be loaded.", logMark));
+    }
+    return {};
+}
+
+MusicStatus MusicEngine::openAudio(std::uint64_t logMark)
+{
+    fluid_settings_t* s = fluid_->settings.get();
+    std::string tried;
+    for (const char* name : musicsettings::audioDrivers) {
+        if (!driverAvailable(s, name)) {
+            continue;
+        }
+        tried += (tried.empty() ? "" : ", ") + std::string(name);
+        fluid_settings_setstr(s, "audio.driver", name);
+        fluid_->driver.reset(new_fluid_audio_driver2(s, renderToDevice, this));
+        if (fluid_->driver) {
+            return {};
+        }
+    }
+    return fail(MusicFault::NoAudioDevice, withLog("No audio device could be opened (tried " + tried + ").", logMark));
+}
+
+int MusicEngine::renderToDevice(void* engine, int frames, int nfx, float* fx[], int nout, float* out[])
+{
+    auto* self = static_cast<MusicEngine*>(engine);
+    const std::lock_guard lock(self->renderMutex_);
+    fluid_synth_t* synth = self->fluid_->synth.get();
+    // Drivers without effect buffers get reverb and chorus mixed into the dry ones.
+    if (nfx == 0 && nout >= 2) {
+        float* mixed[4] = {out[0], out[1], out[0], out[1]};
+        return fluid_synth_process(synth, frames, 4, mixed, nout, out);
+    }
+    return fluid_synth_process(synth, frames, nfx, fx, nout, out);
+}
+
+bool MusicEngine::freshPlayer()
+{
+    fluid_->player.reset();
+    fluid_->player.reset(new_fluid_player(fluid_->synth.get()));
+    return fluid_->player && fluid_player_add_mem(fluid_->player.get(), bytes_.data(), bytes_.size()) == FLUID_OK;
+}
+
+void MusicEngine::restart()
+{
+    fluid_synth_all_sounds_off(fluid_->synth.get(), -1);
+    fluid_synth_system_reset(fluid_->synth.get());
+    if (!freshPlayer()) {
+        fluid_->player.reset();
+    }
+    held_ = 0;
+}
+
+void MusicEngine::close()
+{
+    if (fluid_) {
+        {
+            const std::lock_guard lock(renderMutex_);
+            if (fluid_->synth) {
+                fluid_synth_all_sounds_off(fluid_->synth.get(), -1);
+            }
+        }
+        // The audio thread takes the lock while it renders: stop it before anything else goes.
+        fluid_->driver.reset();
+        fluid_.reset();
+    }
+    mode_ = MusicMode::NotOpen;
+    held_ = 0;
+    bytes_.clear();
+    bytes_.shrink_to_fit();
+    tune_ = {};
+    trimmed_ = false;
+}
+
+int MusicEngine::playerTick() const
+{
+    return fluid_->player ? std::max(0, fluid_player_get_current_tick(fluid_->player.get())) : 0;
+}
+
+MusicStatus MusicEngine::play()
+{
+    if (!isOpen()) {
+        return fail(MusicFault::NotOpen, musictexts::noDeviceOpen);
+    }
+    if (mode_ == MusicMode::Playing) {
+        return {};
+    }
+    const std::lock_guard lock(renderMutex_);
+    if (held_ >= length()) {
+        restart();
+    }
+    if (!fluid_->player) {
+        return {MusicFault::Unknown, MidiFault::None, musictexts::unknownError};
+    }
+    if (held_ > 0) {
+        fluid_player_seek(fluid_->player.get(), held_);
+    }
+    fluid_player_play(fluid_->player.get());
+    mode_ = MusicMode::Playing;
+    return {};
+}
+
+MusicStatus MusicEngine::rewind()
+{
+    if (!isOpen()) {
+        return fail(MusicFault::NotOpen, musictexts::noDeviceOpen);
+    }
+    const std::lock_guard lock(renderMutex_);
+    restart();
+    mode_ = MusicMode::Stopped;
+    return {};
+}
+
+MusicStatus MusicEngine::pause()
+{
+    if (!isOpen()) {
+        return fail(MusicFault::NotOpen, musictexts::noDeviceOpen);
+    }
+    if (mode_ == MusicMode::Paused) {
+        return play();
+    }
+    if (mode_ == MusicMode::Playing) {
+        const std::lock_guard lock(renderMutex_);
+        held_ = std::min(playerTick(), length());
+        fluid_player_stop(fluid_->player.get());
+        fluid_synth_all_notes_off(fluid_->synth.get(), -1);
+        mode_ = MusicMode::Paused;
+    }
+    return {};
+}
+
+MusicStatus MusicEngine::stop()
+{
+    if (!isOpen()) {
+        return fail(MusicFault::NotOpen, musictexts::noDeviceOpen);
+    }
+    const std::lock_guard lock(renderMutex_);
+    if (mode_ == MusicMode::Playing) {
+        held_ = std::min(playerTick(), length());
+        fluid_player_stop(fluid_->player.get());
+    }
+    fluid_synth_all_sounds_off(fluid_->synth.get(), -1);
+    mode_ = MusicMode::Stopped;
+    return {};
+}
+
+MusicStatus MusicEngine::step(int bars)
+{
+    if (!isOpen()) {
+        return fail(MusicFault::NotOpen, musictexts::noDeviceOpen);
+    }
+    const std::lock_guard lock(renderMutex_);
+    if (!fluid_->player) {
+        return {MusicFault::Unknown, MidiFault::None, musictexts::unknownError};
+    }
+    fluid_player_t* player = fluid_->player.get();
+    const std::int64_t from = mode_ == MusicMode::Playing ? playerTick() : held_;
+    const int target = static_cast<int>(std::clamp<std::int64_t>(from + std::int64_t{bars} * barTicks(), 0, length()));
+    if (mode_ == MusicMode::Playing) {
+        // A seek the player has not taken up yet refuses another: stop, seek and play again instead.
+        if (fluid_player_seek(player, target) != FLUID_OK) {
+            fluid_player_stop(player);
+            fluid_player_seek(player, target);
+            fluid_player_play(player);
+        }
+    } else {
+        held_ = target;
+        fluid_player_seek(player, target);
+    }
+    return {};
+}
+
+bool MusicEngine::poll()
+{
+    if (mode_ != MusicMode::Playing) {
+        return false;
+    }
+    const std::lock_guard lock(renderMutex_);
+    if (fluid_->player && fluid_player_get_status(fluid_->player.get()) != FLUID_PLAYER_DONE) {
+        return false;
+    }
+    // A new player stands ready for a step back or a restart; the last notes ring out meanwhile.
+    if (!freshPlayer()) {
+        fluid_->player.reset();
+    }
+    held_ = length();
+    mode_ = MusicMode::Stopped;
+    return true;
+}
+
+int MusicEngine::position() const
+{
+    if (mode_ != MusicMode::Playing) {
+        return held_;
+    }
+    const std::lock_guard lock(renderMutex_);
+    return std::min(playerTick(), length());
+}
+
+bool MusicEngine::atEnd() const { return isOpen() && mode_ != MusicMode::Playing && held_ >= length(); }
+
+int MusicEngine::loadedLength()
+{
+    if (!isOpen() || !fluid_->player) {
+        return 0;
+    }
+    const std::lock_guard lock(renderMutex_);
+    return fluid_player_get_total_ticks(fluid_->player.get());
+}
+
+std::size_t MusicEngine::render(std::span<std::int16_t> interleaved)
+{
+    if (!isOpen() || output_ != MusicOutput::Offline) {
+        return 0;
+    }
+    const int frames = static_cast<int>(interleaved.size() / 2);
+    const std::lock_guard lock(renderMutex_);
+    if (fluid_synth_write_s16(fluid_->synth.get(), frames, interleaved.data(), 0, 2, interleaved.data(), 1, 2)
+        != FLUID_OK) {
+        return 0;
+    }
+    return static_cast<std::size_t>(frames);
+}
+
+}  // namespace marvoke

@@ -1,0 +1,111 @@
+// The music device: one MIDI tune played by FluidSynth, to the sound card or rendered on request.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ui/midifile.h"
+
+namespace marvoke {
+
+namespace musictexts {
+inline constexpr const char* noDeviceOpen = "No MCI device open";
+inline constexpr const char* unknownError = "Unknown error code";
+}  // namespace musictexts
+
+namespace musicsettings {
+inline constexpr int sampleRate = 44100;
+// Voices are allocated up front; a background tune never needs more.
+inline constexpr int polyphony = 64;
+// Loud enough beside other programs' sound, with headroom for a dense tune.
+inline constexpr double gain = 0.4;
+// Tried in this order: PulseAudio (and PipeWire's Pulse service) on desktops, then the sound card directly.
+inline constexpr std::array<const char*, 3> audioDrivers{"pulseaudio", "alsa", "oss"};
+}  // namespace musicsettings
+
+enum class MusicOutput { AudioDevice, Offline };
+enum class MusicMode { NotOpen, Stopped, Playing, Paused };
+
+enum class MusicFault { None, BadFile, NoSoundFont, BadSoundFont, NoAudioDevice, NotOpen, Unknown };
+
+struct [[nodiscard]] MusicStatus {
+    MusicFault fault = MusicFault::None;
+    MidiFault file = MidiFault::None;
+    std::string text;
+    bool ok() const { return fault == MusicFault::None; }
+};
+
+class MusicEngine {
+public:
+    // The SoundFont is looked for in these folders, in order.
+    explicit MusicEngine(MusicOutput output, std::vector<std::string> soundFontFolders);
+    ~MusicEngine();
+    MusicEngine(const MusicEngine&) = delete;
+    MusicEngine& operator=(const MusicEngine&) = delete;
+
+    // Closes what is open, then reads and checks the file and opens the synthesiser and the audio output for it.
+    MusicStatus open(const std::string& fileName);
+    // The same with the file's bytes already read; name is used in the texts.
+    MusicStatus openBytes(std::vector<std::uint8_t> bytes, const std::string& name);
+    void close();
+
+    // Plays from the current position; from the beginning when the position is at the end.
+    MusicStatus play();
+    // Back to the beginning, stopped; done when it returns.
+    MusicStatus rewind();
+    // Playing: pause here. Paused: play on.
+    MusicStatus pause();
+    // Stops where it is; play goes on from there.
+    MusicStatus stop();
+    // Moves by whole bars (negative: back), held to the tune; keeps playing or standing as it was.
+    MusicStatus step(int bars);
+
+    // Notices the end of the tune: the device then stands stopped at the end. True when the mode changed.
+    bool poll();
+
+    MusicMode mode() const { return mode_; }
+    bool isOpen() const { return mode_ != MusicMode::NotOpen; }
+    int position() const;
+    int length() const { return tune_.lengthTicks; }
+    int barTicks() const { return tune_.barTicks; }
+    bool atEnd() const;
+    MusicOutput output() const { return output_; }
+    const std::string& soundFont() const { return soundFont_; }
+    // True when only the presets the tune sounds were loaded.
+    bool soundFontTrimmed() const { return trimmed_; }
+    // The tune's length as the synthesiser's player read it; 0 until it has rendered once.
+    int loadedLength();
+
+    // Offline output: renders the next frames of 16-bit stereo, interleaved, and returns how many frames.
+    // Nothing is rendered while no device is open or the output is the sound card.
+    std::size_t render(std::span<std::int16_t> interleaved);
+
+private:
+    struct Fluid;
+    static int renderToDevice(void* engine, int frames, int nfx, float* fx[], int nout, float* out[]);
+    MusicStatus fail(MusicFault fault, std::string text);
+    MusicStatus loadSoundFont(std::uint64_t logMark);
+    MusicStatus openAudio(std::uint64_t logMark);
+    [[nodiscard]] bool freshPlayer();
+    void restart();
+    int playerTick() const;
+
+    MusicOutput output_;
+    std::vector<std::string> soundFontFolders_;
+    std::unique_ptr<Fluid> fluid_;
+    // Held by the audio thread while it renders, and by every call that touches the player or the synthesiser.
+    mutable std::mutex renderMutex_;
+    MusicMode mode_ = MusicMode::NotOpen;
+    int held_ = 0;  // the position while not playing
+    std::vector<std::uint8_t> bytes_;
+    TuneInfo tune_;
+    std::string soundFont_;
+    bool trimmed_ = false;
+};
+
+}  // namespace marvoke
