@@ -1,6 +1,7 @@
 // The computer player of the right ship: its random walk, its fire control and the trial-shot flight model.
 #include "combat/computer.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +31,14 @@ struct Cannon {
     double cosa;
     double sina;
 };
+
+// The angle is never wrapped (100 units are not a whole turn); it is only held inside the integers, which a
+// cannon turning by one unit per tick reaches after years of play.
+void turn(TShip& ship, int by)
+{
+    const std::int64_t turned = std::int64_t{ship.angle} + by;
+    ship.angle = static_cast<int>(std::clamp<std::int64_t>(turned, INT_MIN, INT_MAX));
+}
 
 Cannon cannonof(const TShip& ship)
 {
@@ -83,7 +92,7 @@ void charge(Game& g)
     g.aifiredelay = ai::charging;
     const int r = trialshot(g, trial(me, cannonof(me), me.charge + 2));
     if (r < 0 && me.charge == ai::fullcharge) {
-        me.angle -= 1;
+        turn(me, -1);
     }
     if (r >= 0) {
         me.keycharge = false;
@@ -113,7 +122,7 @@ void aim(Game& g)
     if (best < ai::firerange) {
         me.keycharge = true;
     } else {
-        me.angle -= 1;
+        turn(me, -1);
     }
 }
 
@@ -126,7 +135,7 @@ void computerplay(Game& g)
     if (g.aifiredelay > 0) {
         g.aifiredelay -= 1;
         if (g.aifiredelay == 0) {
-            g.ships[2].angle += 10;
+            turn(g.ships[2], 10);
         }
     }
 

@@ -86,24 +86,38 @@ protected:
 // or that starts aiming without first turning the cannon 10 units.
 TEST_F(ComputerTest, WaitsThirtyNineTicksThenTurnsToThirtyFiveAndAims)
 {
+    settings.radioGroup1 = 1;
     random.setFallback(0);
     newgame(g);
-    flatten(ground);
-    place(1, 20);
-    place(2, 772);
-    ASSERT_EQ(g.aifiredelay, 40);
+    // Full ticks, ship step and shot flight included, on the landscape the new game made.
     for (int t = 1; t <= 39; ++t) {
-        computerplay(g);
+        tick(g);
         ASSERT_FALSE(g.ships[2].keycharge) << "tick " << t;
         ASSERT_FALSE(g.ships[2].keysuper) << "tick " << t;
         ASSERT_EQ(g.ships[2].angle, 25) << "tick " << t;
         ASSERT_EQ(g.aifiredelay, 40 - t);
     }
-    computerplay(g);
-    // At 35 units (up and to the left) some charge reaches player 1 on flat ground, so the search succeeds at once.
+    ASSERT_EQ(g.ships[1].pos, 20);
+    tick(g);
+    // At 35 units (up and to the left) some charge comes within 19 columns of player 1, so the search succeeds.
     EXPECT_EQ(g.ships[2].angle, 35);
     EXPECT_TRUE(g.ships[2].keycharge);
     EXPECT_EQ(g.aifiredelay, 0);
+}
+
+// Guards against a cannon angle that overflows when the search turns it for a very long time.
+TEST_F(ComputerTest, AngleIsHeldInsideTheIntegers)
+{
+    // Ground far under the bottom edge: every trial starts below the field, so no charge reaches player 1.
+    flatten(-1000);
+    place(1, 20);
+    place(2, 772);
+    g.aifiredelay = 0;
+    g.ships[2].angle = INT_MIN;
+    g.ships[2].keycharge = false;
+    computerplay(g);
+    EXPECT_FALSE(g.ships[2].keycharge);
+    EXPECT_EQ(g.ships[2].angle, INT_MIN);
 }
 
 // Guards against a walk that leaves the field at a limit, draws a direction there, or releases the wrong key.
