@@ -1,0 +1,286 @@
+// Keyboard input: the key table, and the key preview that acts once per key whatever control has the focus.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+
+#include "ui/keyboard.h"
+
+namespace marvoke {
+namespace {
+
+struct KeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int ship;              // 0: no flag
+    bool TShip::*flag;
+    bool clearedbyrelease;
+};
+
+// Guards against letters matched by text (case, Shift, Ctrl), main-keyboard digits or plus taken for the
+// keypad, keypad navigation keys (Num Lock off) acting, and the super keys cleared on release.
+TEST(KeyTableTest, DownSetsUpClears)
+{
+    const auto none = Qt::NoModifier;
+    const auto pad = Qt::KeypadModifier;
+    const KeyCase cases[] = {
+        {Qt::Key_Q, none, 1, &TShip::keyup, true},
+        {Qt::Key_Q, Qt::ShiftModifier, 1, &TShip::keyup, true},
+        {Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, 1, &TShip::keyup, true},
+        {Qt::Key_A, none, 1, &TShip::keydown, true},
+        {Qt::Key_X, Qt::ShiftModifier, 1, &TShip::keyleft, true},
+        {Qt::Key_C, none, 1, &TShip::keyright, true},
+        {Qt::Key_V, Qt::MetaModifier, 1, &TShip::keycharge, true},
+        {Qt::Key_Z, none, 1, &TShip::keysuper, false},
+        {Qt::Key_Z, Qt::ShiftModifier, 1, &TShip::keysuper, false},
+        {Qt::Key_7, pad, 2, &TShip::keyup, true},
+        {Qt::Key_4, pad, 2, &TShip::keydown, true},
+        {Qt::Key_2, pad, 2, &TShip::keyleft, true},
+        {Qt::Key_3, pad, 2, &TShip::keyright, true},
+        {Qt::Key_Plus, pad, 2, &TShip::keycharge, true},
+        {Qt::Key_1, pad, 2, &TShip::keysuper, false},
+        {Qt::Key_7, none, 0, nullptr, false},
+        {Qt::Key_4, none, 0, nullptr, false},
+        {Qt::Key_1, none, 0, nullptr, false},
+        {Qt::Key_Plus, none, 0, nullptr, false},
+        {Qt::Key_Home, pad, 0, nullptr, false},
+        {Qt::Key_Left, pad, 0, nullptr, false},
+        {Qt::Key_Down, pad, 0, nullptr, false},
+        {Qt::Key_PageDown, pad, 0, nullptr, false},
+        {Qt::Key_End, pad, 0, nullptr, false},
+        {Qt::Key_5, pad, 0, nullptr, false},
+        {Qt::Key_Up, none, 0, nullptr, false},
+        {Qt::Key_Space, none, 0, nullptr, false},
+        {Qt::Key_Return, none, 0, nullptr, false},
+        {Qt::Key_P, none, 0, nullptr, false},
+        {Qt::Key_N, none, 0, nullptr, false},
+    };
+    for (const KeyCase& k : cases) {
+        GameState s;
+        const int code = virtualkey(k.key, k.modifiers);
+        FormKeyDown(s, code);
+        GameState expected;
+        if (k.ship != 0) {
+            expected.ships[k.ship].*k.flag = true;
+        }
+        EXPECT_TRUE(s.ships == expected.ships) << "key " << std::hex << k.key << " modifiers " << k.modifiers.toInt();
+
+        // Every flag held: the release clears only its own one.
+        for (int j = 1; j <= 2; ++j) {
+            TShip& ship = s.ships[j];
+            ship.keyup = ship.keydown = ship.keyleft = ship.keyright = ship.keycharge = ship.keysuper = true;
+        }
+        GameState held = s;
+        FormKeyUp(s, code);
+        if (k.ship != 0 && k.clearedbyrelease) {
+            held.ships[k.ship].*k.flag = false;
+        }
+        EXPECT_TRUE(s.ships == held.ships) << "release of key " << std::hex << k.key;
+    }
+}
+
+// Once armed, counts the sightings in which the key preview changed a flag, and puts the flags back each time,
+// so a second action on the same key event shows as a second count. Installed before the preview, it runs
+// after it.
+class ActionSpy final : public QObject {
+public:
+    explicit ActionSpy(GameState& s) : state(s), baseline(s) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            if (armed && !(state.ships == baseline.ships)) {
+                ++actions;
+                after = state;
+                state.ships = baseline.ships;
+            }
+        }
+        return false;
+    }
+
+    void reset()
+    {
+        armed = true;
+        baseline = state;
+        actions = 0;
+    }
+
+    GameState& state;
+    GameState baseline;
+    GameState after;
+    int actions = 0;
+    bool armed = false;
+};
+
+struct Desk {
+    GameState state;
+    QWidget window;
+    QSpinBox* spin = nullptr;
+    QPushButton* button = nullptr;
+    ActionSpy spy{state};
+    KeyPreview preview{state};
+
+    Desk()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        spin = new QSpinBox;
+        spin->setRange(0, 1000);
+        button = new QPushButton("Start");
+        layout->addWidget(spin);
+        layout->addWidget(button);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        spin->setFocus();
+        qApp->installEventFilter(&spy);
+        qApp->installEventFilter(&preview);
+    }
+
+    ~Desk()
+    {
+        qApp->removeEventFilter(&preview);
+        qApp->removeEventFilter(&spy);
+    }
+
+    QWindow* handle() { return window.windowHandle(); }
+};
+
+enum class Route { windowhandle, focuswidget, toplevel };
+
+void press(Desk& d, Route route, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    switch (route) {
+    case Route::windowhandle:
+        QTest::keyPress(d.handle(), key, modifiers);
+        break;
+    case Route::focuswidget:
+        QTest::keyPress(QApplication::focusWidget(), key, modifiers);
+        break;
+    case Route::toplevel:
+        QTest::keyPress(&d.window, key, modifiers);
+        break;
+    }
+}
+
+void release(Desk& d, Route route, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    switch (route) {
+    case Route::windowhandle:
+        QTest::keyRelease(d.handle(), key, modifiers);
+        break;
+    case Route::focuswidget:
+        QTest::keyRelease(QApplication::focusWidget(), key, modifiers);
+        break;
+    case Route::toplevel:
+        QTest::keyRelease(&d.window, key, modifiers);
+        break;
+    }
+}
+
+// Guards against acting on every delivery of one key event (window handle, focus widget, parents) and
+// against missing one, whichever way the event arrives and whether the focus widget takes it or not.
+TEST(KeyPreviewTest, ActsOncePerKeyEvent)
+{
+    for (Route route : {Route::windowhandle, Route::focuswidget, Route::toplevel}) {
+        for (bool onbutton : {false, true}) {
+            Desk d;
+            if (onbutton) {
+                d.button->setFocus();  // a push button ignores letters: they travel up to the window
+            }
+            SCOPED_TRACE(testing::Message() << "route " << static_cast<int>(route) << " button " << onbutton);
+            for (int k = 0; k < 3; ++k) {
+                d.spy.reset();
+                press(d, route, Qt::Key_Z);
+                EXPECT_EQ(d.spy.actions, 1);
+                EXPECT_TRUE(d.spy.after.ships[1].keysuper);
+            }
+            d.spy.reset();
+            press(d, route, Qt::Key_1, Qt::KeypadModifier);
+            EXPECT_EQ(d.spy.actions, 1);
+            EXPECT_TRUE(d.spy.after.ships[2].keysuper);
+
+            d.state.ships[1].keycharge = true;
+            d.spy.reset();
+            release(d, route, Qt::Key_V);
+            EXPECT_EQ(d.spy.actions, 1);
+            EXPECT_FALSE(d.spy.after.ships[1].keycharge);
+        }
+    }
+}
+
+// Guards against a preview that consumes the keys it acts on: the focused spin box still gets them.
+TEST(KeyPreviewTest, KeysGoOnToTheFocusedControl)
+{
+    Desk d;
+    d.spin->selectAll();
+    QTest::keyPress(d.handle(), Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_TRUE(d.state.ships[2].keyup);
+    QTest::keyRelease(d.handle(), Qt::Key_7, Qt::KeypadModifier);
+    QTest::keyPress(d.spin, Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_TRUE(d.state.ships[2].keyleft);
+    QTest::keyRelease(d.spin, Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(d.spin->text(), "72");
+    EXPECT_FALSE(d.state.ships[2].keyup);
+    EXPECT_FALSE(d.state.ships[2].keyleft);
+}
+
+// Guards against X11 auto-repeat (release + press pairs flagged as repeats) reading as a released key, and
+// against repeated super-shot presses not asking again.
+TEST(KeyPreviewTest, AutoRepeatKeepsTheKeyHeldAndRepeatsKeyDowns)
+{
+    Desk d;
+    qt_handleKeyEvent(d.handle(), QEvent::KeyPress, Qt::Key_V, Qt::NoModifier, "v", false);
+    EXPECT_TRUE(d.state.ships[1].keycharge);
+    for (int k = 0; k < 3; ++k) {
+        qt_handleKeyEvent(d.handle(), QEvent::KeyRelease, Qt::Key_V, Qt::NoModifier, "v", true);
+        EXPECT_TRUE(d.state.ships[1].keycharge) << "repeat " << k;
+        qt_handleKeyEvent(d.handle(), QEvent::KeyPress, Qt::Key_V, Qt::NoModifier, "v", true);
+        EXPECT_TRUE(d.state.ships[1].keycharge);
+    }
+    qt_handleKeyEvent(d.handle(), QEvent::KeyRelease, Qt::Key_V, Qt::NoModifier, "v", false);
+    EXPECT_FALSE(d.state.ships[1].keycharge);
+
+    d.spy.reset();
+    qt_handleKeyEvent(d.handle(), QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z", false);
+    for (int k = 0; k < 3; ++k) {
+        qt_handleKeyEvent(d.handle(), QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, "z", true);
+        qt_handleKeyEvent(d.handle(), QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z", true);
+    }
+    EXPECT_EQ(d.spy.actions, 4);
+}
+
+// Guards against keys reaching the game while a modal box is open, a release there clearing a flag, and
+// keys that stay dead after the box has closed.
+TEST(KeyPreviewTest, ModalBoxBlocksEveryKey)
+{
+    Desk d;
+    QTest::keyPress(d.handle(), Qt::Key_V);
+    ASSERT_TRUE(d.state.ships[1].keycharge);
+
+    QMessageBox box(QMessageBox::Information, "Marvoke", "Player 1 Wins! total games won: 1");
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+    d.spy.reset();
+    QTest::keyPress(&box, Qt::Key_Q);
+    QTest::keyPress(box.windowHandle(), Qt::Key_7, Qt::KeypadModifier);
+    QTest::keyPress(&d.window, Qt::Key_Z);
+    QTest::keyRelease(&box, Qt::Key_V);
+    EXPECT_EQ(d.spy.actions, 0);
+    EXPECT_TRUE(d.state.ships[1].keycharge);
+
+    box.hide();
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTest::keyPress(&d.window, Qt::Key_Q);
+    EXPECT_EQ(d.spy.actions, 1);
+}
+
+}  // namespace
+}  // namespace marvoke
