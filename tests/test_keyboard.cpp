@@ -153,32 +153,18 @@ struct Desk {
 
 enum class Route { windowhandle, focuswidget, toplevel };
 
-void press(Desk& d, Route route, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void send(Desk& d, Route route, QTest::KeyAction action, Qt::Key key,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     switch (route) {
     case Route::windowhandle:
-        QTest::keyPress(d.handle(), key, modifiers);
+        QTest::keyEvent(action, d.handle(), key, modifiers);
         break;
     case Route::focuswidget:
-        QTest::keyPress(QApplication::focusWidget(), key, modifiers);
+        QTest::keyEvent(action, QApplication::focusWidget(), key, modifiers);
         break;
     case Route::toplevel:
-        QTest::keyPress(&d.window, key, modifiers);
-        break;
-    }
-}
-
-void release(Desk& d, Route route, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    switch (route) {
-    case Route::windowhandle:
-        QTest::keyRelease(d.handle(), key, modifiers);
-        break;
-    case Route::focuswidget:
-        QTest::keyRelease(QApplication::focusWidget(), key, modifiers);
-        break;
-    case Route::toplevel:
-        QTest::keyRelease(&d.window, key, modifiers);
+        QTest::keyEvent(action, &d.window, key, modifiers);
         break;
     }
 }
@@ -196,18 +182,18 @@ TEST(KeyPreviewTest, ActsOncePerKeyEvent)
             SCOPED_TRACE(testing::Message() << "route " << static_cast<int>(route) << " button " << onbutton);
             for (int k = 0; k < 3; ++k) {
                 d.spy.reset();
-                press(d, route, Qt::Key_Z);
+                send(d, route, QTest::Press, Qt::Key_Z);
                 EXPECT_EQ(d.spy.actions, 1);
                 EXPECT_TRUE(d.spy.after.ships[1].keysuper);
             }
             d.spy.reset();
-            press(d, route, Qt::Key_1, Qt::KeypadModifier);
+            send(d, route, QTest::Press, Qt::Key_1, Qt::KeypadModifier);
             EXPECT_EQ(d.spy.actions, 1);
             EXPECT_TRUE(d.spy.after.ships[2].keysuper);
 
             d.state.ships[1].keycharge = true;
             d.spy.reset();
-            release(d, route, Qt::Key_V);
+            send(d, route, QTest::Release, Qt::Key_V);
             EXPECT_EQ(d.spy.actions, 1);
             EXPECT_FALSE(d.spy.after.ships[1].keycharge);
         }
