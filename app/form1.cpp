@@ -27,6 +27,7 @@
 #include "render/pictures.h"
 #include "render/spritelayer.h"
 #include "ui/gauge.h"
+#include "ui/keyboard.h"
 #include "ui/spinedit.h"
 #include "ui/winmessage.h"
 
@@ -147,8 +148,10 @@ QRadioButton* TRadioGroup::button(int index) const
     return qobject_cast<QRadioButton*>(group_->button(index));
 }
 
-TForm1::TForm1() : random_(clockSeed()), game_(*this, random_, *this), winmessages_(new TWinMessages(this))
+TForm1::TForm1() : random_(clockSeed()), game_(*this, random_, *this), winmessages_(new TWinMessages(this)),
+      keypreview_(new KeyPreview(game_, this))
 {
+    qApp->installEventFilter(keypreview_);
     setObjectName("Form1");
     setWindowTitle("Marvoke V1.1");
     // The layout is made for a narrow 11-pixel dialog font; Liberation Sans has the metrics it needs.

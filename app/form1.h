@@ -24,6 +24,7 @@ class QTimer;
 
 namespace marvoke {
 
+class KeyPreview;
 class TGauge;
 class TSpinEdit;
 class TWinMessages;
@@ -173,6 +174,7 @@ private:
     bool started_ = false;  // FormShow has run to its end
     bool hidden_ = false;   // FormHide has run: no tick or repaint any more
     TWinMessages* winmessages_;  // the open win message boxes, owned by the window
+    KeyPreview* keypreview_;     // the players' keys, whatever control has the focus; owned by the window
 };
 
 // The help text shown on the settings page.

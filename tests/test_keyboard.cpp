@@ -5,12 +5,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyleFactory>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
+#include "app/form1.h"
 #include "ui/keyboard.h"
+#include "ui/spinedit.h"
 
 namespace marvoke {
 namespace {
@@ -266,6 +271,111 @@ TEST(KeyPreviewTest, ModalBoxBlocksEveryKey)
     ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
     QTest::keyPress(&d.window, Qt::Key_Q);
     EXPECT_EQ(d.spy.actions, 1);
+}
+
+struct Player {
+    QWindow* window;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+
+    void press() const { QTest::keyPress(window, key, modifiers); }
+    void release() const { QTest::keyRelease(window, key, modifiers); }
+};
+
+// Guards against keys that never reach the game from the real window (focus on a settings spin box, or on
+// the game page's button), reach it twice, or act before the next tick: flags first, then moving, aiming,
+// charging and firing on the following ticks, for both players.
+TEST(WindowKeysTest, KeysDriveBothShipsFromEitherPage)
+{
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    for (bool gamepage : {false, true}) {
+        SCOPED_TRACE(gamepage ? "game page, focus on the new-game button" : "settings page, focus on SpinEdit2");
+        TForm1 form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.Timer1->stop();  // the test runs the ticks itself
+        ASSERT_TRUE(form.started());
+        if (gamepage) {
+            form.PageControl1->setCurrentWidget(form.TabSheet1);
+            form.BitBtn1->setFocus();
+        } else {
+            form.SpinEdit2->setFocus();
+        }
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus == (gamepage ? static_cast<QWidget*>(form.BitBtn1) : form.SpinEdit2));
+
+        Game& g = form.game();
+        TShip& one = g.ships[1];
+        TShip& two = g.ships[2];
+        ASSERT_EQ(one.pos, 20);
+        ASSERT_EQ(two.pos, 772);
+        QWindow* w = form.windowHandle();
+
+        const Player right1{w, Qt::Key_C, Qt::NoModifier};
+        const Player left2{w, Qt::Key_2, Qt::KeypadModifier};
+        right1.press();
+        left2.press();
+        EXPECT_TRUE(one.keyright);
+        EXPECT_TRUE(two.keyleft);
+        EXPECT_EQ(one.pos, 20) << "a key moves nothing before the tick";
+        form.Timer1Timer();
+        form.Timer1Timer();
+        EXPECT_EQ(one.pos, 22);
+        EXPECT_EQ(two.pos, 770);
+        right1.release();
+        left2.release();
+        EXPECT_FALSE(one.keyright);
+        EXPECT_FALSE(two.keyleft);
+        form.Timer1Timer();
+        EXPECT_EQ(one.pos, 22);
+
+        const Player up1{w, Qt::Key_Q, Qt::ShiftModifier};
+        const Player down2{w, Qt::Key_4, Qt::KeypadModifier};
+        up1.press();
+        down2.press();
+        form.Timer1Timer();
+        up1.release();
+        down2.release();
+        form.Timer1Timer();
+        EXPECT_EQ(one.angle, 26);
+        EXPECT_EQ(two.angle, 24);
+
+        const Player charge1{w, Qt::Key_V, Qt::NoModifier};
+        charge1.press();
+        form.Timer1Timer();
+        form.Timer1Timer();
+        EXPECT_EQ(one.charge, 6);
+        EXPECT_EQ(g.colpi[g.curcolpi].count, 0);
+        charge1.release();
+        EXPECT_EQ(one.charge, 6);
+        form.Timer1Timer();
+        EXPECT_EQ(one.charge, 0);
+        ASSERT_EQ(g.colpi[g.curcolpi].count, 1) << "the released charge fires on the next tick";
+        const TColpo& shot = g.colpi[g.curcolpi].items[1];
+        // Angle 26, speed factor 360: launched with (-22, -359) from 16 pixels up and 1 left of the centre,
+        // then moved once.
+        const int startrow = 372 - g.terrain[22] - 32;
+        EXPECT_EQ(shot, (TColpo{2100 - 22, startrow * 100 - 359, -22, -339, 0}));
+
+        const int supershots = two.supershots;
+        const Player super2{w, Qt::Key_1, Qt::KeypadModifier};
+        super2.press();
+        EXPECT_TRUE(two.keysuper);
+        super2.release();
+        EXPECT_TRUE(two.keysuper) << "a super-shot request outlives its key";
+        form.Timer1Timer();
+        EXPECT_FALSE(two.keysuper);
+        EXPECT_EQ(two.supershots, supershots - 1);
+        EXPECT_EQ(g.colpi[g.curcolpi].count, 2);
+
+        const Player mainplus{w, Qt::Key_Plus, Qt::NoModifier};
+        mainplus.press();
+        EXPECT_FALSE(two.keycharge) << "the main keyboard's + is not the keypad's";
+        mainplus.release();
+    }
 }
 
 }  // namespace
