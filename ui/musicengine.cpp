@@ -123,7 +123,7 @@ int memoryClose(void* handle)
 std::string withLog(std::string text, std::uint64_t logMark)
 {
     const std::string log = musiclog::errorsSince(logMark);
-    return log.empty() ? text : text + " (" + log + ")";
+    return log.empty() ? text : text + " " + log + ".";
 }
 
 bool driverAvailable(fluid_settings_t* settings, const char* name)
@@ -255,12 +255,14 @@ MusicStatus MusicEngine::loadSoundFont(std::uint64_t logMark)
             fluid_sfloader_set_callbacks(loader, memoryOpen, memoryRead, memorySeek, memoryTell, memoryClose);
             fluid_synth_add_sfloader(fluid_->synth.get(), loader);
             const MemoryFileName file(trimmed->bytes);
+            const musiclog::GlibCapture quiet;
             id = fluid_synth_sfload(fluid_->synth.get(), file.name().c_str(), 1);
             trimmed_ = id != FLUID_FAILED;
         }
     }
     if (id == FLUID_FAILED) {
         fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+        const musiclog::GlibCapture quiet;
         id = fluid_synth_sfload(fluid_->synth.get(), soundFont_.c_str(), 1);
     }
     if (id == FLUID_FAILED) {
@@ -390,7 +392,7 @@ MusicStatus MusicEngine::pause()
         const std::lock_guard lock(renderMutex_);
         held_ = std::min(playerTick(), length());
         fluid_player_stop(fluid_->player.get());
-        fluid_synth_all_notes_off(fluid_->synth.get(), -1);
+        fluid_synth_all_sounds_off(fluid_->synth.get(), -1);
         mode_ = MusicMode::Paused;
     }
     return {};

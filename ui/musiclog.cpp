@@ -11,6 +11,9 @@
 #ifdef MARVOKE_HAVE_ALSA
 #include <alsa/asoundlib.h>
 #endif
+#ifdef MARVOKE_HAVE_GLIB
+#include <glib.h>
+#endif
 
 namespace marvoke::musiclog {
 namespace {
@@ -71,7 +74,29 @@ void alsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, i
 }
 #endif
 
+#ifdef MARVOKE_HAVE_GLIB
+void glibMessage(const gchar* /*domain*/, GLogLevelFlags level, const gchar* message, gpointer /*unused*/)
+{
+    keep((level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) != 0, message != nullptr ? message : "");
+}
+#endif
+
 }  // namespace
+
+GlibCapture::GlibCapture()
+{
+#ifdef MARVOKE_HAVE_GLIB
+    handler_ = g_log_set_handler(nullptr, static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+        glibMessage, nullptr);
+#endif
+}
+
+GlibCapture::~GlibCapture()
+{
+#ifdef MARVOKE_HAVE_GLIB
+    g_log_remove_handler(nullptr, handler_);
+#endif
+}
 
 void install()
 {

@@ -15,4 +15,17 @@ std::uint64_t mark();
 // The last few error messages after the mark, joined by "; "; empty when there is none.
 std::string errorsSince(std::uint64_t mark);
 
+// While one lives, GLib messages without a log domain are kept here too: FluidSynth's DLS loader (libinstpatch)
+// reports through them when it is handed a file that is not a SoundFont.
+class GlibCapture {
+public:
+    GlibCapture();
+    ~GlibCapture();
+    GlibCapture(const GlibCapture&) = delete;
+    GlibCapture& operator=(const GlibCapture&) = delete;
+
+private:
+    unsigned handler_ = 0;
+};
+
 }  // namespace marvoke::musiclog
