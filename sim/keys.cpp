@@ -1,0 +1,140 @@
+// Key flags by name, the key script and its text form, and key storms.
+#include "sim/keys.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace marvoke::sim {
+
+namespace {
+
+// In the order of Key.
+constexpr std::array<bool TShip::*, allKeys.size()> keyMembers{&TShip::keyup,    &TShip::keydown,   &TShip::keyleft,
+                                                               &TShip::keyright, &TShip::keycharge, &TShip::keysuper};
+
+std::string_view trim(std::string_view s)
+{
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+bool parsechange(std::string_view word, KeyChange& change)
+{
+    if (word.size() < 5 || (word[0] != '+' && word[0] != '-') || word[1] != 'p' || word[3] != '.') {
+        return false;
+    }
+    if (word[2] != '1' && word[2] != '2') {
+        return false;
+    }
+    const std::string_view name = word.substr(4);
+    const auto found = std::find(keyNames.begin(), keyNames.end(), name);
+    if (found == keyNames.end()) {
+        return false;
+    }
+    change.set = word[0] == '+';
+    change.ship = word[2] - '0';
+    change.key = allKeys[static_cast<std::size_t>(found - keyNames.begin())];
+    return true;
+}
+
+}  // namespace
+
+bool& flag(TShip& ship, Key key)
+{
+    return ship.*keyMembers[static_cast<std::size_t>(key)];
+}
+
+bool flag(const TShip& ship, Key key)
+{
+    return ship.*keyMembers[static_cast<std::size_t>(key)];
+}
+
+KeyFlags keyflags(const GameState& s)
+{
+    KeyFlags flags{};
+    for (int j = 1; j <= 2; ++j) {
+        for (std::size_t k = 0; k < allKeys.size(); ++k) {
+            flags[j][k] = flag(s.ships[j], allKeys[k]);
+        }
+    }
+    return flags;
+}
+
+void KeyScript::add(KeyChange change)
+{
+    // Stable: changes of one tick keep their order.
+    const auto at = std::upper_bound(changes_.begin(), changes_.end(), change,
+                                     [](const KeyChange& a, const KeyChange& b) { return a.tick < b.tick; });
+    changes_.insert(at, change);
+}
+
+void KeyScript::apply(long tick, GameState& s)
+{
+    while (next_ < changes_.size() && changes_[next_].tick < tick) {
+        ++next_;
+    }
+    while (next_ < changes_.size() && changes_[next_].tick == tick) {
+        const KeyChange& c = changes_[next_];
+        flag(s.ships[c.ship], c.key) = c.set;
+        ++next_;
+    }
+}
+
+ScriptParse parsekeyscript(std::string_view text)
+{
+    ScriptParse result;
+    int lineno = 0;
+    while (!text.empty()) {
+        ++lineno;
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        line = trim(line.substr(0, line.find('#')));
+        if (line.empty()) {
+            continue;
+        }
+        const auto space = line.find_first_of(" \t");
+        const std::string_view tickword = line.substr(0, space);
+        long tick = 0;
+        const auto [ptr, ec] = std::from_chars(tickword.data(), tickword.data() + tickword.size(), tick);
+        if (ec != std::errc() || ptr != tickword.data() + tickword.size() || tick < 1) {
+            result.error = "line " + std::to_string(lineno) + ": a tick number from 1 expected, not '" +
+                           std::string(tickword) + "'";
+            return result;
+        }
+        std::string_view rest = space == std::string_view::npos ? std::string_view{} : trim(line.substr(space));
+        while (!rest.empty()) {
+            const auto gap = rest.find_first_of(" \t");
+            const std::string_view word = rest.substr(0, gap);
+            KeyChange change;
+            change.tick = tick;
+            if (!parsechange(word, change)) {
+                result.error = "line " + std::to_string(lineno) + ": '" + std::string(word) +
+                               "' is not +pN.FLAG or -pN.FLAG (N 1 or 2, FLAG keyup keydown keyleft keyright "
+                               "keycharge keysuper)";
+                return result;
+            }
+            result.script.add(change);
+            rest = gap == std::string_view::npos ? std::string_view{} : trim(rest.substr(gap));
+        }
+    }
+    return result;
+}
+
+void KeyStorm::apply(GameState& s)
+{
+    for (int j = 1; j <= 2; ++j) {
+        for (const Key key : allKeys) {
+            if (random_.Random(1000) < permille_) {
+                bool& f = flag(s.ships[j], key);
+                f = !f;
+            }
+        }
+    }
+}
+
+}  // namespace marvoke::sim

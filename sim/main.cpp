@@ -1,0 +1,246 @@
+// marvoke-sim: plays the game without a window from a seed, the eight controls' values and a key script, and
+// writes a trace of every tick on request.
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/invariants.h"
+#include "sim/keys.h"
+#include "sim/simulator.h"
+#include "sim/trace.h"
+
+namespace {
+
+using namespace marvoke;
+using namespace marvoke::sim;
+
+constexpr const char* usage =
+    "usage: marvoke-sim [options]\n"
+    "  --supershots N    Super shots at startup (SpinEdit1), 0..10000, default 4\n"
+    "  --recharge N      Recharge every x ticks (SpinEdit2), 0..10000, default 20\n"
+    "  --speed N         Tank Speed (SpinEdit3), 1..5, default 1\n"
+    "  --skill N         Computer Shooting abilities (TrackBar1), 0..10, default 4\n"
+    "  --power N         Bullet power (TrackBar2), 0..10, default 5\n"
+    "  --walls on|off    Bouncing Walls (CheckBox1), default off\n"
+    "  --pause on|off    Pause (CheckBox2), default off\n"
+    "  --right human|computer  Right Player (RadioGroup1), default human\n"
+    "  --seed N          seed of the game's random generator, default 1\n"
+    "  --ticks N         ticks to play after start-up, default 1200 (one minute)\n"
+    "  --script FILE     key script: lines \"TICK +p1.keyup -p2.keycharge ...\"\n"
+    "  --storm PERMILLE  flip each of the twelve key flags with this chance per tick, 0..1000\n"
+    "  --storm-seed N    seed of the storm's own generator, default 1\n"
+    "  --no-render       leave out backdrop, sprite layer and frame copies\n"
+    "  --check           check the game's invariants after every tick; exit 1 at the first broken one\n"
+    "  --trace FILE      write the start and every tick as JSON lines\n";
+
+struct Options {
+    SimConfig config;
+    long ticks = 1200;
+    std::string script;
+    int storm = 0;
+    std::uint64_t stormseed = 1;
+    bool check = false;
+    std::string trace;
+};
+
+template <typename T>
+bool parsenumber(std::string_view text, T& out)
+{
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool inrange(std::string_view text, int low, int high, int& out)
+{
+    return parsenumber(text, out) && out >= low && out <= high;
+}
+
+bool onoff(std::string_view text, bool& out)
+{
+    if (text == "on" || text == "off") {
+        out = text == "on";
+        return true;
+    }
+    return false;
+}
+
+// Reads the command line into options; on failure prints why and returns nothing.
+std::optional<Options> parseargs(int argc, char** argv)
+{
+    Options o;
+    SettingValues& v = o.config.settings;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(usage, stdout);
+            std::exit(0);
+        }
+        bool ok = true;
+        if (arg == "--no-render") {
+            o.config.render = false;
+            continue;
+        }
+        if (arg == "--check") {
+            o.check = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "marvoke-sim: %s needs a value, or is unknown\n%s", argv[i], usage);
+            return std::nullopt;
+        }
+        const std::string_view value = argv[++i];
+        if (arg == "--supershots") {
+            ok = inrange(value, 0, 10000, v.spinEdit1);
+        } else if (arg == "--recharge") {
+            ok = inrange(value, 0, 10000, v.spinEdit2);
+        } else if (arg == "--speed") {
+            ok = inrange(value, 1, 5, v.spinEdit3);
+        } else if (arg == "--skill") {
+            ok = inrange(value, 0, 10, v.trackBar1);
+        } else if (arg == "--power") {
+            ok = inrange(value, 0, 10, v.trackBar2);
+        } else if (arg == "--walls") {
+            ok = onoff(value, v.checkBox1);
+        } else if (arg == "--pause") {
+            ok = onoff(value, v.checkBox2);
+        } else if (arg == "--right") {
+            ok = value == "human" || value == "computer";
+            v.radioGroup1 = value == "computer" ? 1 : 0;
+        } else if (arg == "--seed") {
+            ok = parsenumber(value, o.config.seed);
+        } else if (arg == "--ticks") {
+            ok = parsenumber(value, o.ticks) && o.ticks >= 0;
+        } else if (arg == "--script") {
+            o.script = value;
+        } else if (arg == "--storm") {
+            ok = inrange(value, 0, 1000, o.storm);
+        } else if (arg == "--storm-seed") {
+            ok = parsenumber(value, o.stormseed);
+        } else if (arg == "--trace") {
+            o.trace = value;
+        } else {
+            std::fprintf(stderr, "marvoke-sim: unknown option %s\n%s", argv[i - 1], usage);
+            return std::nullopt;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "marvoke-sim: bad value '%s' for %s\n", argv[i], argv[i - 1]);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::optional<KeyScript> readscript(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "marvoke-sim: cannot read the key script %s\n", path.c_str());
+        return std::nullopt;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ScriptParse parsed = parsekeyscript(text);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "marvoke-sim: %s: %s\n", path.c_str(), parsed.error.c_str());
+        return std::nullopt;
+    }
+    return std::move(parsed.script);
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+int run(const Options& o)
+{
+    KeyScript script;
+    if (!o.script.empty()) {
+        std::optional<KeyScript> read = readscript(o.script);
+        if (!read) {
+            return 2;
+        }
+        script = std::move(*read);
+    }
+    std::unique_ptr<std::FILE, FileCloser> tracefile;
+    std::optional<TraceWriter> trace;
+    if (!o.trace.empty()) {
+        tracefile.reset(o.trace == "-" ? nullptr : std::fopen(o.trace.c_str(), "wb"));
+        std::FILE* out = o.trace == "-" ? stdout : tracefile.get();
+        if (out == nullptr) {
+            std::fprintf(stderr, "marvoke-sim: cannot write the trace %s: %s\n", o.trace.c_str(), std::strerror(errno));
+            return 2;
+        }
+        trace.emplace(out);
+    }
+
+    Simulator sim(o.config);
+    KeyStorm storm(o.stormseed, o.storm);
+    std::vector<RandomCall> calls;
+    if (trace) {
+        sim.recordrandom(&calls);
+    }
+    const KeyFlags startkeys = keyflags(sim.game());
+    sim.start();
+    if (trace) {
+        trace->start(o.config, o.ticks, startkeys, calls, sim.game());
+    }
+    std::optional<InvariantChecker> checker;
+    if (o.check) {
+        checker.emplace(sim.game());
+    }
+
+    const auto began = std::chrono::steady_clock::now();
+    for (long k = 1; k <= o.ticks; ++k) {
+        script.apply(k, sim.game());
+        if (o.storm > 0) {
+            storm.apply(sim.game());
+        }
+        const KeyFlags keys = keyflags(sim.game());
+        calls.clear();
+        sim.step();
+        if (trace) {
+            trace->tick(k, keys, calls, sim.game());
+        }
+        if (checker) {
+            if (const Violation v = checker->check(sim.game())) {
+                std::fprintf(stderr, "marvoke-sim: tick %ld: %s\n", k, describe(v).c_str());
+                return 1;
+            }
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+    if (trace && (!trace->good() || std::fflush(tracefile ? tracefile.get() : stdout) != 0)) {
+        std::fprintf(stderr, "marvoke-sim: writing the trace %s failed\n", o.trace.c_str());
+        return 2;
+    }
+    const Game& g = sim.game();
+    // The summary goes to stderr when the trace takes stdout.
+    std::FILE* summary = o.trace == "-" ? stderr : stdout;
+    std::fprintf(summary,
+                 "{\"ticks\":%ld,\"wins1\":%d,\"wins2\":%d,\"redraws\":%ld,\"energy1\":%d,\"energy2\":%d,"
+                 "\"seconds\":%.3f,\"us_per_tick\":%.2f}\n",
+                 o.ticks, g.wins1, g.wins2, sim.hooks().redraws(), g.ships[1].energy, g.ships[2].energy, seconds,
+                 o.ticks > 0 ? seconds * 1e6 / static_cast<double>(o.ticks) : 0.0);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::optional<Options> options = parseargs(argc, argv);
+    if (!options) {
+        return 2;
+    }
+    return run(*options);
+}

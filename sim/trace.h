@@ -1,0 +1,43 @@
+// The trace of a run as JSON lines: one line for the start, then one per tick with its keys, its random draws
+// and the whole game state after it.
+#pragma once
+
+#include <cstdio>
+#include <span>
+#include <string>
+
+#include "game/state.h"
+#include "sim/keys.h"
+#include "sim/simulator.h"
+
+namespace marvoke::sim {
+
+namespace traceformat {
+constexpr int version = 1;
+}  // namespace traceformat
+
+class TraceWriter {
+public:
+    explicit TraceWriter(std::FILE* out) : out_(out) {}
+
+    void start(const SimConfig& config, long ticks, const KeyFlags& keys, std::span<const RandomCall> random,
+               const GameState& after);
+    void tick(long tick, const KeyFlags& keys, std::span<const RandomCall> random, const GameState& after);
+    // False once any write has failed.
+    [[nodiscard]] bool good() const { return good_; }
+
+private:
+    // Appends the members every line ends with, closes the line and writes it.
+    void finish(const KeyFlags& keys, std::span<const RandomCall> random, const GameState& after);
+
+    std::FILE* out_;
+    std::string line_;
+    bool good_ = true;
+};
+
+// The JSON values of a line's keys, random and state members.
+void appendkeys(std::string& out, const KeyFlags& keys);
+void appendrandom(std::string& out, std::span<const RandomCall> random);
+void appendstate(std::string& out, const GameState& s);
+
+}  // namespace marvoke::sim
