@@ -9,6 +9,7 @@
 #include "combat/flow.h"
 #include "combat/ships.h"
 #include "combat/shots.h"
+#include "terrain/crater.h"
 #include "support/scripted_random.h"
 
 namespace {
@@ -411,6 +412,39 @@ TEST(StuckShotTest, ABouncedShotBelowTheBottomEdgeStillComesBack)
     }
     EXPECT_EQ(s.hooks.refreshes, 1);
     EXPECT_LT(s.g.terrain[789], -60);
+}
+
+// Guards against a hole dug on and on running heights, shot rows or speeds out of the int range (UBSan
+// checks every step), and against shots that stop bursting once the hole has reached its deepest.
+TEST(LongGameTest, ShipsDiggingOneHoleKeepPlaying)
+{
+    Sky s;
+    s.settings.trackBar2 = 0;
+    std::fill(s.g.terrain.begin(), s.g.terrain.end(), crater::deepestGround + 500);
+    for (int j = 1; j <= 2; ++j) {
+        s.g.ships[j].pos = 390 + 20 * j;
+        s.g.ships[j].angle = 25;
+    }
+    for (int t = 0; t < 20000; ++t) {
+        for (int j = 1; j <= 2; ++j) {
+            s.g.ships[j].keycharge = t % 2 == 0;
+        }
+        gestioneships(s.g);
+        gestionecolpi(s.g);
+    }
+    EXPECT_EQ(*std::min_element(s.g.terrain.begin(), s.g.terrain.end()), crater::deepestGround);
+    EXPECT_EQ(s.g.terrain[415], crater::deepestGround);
+    EXPECT_GT(s.hooks.refreshes, 9000);
+    const int before = s.hooks.refreshes;
+    for (int t = 0; t < 200; ++t) {
+        for (int j = 1; j <= 2; ++j) {
+            s.g.ships[j].keycharge = t % 2 == 0;
+        }
+        gestioneships(s.g);
+        gestionecolpi(s.g);
+    }
+    EXPECT_GT(s.hooks.refreshes - before, 80) << "shots still burst at the bottom";
+    EXPECT_EQ(s.g.ships[1].y, height - crater::deepestGround - 32);
 }
 
 // Guards against heap allocation per tick in the ship step, the shot step and the blasts.
