@@ -11,7 +11,8 @@ SILHOUETTE = (79, 79, 79)
 GROUND = (90, 140, 90)
 WHITE = (255, 255, 255)
 TREE_COLOURS = {(128, 128, 64), (0, 128, 0), (128, 64, 0), (0, 96, 48), (128, 128, 0)}
-SHOT_COLOURS = {(255, 0, 0), (127, 127, 0), (0, 127, 0)}
+BALL_FILLS = {(255, 0, 0), (127, 127, 0)}
+SHOT_COLOURS = BALL_FILLS | {(0, 127, 0)}
 MAST, OUTLINE = (128, 0, 0), (128, 128, 128)
 SHIP_OWN = {1: {(255, 128, 64), (0, 128, 128)}, 2: {(0, 128, 255), (0, 0, 255)}}
 
@@ -22,14 +23,31 @@ def band(y):
 
 
 SKY = {band(y) for y in range(0, 26 * 15, 15)}
+# What may stand right on the ground outline and hide it: trees and the ships' hulls.
+COVER = {BLACK} | TREE_COLOURS | {OUTLINE} | SHIP_OWN[1] | SHIP_OWN[2]
 PALETTE = SKY | {BLACK, RIDGE, SILHOUETTE, GROUND, WHITE, MAST, OUTLINE} | TREE_COLOURS | SHOT_COLOURS \
     | SHIP_OWN[1] | SHIP_OWN[2]
 
 
 def locate(picture):
-    """(left, top) of the game area in a window screenshot: the first pixel of the top sky band, which nothing
-    of the game covers at the start of a game. None when no game area is shown."""
-    return picture.find(band(0))
+    """(left, top) of the game area in a window screenshot: the first row that the top sky band crosses from
+    side to side, as nothing of the game covers it at the start of a game. None when no game area shows."""
+    needle = bytes(band(0)) * GAME_WIDTH
+    i = picture.data.find(needle)
+    while i >= 0 and i % 3:
+        i = picture.data.find(needle, i + 1)
+    if i < 0:
+        return None
+    return (i // 3) % picture.width, (i // 3) // picture.width
+
+
+def shows_game(picture, origin):
+    """Whether the game area is on screen at a known place: its top band mostly there, whatever flies."""
+    left, top = origin
+    if top >= picture.height or left + GAME_WIDTH > picture.width:
+        return False
+    row = picture.row(top, left, left + GAME_WIDTH)
+    return sum(tuple(row[i:i + 3]) == band(0) for i in range(0, len(row), 3)) > GAME_WIDTH * 3 // 4
 
 
 class Scene:
@@ -72,12 +90,18 @@ class Scene:
         return problems
 
     def ground_top(self, x):
-        """The top row of the ground fill under column x (the run of ground colour that reaches the bottom edge);
-        the height itself when the column has none."""
+        """The top row of the ground fill under column x: the highest ground pixel of the run from the bottom
+        edge up, through trees drawn over the fill, to the outline. The height itself when there is none."""
+        top = self.height
         y = self.height - 1
-        while y >= 0 and self.pixel(x, y) == GROUND:
+        while y >= 0:
+            c = self.pixel(x, y)
+            if c == GROUND:
+                top = y
+            elif c not in TREE_COLOURS:
+                break
             y -= 1
-        return y + 1
+        return top
 
     def profile(self):
         return [self.ground_top(x) for x in range(self.width)]
@@ -133,7 +157,9 @@ class Scene:
             return f"ship {number}'s picture reaches the bottom edge (rows {top}..{bottom})"
         ground = self.ground_top(centre)
         column = [self.pixel(centre, y) for y in range(below, ground)]
-        if not column or any(c != BLACK for c in column):
+        # The outline under the centre column; a tree drawn over the ground may cover it, but never sky.
+        if not column or column[0] not in {BLACK} | TREE_COLOURS or len(column) > 40 \
+                or any(c not in {BLACK} | TREE_COLOURS for c in column):
             return (f"under ship {number}'s centre column {centre} rows {below}..{ground - 1} are {column[:6]} "
                     f"(the ground fill starts at row {ground}), not the black ground outline")
         return None
@@ -179,7 +205,7 @@ class Scene:
             top = self.ground_top(x)
             if top > self.height - 9:
                 problems.append(f"column {x}: the ground fill starts at row {top}, less than 9 rows high")
-            elif self.pixel(x, top - 1) != BLACK:
+            elif self.pixel(x, top - 1) not in COVER:
                 problems.append(f"column {x}: above the ground fill (row {top - 1}) is {self.pixel(x, top - 1)}, "
                                 f"not the black outline")
             if len(problems) > 5:

@@ -12,21 +12,20 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import scene as sc  # noqa: E402
-from xsession import Failure, Picture, Rejected, XSession, poll  # noqa: E402
+from xsession import Accessibility, Failure, Picture, Rejected, XSession, poll  # noqa: E402
 
 CLIENT = (793, 454)
 SHIP1_COLUMNS = (4, 35)
 SHIP2_LEFT = 756
-# Places in the window's layout, from its design: the first tab, the second tab, the "Bullet power:" track bar
-# and the two win counts on the settings page (the page's top is the tab bar's height).
+# Places in the window's layout, from its design: the two tabs, and on the settings page (whose top is the
+# tab bar's height) the "Bullet power:" track bar and the two win counts.
 GAME_TAB = (30, 10)
 SETTINGS_TAB = (200, 10)
-BULLET_POWER = (8 + 4 + 96, 16 + 336 + 12)
-PLAYER1_WINS = (220 + 120, 16 + 40 - 20, 60, 16)
-PLAYER2_WINS = (220 + 120, 16 + 40, 60, 16)
+BULLET_POWER_SLIDER = (12, 352, 193, 33)
+PLAYER1_WINS = (340, 36, 60, 16)
+PLAYER2_WINS = (340, 56, 60, 16)
 
-KP = {"2": 0xFFB2, "3": 0xFFB3, "7": 0xFFB7}
-XK_KP_Down = 0xFF99
+XK_KP_1, XK_KP_2, XK_KP_7 = 0xFFB1, 0xFFB2, 0xFFB7
 
 
 class Report:
@@ -45,18 +44,20 @@ class Report:
 
 
 class Game:
-    """One running game window and what the test knows about its layout."""
+    """One running game window and what the test has learnt of its layout."""
 
-    def __init__(self, session, binary, out, tag, scale=1):
+    def __init__(self, session, binary, out, tag, scale=1, extra_env=None):
         self.session = session
         self.out = out
         self.tag = tag
         self.scale = scale
         self.step = 0
+        self.origin = None
         env = {"QT_QPA_PLATFORM": "xcb", "HOME": os.path.join(out, "home"),
                "XDG_RUNTIME_DIR": os.path.join(out, "runtime")}
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
+        env.update(extra_env or {})
         os.makedirs(env["HOME"], exist_ok=True)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         self.process = session.start([binary], f"marvoke-{tag}.log", env)
@@ -67,37 +68,39 @@ class Game:
             found = session.windows(self.process.pid)
             return found[0] if len(found) == 1 else Rejected(found)
         self.wid, _, _, self.width, self.height = poll("the game's window", window, 60, 0.2)
-        self.origin = None
 
     def others(self):
-        """The game's further windows with the same title (the win messages)."""
+        """The game's further windows with the same title: the win messages."""
         return [w for w in self.session.windows(self.process.pid) if w[0] != self.wid]
 
     def shot(self, name=None, wid=None):
+        """A screenshot of the window (or of another of the game's windows), kept as a step if named."""
         picture = self.session.screenshot(wid or self.wid)
         if name:
             self.step += 1
             picture.save(os.path.join(self.out, f"{self.tag}-{self.step:02d}-{name}.png"))
         return picture
 
-    def at(self, point):
-        return point[0] * self.scale, point[1] * self.scale
-
     def click(self, point):
-        self.session.click(self.wid, *self.at(point))
+        self.session.click(self.wid, point[0] * self.scale, point[1] * self.scale)
 
     def focus(self):
         self.session.focus(self.wid)
 
     def scene(self, picture=None):
+        """The game area of a screenshot (taken now if none is given), or None when the game page is not shown.
+        Its place is found once and kept, so shots flying through the top band do not move it."""
         picture = picture or self.shot()
         if self.scale != 1:
             picture = downsample(picture, self.scale)
-        origin = sc.locate(picture)
+        if self.origin is None:
+            origin = sc.locate(picture)
+        else:
+            origin = self.origin if sc.shows_game(picture, self.origin) else None
         return sc.Scene(picture, origin) if origin else None
 
-    def running_scene(self, what="the game area with both ships", timeout=20):
-        """Waits for a screenshot that shows the game area with both ships in it."""
+    def ships(self, what="the game area with both ships", timeout=20):
+        """Waits for a screenshot that shows the game area with both ships; gives it with the ships' boxes."""
         def probe():
             s = self.scene()
             if not s:
@@ -106,11 +109,37 @@ class Game:
             return (s, boxes) if all(boxes) else Rejected(f"ships {boxes}")
         return poll(what, probe, timeout, 0.15)
 
+    def ship(self, number, wanted=lambda box: True, what=None, timeout=15):
+        """Waits for a screenshot in which ship `number`'s box satisfies wanted(box); gives (scene, box)."""
+        def probe():
+            s = self.scene()
+            box = s.ship(number) if s else None
+            return (s, box) if box and wanted(box) else Rejected(box)
+        return poll(what or f"ship {number}", probe, timeout, 0.1)
+
+    def still(self, number, timeout=5):
+        """Waits until ship `number` stands in the same place in two screenshots a few ticks apart."""
+        last = [None]
+
+        def probe():
+            time.sleep(0.2)
+            s = self.scene()
+            box = s.ship(number) if s else None
+            same = box is not None and box == last[0]
+            last[0] = box
+            return (s, box) if same else Rejected(box)
+        return poll(f"ship {number} to stand still", probe, timeout, 0)
+
+    def settings_page(self):
+        """Shows the settings page and gives its screenshot."""
+        self.click(SETTINGS_TAB)
+        return poll("the settings page", lambda: (lambda p: p if not self.scene(p) else Rejected("the game area"))(
+            self.shot()), 10)
+
     def settings_crop(self, picture, box):
-        page_top = self.origin[1]
         x, y, w, h = box
         s = self.scale
-        return picture.crop(x * s, (page_top + y) * s, w * s, h * s).data
+        return picture.crop(x * s, (self.origin[1] + y) * s, w * s, h * s).data
 
 
 def downsample(picture, scale):
@@ -121,27 +150,30 @@ def downsample(picture, scale):
     return Picture(picture.width // scale, picture.height // scale, b"".join(rows))
 
 
-def hold(session, key, until, what, timeout=15):
-    """Holds a key down until until() is true (polled on screenshots), then lets it go."""
+def holding(session, key, wait):
+    """Holds a key down while wait() runs (a poll for its effect) and lets it go, whatever wait() does."""
     session.keydown(key)
     try:
-        return poll(what, until, timeout, 0.1)
+        return wait()
     finally:
         session.keyup(key)
 
 
-def settle(game, box_of, timeout=5):
-    """Waits until a ship's box is the same in two screenshots in a row a few ticks apart."""
-    last = [None]
+def tap(session, key):
+    """A press of two or three ticks: long enough for a tick to see it, short enough to charge little."""
+    session.keydown(key)
+    time.sleep(0.12)
+    session.keyup(key)
 
+
+def cannon_of(game, number, wanted, what):
+    """Waits for ship `number`'s cannon (its white pixels' mean, relative to the pivot) to satisfy wanted."""
     def probe():
-        time.sleep(0.2)
         s = game.scene()
-        box = box_of(s) if s else None
-        same = box is not None and box == last[0]
-        last[0] = box
-        return (s, box) if same else Rejected(box)
-    return poll("the ship to stand still", probe, timeout, 0)
+        box = s.ship(number) if s else None
+        mean = s.cannon(box) if box else None
+        return mean if mean and wanted(mean) else Rejected(mean)
+    return poll(what, probe, 15, 0.1)
 
 
 def start_and_layout(game, report):
@@ -153,7 +185,7 @@ def start_and_layout(game, report):
                  "the game area is showing" if sc.locate(first)
                  else None if white > 12000 else f"no help text box: {white} white pixels sampled on the right")
     game.click(GAME_TAB)
-    s, (box1, box2) = game.running_scene("the game page after clicking the \"Game window\" tab")
+    s, (box1, box2) = game.ships("the game page after clicking the \"Game window\" tab")
     game.origin = (s.left, s.top)
     game.shot("game-page")
     print(f"     game area at ({s.left}, {s.top}) of the window", flush=True)
@@ -162,8 +194,9 @@ def start_and_layout(game, report):
     report.check("the ridge, the ground and its outline are drawn", "; ".join(s.layer_problems()))
     report.check("the left ship's picture is at columns 4..35", None if (box1[0], box1[2]) == SHIP1_COLUMNS
                  else f"it spans columns {box1[0]}..{box1[2]}")
-    report.check("the right ship's picture is at columns 756..787", None if box2[0] == SHIP2_LEFT and
-                 box2[2] == min(SHIP2_LEFT + 31, sc.GAME_WIDTH - 1) else f"it spans columns {box2[0]}..{box2[2]}")
+    report.check("the right ship's picture is at columns 756..787 (cut at the edge)",
+                 None if box2[0] == SHIP2_LEFT and box2[2] == sc.GAME_WIDTH - 1
+                 else f"it spans columns {box2[0]}..{box2[2]}")
     report.check("the left ship stands on the ground", s.standing_problem(box1, 1))
     report.check("the right ship stands on the ground", s.standing_problem(box2, 2))
     return first
@@ -171,27 +204,22 @@ def start_and_layout(game, report):
 
 def ship_moves(game, report):
     game.focus()
-    s, box1 = settle(game, lambda s: s.ship(1))
-    before2 = s.ship(2)
-
-    def moved():
-        s = game.scene()
-        box = s.ship(1) if s else None
-        return s if box and box[0] >= box1[0] + 10 else Rejected(box)
-    hold(game.session, "c", moved, "the left ship to move right while C is held")
-    s, box = settle(game, lambda s: s.ship(1))
+    s, start = game.still(1)
+    other = s.ship(2)
+    holding(game.session, "c", lambda: game.ship(1, lambda b: b[0] >= start[0] + 10,
+                                                 "the left ship to move right while C is held"))
+    s, box = game.still(1)
     game.shot("held-C")
-    report.check("holding C moves the left ship right", None if box[0] > box1[0] else f"it went from {box1} to {box}")
+    report.check("holding C moves the left ship right", None if box[0] > start[0] else f"{start} -> {box}")
     report.check("the left ship still stands on the ground", s.standing_problem(box, 1))
-    report.check("the right ship did not move", None if s.ship(2) == before2 else f"{before2} -> {s.ship(2)}")
+    report.check("the right ship did not move", None if s.ship(2) == other else f"{other} -> {s.ship(2)}")
 
 
 def crater(game, report):
-    s, box = settle(game, lambda s: s.ship(1))
+    s, box = game.still(1)
     before = s.profile()
-    game.session.keydown("v")
-    time.sleep(0.12)
-    game.session.keyup("v")
+    trees = {x for x in range(s.width) if any(s.pixel(x, y) in sc.TREE_COLOURS for y in range(s.height))}
+    tap(game.session, "v")
 
     def dug():
         s = game.scene()
@@ -199,83 +227,67 @@ def crater(game, report):
             return Rejected("no game area")
         after = s.profile()
         deeper = [x for x in range(s.width) if after[x] - before[x] >= 2]
-        in_flight = any(s.area.count(c) for c in sc.SHOT_COLOURS - {(0, 127, 0)})
-        return (s, after, deeper) if deeper and not in_flight else Rejected(f"{len(deeper)} deeper columns")
+        flying = any(s.area.count(c) for c in sc.BALL_FILLS)
+        return (s, after, deeper) if deeper and not flying else Rejected(f"{len(deeper)} deeper columns")
     s, after, deeper = poll("a crater after a tap of V", dug, 15, 0.15)
     game.shot("tapped-V")
-    risen = [x for x in range(s.width) if before[x] - after[x] > 1]
+    # Where a knocked-down tree had covered the ground, more of it shows: that is not ground rising.
+    risen = [x for x in range(s.width) if before[x] - after[x] > 1 and x not in trees]
     depth = max(after[x] - before[x] for x in range(s.width))
     centre = box[0] + 16
-    contiguous = deeper == list(range(deeper[0], deeper[-1] + 1))
+    crater_columns = set(deeper) | {x for x in trees if deeper[0] <= x <= deeper[-1]}
+    contiguous = len(crater_columns) == deeper[-1] - deeper[0] + 1
     report.check("a tap of V fires a shot that leaves a crater by the ship",
                  None if contiguous and depth >= 5 and deeper[0] - 40 <= centre <= deeper[-1] + 40 and not risen
                  else f"columns {deeper[0]}..{deeper[-1]} lowered (contiguous: {contiguous}) by up to {depth}, "
                       f"ship centre {centre}, columns raised: {risen[:10]}")
-    s, box = settle(game, lambda s: s.ship(1))
+    s, box = game.still(1)
     report.check("the ship follows the ground into the crater", s.standing_problem(box, 1))
 
 
 def cannon_turns(game, report):
-    s, box = settle(game, lambda s: s.ship(1))
+    s, box = game.still(1)
     start = s.cannon(box)
-
-    def turned():
-        s = game.scene()
-        box = s.ship(1) if s else None
-        mean = s.cannon(box) if box else None
-        return mean if mean and mean[0] < start[0] - 2 else Rejected(mean)
-    if not report.check("the left ship's cannon points up at the start", None if start and abs(start[0]) < 1.5
-                        and start[1] > 3 else f"white cannon pixels centred at {start} from the pivot"):
+    if not report.check("the left ship's cannon points straight up at the start",
+                        None if start and abs(start[0]) < 1.5 and start[1] > 3
+                        else f"white cannon pixels centred at {start} from the pivot"):
         return
-    hold(game.session, "q", turned, "the cannon to turn while Q is held")
-    s, box = settle(game, lambda s: s.ship(1))
-    end = s.cannon(box)
+    end = holding(game.session, "q", lambda: cannon_of(game, 1, lambda m: m[0] < start[0] - 2,
+                                                       "the left cannon to turn while Q is held"))
     game.shot("held-Q")
-    report.check("holding Q turns the left cannon counter-clockwise",
-                 None if end and end[0] < start[0] - 2 else f"cannon centre {start} -> {end}")
+    report.check("holding Q turns the left cannon counter-clockwise", None if end[0] < start[0] else f"{start} -> {end}")
 
 
 def keypad(game, report):
     session = game.session
     game.focus()
-    s, box2 = settle(game, lambda s: s.ship(2))
+    s, start = game.still(2)
     session.set_numlock(False)
-    kp2 = session.keycode(KP["2"])
+    kp2 = session.keycode(XK_KP_2)
     session.keydown(kp2)
     time.sleep(0.8)
     session.keyup(kp2)
-    s, box = settle(game, lambda s: s.ship(2))
-    report.check("with Num Lock off keypad 2 does not move the right ship",
-                 None if box == box2 else f"{box2} -> {box}")
+    s, box = game.still(2)
+    report.check("with Num Lock off keypad 2 does not move the right ship", None if box == start
+                 else f"{start} -> {box}")
     session.set_numlock(True)
-    if session.keycode(KP["2"]) != kp2:
-        report.check("keypad 2 has one keycode", f"{kp2} and {session.keycode(KP['2'])}")
-
-    def moved():
-        s = game.scene()
-        b = s.ship(2) if s else None
-        return b if b and b[0] <= box2[0] - 10 else Rejected(b)
-    hold(session, kp2, moved, "the right ship to move left while keypad 2 is held (Num Lock on)")
-    s, box = settle(game, lambda s: s.ship(2))
-    report.check("with Num Lock on keypad 2 moves the right ship left",
-                 None if box[0] < box2[0] else f"{box2} -> {box}")
-    start = s.cannon(box)
-
-    def turned():
-        s = game.scene()
-        b = s.ship(2) if s else None
-        mean = s.cannon(b) if b else None
-        return mean if mean and start and mean[0] < start[0] - 2 else Rejected(mean)
-    hold(session, session.keycode(KP["7"]), turned, "the right cannon to turn while keypad 7 is held")
+    holding(session, kp2, lambda: game.ship(2, lambda b: b[0] <= start[0] - 10,
+                                            "the right ship to move left while keypad 2 is held, Num Lock on"))
+    s, box = game.still(2)
+    report.check("with Num Lock on keypad 2 moves the right ship left", None if box[0] < start[0]
+                 else f"{start} -> {box}")
+    report.check("the right ship stands on the ground", s.standing_problem(box, 2))
+    aim = s.cannon(box)
+    holding(session, session.keycode(XK_KP_7), lambda: cannon_of(
+        game, 2, lambda m: aim and m[0] < aim[0] - 2, "the right cannon to turn while keypad 7 is held"))
     game.shot("keypad")
     report.check("keypad 7 turns the right cannon counter-clockwise", None)
-    report.check("the right ship stands on the ground", s.standing_problem(box, 2))
 
 
 def pause(game, report):
     session = game.session
     game.focus()
-    settle(game, lambda s: s.ship(1))
+    game.still(1)
     session.key("alt+p")
     time.sleep(0.3)
     session.keydown("c")
@@ -291,151 +303,128 @@ def pause(game, report):
                  else f"the game area changed: ship 1 {a.ship(1) if a else None} -> {b.ship(1) if b else None}")
     session.key("alt+p")
     box = b.ship(1)
-
-    def moved():
-        s = game.scene()
-        nb = s.ship(1) if s else None
-        return nb if nb and nb[0] > box[0] else Rejected(nb)
-    hold(session, "c", moved, "the left ship to move again once Pause is cleared")
+    holding(session, "c", lambda: game.ship(1, lambda nb: nb[0] > box[0],
+                                            "the left ship to move again once Pause is cleared"))
     report.check("clearing Pause lets the game go on", None)
 
 
-def new_game(game, report):
-    s, _ = settle(game, lambda s: s.ship(1))
-    before = s.profile()
-    game.session.key("alt+n")
-
+def landscape_changed(game, before, what):
+    """Waits for a game area whose ground differs from `before` in most columns, with both ships standing at
+    their start; gives the scene and the ships' boxes."""
     def fresh():
         s = game.scene()
         if not s:
             return Rejected("no game area")
         changed = sum(abs(a - b) > 3 for a, b in zip(before, s.profile()))
         boxes = (s.ship(1), s.ship(2))
-        at_start = boxes[0] and boxes[1] and boxes[0][0] == SHIP1_COLUMNS[0] and boxes[1][0] == SHIP2_LEFT
+        at_start = all(boxes) and boxes[0][0] == SHIP1_COLUMNS[0] and boxes[1][0] == SHIP2_LEFT
         return (s, boxes) if changed > 200 and at_start else Rejected(f"{changed} columns changed, ships {boxes}")
-    s, boxes = poll("a new landscape after Alt+N", fresh, 15, 0.15)
+    return poll(what, fresh, 15, 0.15)
+
+
+def new_game(game, report):
+    s, _ = game.still(1)
+    game.session.key("alt+n")
+    s, boxes = landscape_changed(game, s.profile(), "a new landscape after Alt+N")
     game.shot("new-game")
     report.check("Start New (Alt+N) draws a new landscape with both ships back at the start", None)
     report.check("the new landscape has sky, ridge and ground", "; ".join(s.sky_problems(boxes) + s.layer_problems()))
-    report.check("the left ship's cannon points up again", None if abs(s.cannon(boxes[0])[0]) < 1.5
-                 else f"cannon centre {s.cannon(boxes[0])}")
+    aim = s.cannon(boxes[0])
+    report.check("the left cannon points straight up again", None if aim and abs(aim[0]) < 1.5
+                 else f"cannon centre {aim}")
 
 
-def clipboard(session):
-    return session.run("xclip", "-selection", "clipboard", "-o")
+def win_counts(nodes):
+    """The texts of the labels right after "Player 1 victories:" and "Player 2 victories:"."""
+    counts = {}
+    for i, (depth, _, name) in enumerate(nodes[:-1]):
+        if name in ("Player 1 victories:", "Player 2 victories:") and nodes[i + 1][0] == depth:
+            counts[name] = nodes[i + 1][2]
+    return counts
 
 
-def game_end(game, report, first_settings):
+def game_end(game, report, a11y):
     session = game.session
-    # Full blast damage, so three short shots onto its own ship end the left player's game.
-    game.click(SETTINGS_TAB)
-    poll("the settings page", lambda: not game.scene() or Rejected("the game area"), 10)
-    before = game.settings_crop(game.shot(), (4 + 8, 336 + 16, 193, 33))
-    game.click(BULLET_POWER)
+    # Full blast damage, so that three short shots falling back onto its own ship end the left player's game.
+    before = game.settings_crop(game.settings_page(), BULLET_POWER_SLIDER)
+    x, y, w, h = BULLET_POWER_SLIDER
+    game.click((x + w // 2, game.origin[1] + y + h // 2))
     session.key("End")
-    after_shot = poll("the \"Bullet power:\" slider to move", lambda: (lambda p: p if game.settings_crop(
-        p, (4 + 8, 336 + 16, 193, 33)) != before else Rejected("unchanged"))(game.shot()), 10)
-    after_shot.save(os.path.join(game.out, f"{game.tag}-{game.step + 1:02d}-bullet-power.png"))
-    game.step += 1
+    poll("the \"Bullet power:\" slider to move to its right end", lambda: game.settings_crop(
+        game.shot(), BULLET_POWER_SLIDER) != before or Rejected("unchanged"), 10)
+    game.shot("bullet-power-10")
     game.click(GAME_TAB)
-    s, _ = game.running_scene()
+    s, _ = game.ships()
     landscape = s.profile()
     game.focus()
     for _ in range(3):
-        session.keydown("v")
-        time.sleep(0.12)
-        session.keyup("v")
+        tap(session, "v")
         time.sleep(0.2)
 
-    boxes = poll("the win message", lambda: game.others() or Rejected("no second window"), 20, 0.2)
-    box = boxes[0]
+    box = poll("the win message", lambda: game.others() or Rejected("no second window"), 20, 0.2)[0]
     game.shot("win-message", box[0])
-    game.shot("behind-the-message")
-    session.focus(box[0])
-    text = ""
-
-    def copied():
-        session.key("ctrl+c")
-        time.sleep(0.1)
-        try:
-            return clipboard(session) or Rejected("empty clipboard")
-        except Failure as failure:
-            return Rejected(failure)
-    try:
-        text = poll("the win message's text on the clipboard", copied, 10, 0.3)
-    except Failure as failure:
-        text = str(failure)
     expected = "Player 2 Wins! total games won: 1"
-    report.check(f"the win message reads \"{expected}\"",
-                 None if any(line.strip() == expected for line in text.splitlines()) else f"it reads {text!r}")
+    texts = [name for _, _, name in a11y.tree(game.process.pid)]
+    shown = [t for t in texts if "Wins!" in t]
+    report.check(f"the win message reads \"{expected}\"", None if shown == [expected] else
+                 f"the accessible texts with \"Wins!\" are {shown}")
 
-    def next_game():
-        s = game.scene()
-        if not s:
-            return Rejected("no game area")
-        changed = sum(abs(a - b) > 3 for a, b in zip(landscape, s.profile()))
-        boxes = (s.ship(1), s.ship(2))
-        return s if changed > 200 and all(boxes) else Rejected(f"{changed} columns changed, ships {boxes}")
-    s = poll("the next game behind the message", next_game, 10, 0.2)
+    s, boxes = landscape_changed(game, landscape, "the next game behind the message")
+    game.shot("behind-the-message")
     report.check("the next game already runs behind the message", None)
+    start = boxes[0]
+    session.keydown("c")
+    time.sleep(0.6)
+    session.keyup("c")
+    s, box = game.still(1)
+    report.check("while the message is open the keys do not reach the game", None if box == start
+                 else f"ship 1 went from {start} to {box}")
+
     session.key("Return")
     poll("the win message to close", lambda: not game.others() or Rejected(game.others()), 10, 0.2)
     game.focus()
-    box1 = s.ship(1)
-
-    def moved():
-        s = game.scene()
-        b = s.ship(1) if s else None
-        return b if b and b[0] > box1[0] else Rejected(b)
-    hold(session, "c", moved, "the left ship to move in the next game once the message is closed")
+    holding(session, "c", lambda: game.ship(1, lambda b: b[0] > start[0],
+                                            "the left ship to move in the next game once the message is closed"))
     game.shot("next-game")
     report.check("after the message is closed the next game takes the keyboard", None)
 
-    game.click(SETTINGS_TAB)
-    stats = poll("the settings page", lambda: (lambda p: p if not game.scene(p) else Rejected("the game area"))(
-        game.shot()), 10)
-    stats.save(os.path.join(game.out, f"{game.tag}-{game.step + 1:02d}-statistics.png"))
-    game.step += 1
-    same1 = game.settings_crop(stats, PLAYER1_WINS) == game.settings_crop(first_settings, PLAYER1_WINS)
-    changed2 = game.settings_crop(stats, PLAYER2_WINS) != game.settings_crop(first_settings, PLAYER2_WINS)
-    report.check("the statistics show the new win for player 2 and none for player 1",
-                 None if same1 and changed2 else f"player 1's count changed: {not same1}, "
-                                                 f"player 2's count changed: {changed2}")
+    game.settings_page()
+    game.shot("statistics")
+    counts = win_counts(a11y.tree(game.process.pid))
+    report.check("the statistics count the win for player 2 and none for player 1",
+                 None if counts == {"Player 1 victories:": "0", "Player 2 victories:": "1"} else f"they read {counts}")
 
 
 def high_dpi(session, binary, out, report, origin, settings1):
     game = Game(session, binary, out, "scale2", scale=2)
     report.check("with QT_SCALE_FACTOR=2 the window is 1586 x 908",
                  None if (game.width, game.height) == (1586, 908) else f"it is {game.width} x {game.height}")
-    settings2 = game.shot("start")
-    small = downsample(settings2, 2)
+    small = downsample(game.shot("start"), 2)
     close = sum(sum(abs(a - b) for a, b in zip(settings1.pixel(x, y), small.pixel(x, y))) < 96
                 for y in range(0, settings1.height, 2) for x in range(0, settings1.width, 2))
-    share = close / ((settings1.height + 1) // 2 * ((settings1.width + 1) // 2))
-    report.check("the settings page at twice the size keeps the layout",
+    share = close / (((settings1.height + 1) // 2) * ((settings1.width + 1) // 2))
+    report.check("the settings page at twice the size keeps its layout",
                  None if share > 0.85 else f"only {share:.0%} of the pixels match the page at scale 1")
     game.click(GAME_TAB)
-    s, (box1, box2) = game.running_scene()
+    s, (box1, box2) = game.ships()
     picture = game.shot("game-page")
     report.check("the game area sits at twice its place at scale 1",
                  None if (s.left, s.top) == origin else f"at ({s.left}, {s.top}) / 2, not {origin}")
-    left, top = 2 * s.left, 2 * s.top
+    left, top, width = 2 * s.left, 2 * s.top, 2 * sc.GAME_WIDTH
     blurred = []
     for y in range(0, 2 * sc.GAME_HEIGHT, 2):
-        upper, lower = picture.row(top + y, left, left + 2 * sc.GAME_WIDTH), \
-            picture.row(top + y + 1, left, left + 2 * sc.GAME_WIDTH)
+        upper, lower = picture.row(top + y, left, left + width), picture.row(top + y + 1, left, left + width)
         if upper != lower:
-            blurred.append(f"row {y}")
+            blurred.append(f"rows {y}, {y + 1} differ")
         for x in range(0, len(upper), 6):
             if upper[x:x + 3] != upper[x + 3:x + 6]:
-                blurred.append(f"({x // 3}, {y})")
+                blurred.append(f"columns {x // 3}, {x // 3 + 1} differ in row {y}")
                 break
         if len(blurred) > 5:
             break
-    report.check("the game picture is scaled by whole pixels (every pixel a 2 x 2 block)", ", ".join(blurred))
+    report.check("the game picture is scaled by whole pixels (each one a 2 x 2 block)", ", ".join(blurred))
     report.check("at scale 2 the ships stand at their columns",
-                 None if (box1[0], box1[2]) == SHIP1_COLUMNS and box2[0] == SHIP2_LEFT
-                 else f"ships {box1} {box2}")
+                 None if (box1[0], box1[2]) == SHIP1_COLUMNS and box2[0] == SHIP2_LEFT else f"ships {box1} {box2}")
     report.check("at scale 2 the sky, ridge and ground are drawn",
                  "; ".join(s.sky_problems((box1, box2)) + s.layer_problems()))
     session.end(game.process)
@@ -450,31 +439,39 @@ def main():
     out = os.path.abspath(args.out)
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    for tool in ("Xvfb", "xdotool", "xclip", "/usr/bin/import", "/usr/bin/convert"):
+    for tool in ("Xvfb", "xdotool", "dbus-daemon", "busctl", "/usr/libexec/at-spi-bus-launcher", "/usr/bin/import",
+                 "/usr/bin/convert"):
         if not shutil.which(tool):
-            print(f"FAIL: {tool} is missing (scripts/deps.sh installs it)")
+            print(f"FAIL {tool} is missing (scripts/deps.sh installs it)")
             return 1
     report = Report()
     started = time.monotonic()
     with XSession(os.path.join(out, "x")) as session:
+        a11y = None
         try:
-            game = Game(session, binary, out, "scale1")
+            a11y = Accessibility(session)
+            game = Game(session, binary, out, "scale1", extra_env=a11y.env)
             first = start_and_layout(game, report)
+            counts = win_counts(a11y.tree(game.process.pid))
+            report.check("the statistics start at 0 wins each", None if counts ==
+                         {"Player 1 victories:": "0", "Player 2 victories:": "0"} else f"they read {counts}")
             for step in (ship_moves, crater, cannon_turns, keypad, pause, new_game):
                 try:
                     step(game, report)
                 except Failure as failure:
                     report.check(step.__name__.replace("_", " "), failure)
             try:
-                game_end(game, report, first)
+                game_end(game, report, a11y)
             except Failure as failure:
                 report.check("game end", failure)
-            origin = game.origin
             session.end(game.process)
-            high_dpi(session, binary, out, report, origin, first)
+            high_dpi(session, binary, out, report, game.origin, first)
         except (Failure, subprocess.TimeoutExpired) as failure:
             report.check("the session", failure)
-    print(f"{report.passed} passed, {len(report.failed)} failed  ({time.monotonic() - started:.0f} s; "
+        finally:
+            if a11y:
+                a11y.close()
+    print(f"{report.passed} passed, {len(report.failed)} failed ({time.monotonic() - started:.0f} s; "
           f"screenshots in {out})", flush=True)
     return 1 if report.failed else 0
 

@@ -1,13 +1,17 @@
 """A private X server with the game in it, driven from outside: xdotool for keys and clicks, ImageMagick for
-screenshots, libX11 (through ctypes) only to read the keyboard's lock state and keymap."""
+screenshots, libX11 (through ctypes) only to read the keyboard's lock state and keymap, and the desktop's
+accessibility bus (AT-SPI, read with busctl) for the texts the window shows."""
 
 import ctypes
 import ctypes.util
+import json
 import os
 import re
 import select
+import shutil
 import signal
 import subprocess
+import tempfile
 import time
 
 IMPORT = "/usr/bin/import"
@@ -25,10 +29,9 @@ def poll(what, probe, timeout, interval=0.1):
     """Calls probe() until it returns something true and returns that; raises Failure after timeout seconds,
     naming what was awaited and the last value probe() gave."""
     deadline = time.monotonic() + timeout
-    last = None
     while True:
         last = probe()
-        if last and not isinstance(last, Rejected):
+        if last:
             return last
         if time.monotonic() > deadline:
             raise Failure(f"timed out after {timeout:.0f} s waiting for {what}; last saw: {last}")
@@ -265,6 +268,97 @@ class XSession:
         if self.xlib.numlock_on() != on:
             self.key(self.keycode(Xlib.XK_Num_Lock))
         poll(f"Num Lock {'on' if on else 'off'}", lambda: self.xlib.numlock_on() == on, 5)
+
+
+class Accessibility:
+    """A private session bus whose accessibility bus the game reports its widgets on; texts are read from the
+    accessibility tree, as a screen reader would."""
+
+    REGISTRY = ("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")
+    ACCESSIBLE = "org.a11y.atspi.Accessible"
+
+    def __init__(self, session):
+        self.session = session
+        self.folder = tempfile.mkdtemp(prefix="marvoke-bus-")  # socket paths must stay short
+        socket = os.path.join(self.folder, "bus")
+        self.bus = session.start(["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--address=unix:path={socket}"],
+                                 "dbus.log", {"XDG_RUNTIME_DIR": self.folder})
+        self.env = {"DBUS_SESSION_BUS_ADDRESS": f"unix:path={socket}", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+        poll("the session bus", lambda: os.path.exists(socket), 10)
+        reply = poll("the accessibility bus", lambda: self.busctl(
+            "--address=" + self.env["DBUS_SESSION_BUS_ADDRESS"], "call", "org.a11y.Bus", "/org/a11y/bus",
+            "org.a11y.Bus", "GetAddress", quiet=True), 20, 0.2)
+        self.address = reply[0]
+
+    def busctl(self, *args, quiet=False):
+        result = subprocess.run(["busctl", *args, "--json=short"], capture_output=True, timeout=10,
+                                env=dict(self.session.env, **self.env))
+        if result.returncode != 0:
+            if quiet:
+                return None
+            raise Failure(f"busctl {' '.join(args)}: {result.stderr.decode().strip()}")
+        return json.loads(result.stdout)["data"]
+
+    def call(self, dest, path, method, *args, interface=ACCESSIBLE):
+        return self.busctl("--address=" + self.address, "call", dest, path, interface, method, *args)
+
+    def application(self, pid):
+        """The bus name of the game's process on the accessibility bus, once it has registered."""
+        def find():
+            for name, _ in self.call(*self.REGISTRY, "GetChildren")[0]:
+                owner = self.busctl("--address=" + self.address, "call", "org.freedesktop.DBus",
+                                    "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+                                    "s", name, quiet=True)
+                if owner and owner[0] == pid:
+                    return name
+            return None
+        return poll("the game on the accessibility bus", find, 20, 0.3)
+
+    def tree(self, pid, limit=600):
+        """The game's accessible objects as (depth, role, name), depth first in the order of the widgets."""
+        app = self.application(pid)
+        nodes = []
+
+        def walk(path, depth):
+            if len(nodes) >= limit:
+                return
+            name = self.busctl("--address=" + self.address, "get-property", app, path, self.ACCESSIBLE, "Name")
+            role = self.call(app, path, "GetRoleName")[0]
+            nodes.append((depth, role, name))
+            for child_app, child in self.call(app, path, "GetChildren")[0]:
+                if child_app == app:
+                    walk(child, depth + 1)
+        walk("/org/a11y/atspi/accessible/root", 0)
+        return nodes
+
+    def close(self):
+        """Ends the bus and what it started for the accessibility bus (launcher, its bus, the registry)."""
+        for pid in reversed(descendants(self.bus.pid)):
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        self.session.end(self.bus)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def descendants(pid):
+    """PIDs of every process below pid, parents before children."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    parent = int(f.read().rsplit(")", 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                continue
+            children.setdefault(parent, []).append(int(entry))
+    found, queue = [], [pid]
+    while queue:
+        for child in children.get(queue.pop(0), []):
+            found.append(child)
+            queue.append(child)
+    return found
 
 
 def stop(process):
