@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "support/fake_hooks.h"
 #include "support/scripted_random.h"
 #include "terrain/crater.h"
 
@@ -13,31 +14,10 @@ namespace {
 
 constexpr int ground = 100;
 
-// Runs a check on the state at the moment the backdrop is redrawn.
-class CheckingHooks final : public GameHooks {
-public:
-    void refresha() override
-    {
-        ++refreshes;
-        if (onrefresh) {
-            onrefresh();
-        }
-    }
-    void rewindAndPlayMusic() override {}
-    void restorabackcolpi() override {}
-    void salvabackcolpi() override {}
-    void disegnacolpi() override {}
-    void aggiornabarre() override {}
-    void present() override {}
-
-    int refreshes = 0;
-    std::function<void()> onrefresh;
-};
-
 struct Blast {
     SettingValues settings;
     test::ScriptedRandom random;
-    CheckingHooks hooks;
+    test::RefreshHooks hooks;
     Game g{settings, random, hooks};
 
     Blast()

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/gameend.h"
+#include "support/fake_hooks.h"
 #include "support/scripted_random.h"
 
 namespace marvoke {
@@ -12,29 +13,19 @@ namespace {
 
 using test::ScriptedRandom;
 
-// Notes the win counts at the moment the new game redraws its backdrop.
-class CountingHooks final : public GameHooks {
-public:
-    void refresha() override { seen.push_back(state->wins1 * 1000 + state->wins2); }
-    void rewindAndPlayMusic() override {}
-    void restorabackcolpi() override {}
-    void salvabackcolpi() override {}
-    void disegnacolpi() override {}
-    void aggiornabarre() override {}
-    void present() override {}
-
-    const GameState* state = nullptr;
-    std::vector<int> seen;
-};
-
 class GameEndTest : public ::testing::Test {
 protected:
-    GameEndTest() : g(settings, random, hooks) { hooks.state = &g; }
+    GameEndTest() : g(settings, random, hooks)
+    {
+        // Notes the win counts at the moment the new game redraws its backdrop.
+        hooks.onrefresh = [this] { seen.push_back(g.wins1 * 1000 + g.wins2); };
+    }
 
     SettingValues settings;
     ScriptedRandom random;
-    CountingHooks hooks;
+    test::RefreshHooks hooks;
     Game g;
+    std::vector<int> seen;
 };
 
 // Guards against a wrong threshold (0 must not end a game), a wrong winner, a second win when both ships are below
@@ -64,9 +55,9 @@ TEST_F(GameEndTest, LoserTestsAndTheirWins)
         g.ships[1].energy = c.energy1;
         g.ships[2].energy = c.energy2;
         g.ships[1].pos = 300;
-        hooks.seen.clear();
+        seen.clear();
         const GameEnd end = settlegameend(g);
-        EXPECT_EQ(static_cast<int>(hooks.seen.size()), c.games);
+        EXPECT_EQ(static_cast<int>(seen.size()), c.games);
         EXPECT_EQ(g.wins1, c.wins1);
         EXPECT_EQ(g.wins2, c.wins2);
         ASSERT_EQ(end.count, c.message.empty() ? 0 : 1);
@@ -74,7 +65,7 @@ TEST_F(GameEndTest, LoserTestsAndTheirWins)
             EXPECT_EQ(winmessage(end.wins[1]), c.message);
             EXPECT_EQ(end.wins[1].wins, end.wins[1].winner == Winner::player1 ? g.wins1 : g.wins2);
             // The new game ran first, with the counts still as they were.
-            EXPECT_EQ(hooks.seen[0], 3 * 1000 + 5);
+            EXPECT_EQ(seen[0], 3 * 1000 + 5);
             EXPECT_EQ(g.ships[1].energy, 100);
             EXPECT_EQ(g.ships[2].energy, 100);
             EXPECT_EQ(g.ships[1].pos, 0);

@@ -10,6 +10,7 @@
 #include "combat/ships.h"
 #include "combat/shots.h"
 #include "terrain/crater.h"
+#include "support/fake_hooks.h"
 #include "support/scripted_random.h"
 
 namespace {
@@ -60,23 +61,10 @@ constexpr int ground = 100;
 constexpr int height = 372;
 constexpr int groundrow = height - ground;
 
-// Counts the blasts' redraws; allocates nothing.
-class CountingHooks final : public GameHooks {
-public:
-    void refresha() override { ++refreshes; }
-    void rewindAndPlayMusic() override {}
-    void restorabackcolpi() override {}
-    void salvabackcolpi() override {}
-    void disegnacolpi() override {}
-    void aggiornabarre() override {}
-    void present() override {}
-    int refreshes = 0;
-};
-
 struct Sky {
     SettingValues settings;
     test::ScriptedRandom random;
-    CountingHooks hooks;
+    test::RefreshHooks hooks;
     Game g{settings, random, hooks};
 
     Sky()
@@ -455,7 +443,7 @@ TEST(AllocationTest, ThousandsOfTicksAllocateNothing)
     settings.spinEdit2 = 0;
     settings.spinEdit1 = 50;
     Pcg32 random(7);
-    CountingHooks hooks;
+    test::RefreshHooks hooks;
     Game g(settings, random, hooks);
     newgame(g);
 
