@@ -1,0 +1,290 @@
+// The headless simulator: repeatable runs, a complete record of the random draws, key scripts, and a game loop
+// that never touches the heap.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/flow.h"
+#include "combat/ships.h"
+#include "sim/invariants.h"
+#include "sim/keys.h"
+#include "sim/simulator.h"
+#include "support/counting_new.h"
+#include "support/scripted_random.h"
+#include "terrain/crater.h"
+
+namespace marvoke::sim {
+namespace {
+
+// A busy match: the computer against a storm of keys on both ships, hard blasts so that games end.
+SimConfig busyconfig(std::uint64_t seed)
+{
+    SimConfig config;
+    config.seed = seed;
+    config.settings.radioGroup1 = 1;
+    config.settings.trackBar1 = 0;
+    config.settings.trackBar2 = 10;
+    config.settings.spinEdit3 = 5;
+    config.settings.spinEdit1 = 50;
+    return config;
+}
+
+KeyScript scripted()
+{
+    ScriptParse parsed = parsekeyscript(
+        "# player 1 walks right, turns and fires a charged shot, then a super shot\n"
+        "1 +p1.keyright +p1.keyup\n"
+        "9 -p1.keyright -p1.keyup +p1.keycharge\n"
+        "40 -p1.keycharge\n"
+        "60 +p1.keysuper\n"
+        "70 +p2.keyleft +p2.keycharge\n"
+        "90 -p2.keyleft -p2.keycharge\n");
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    return parsed.script;
+}
+
+struct Outcome {
+    GameState state;
+    QImage screen;
+    long redraws = 0;
+};
+
+Outcome play(const SimConfig& config, long ticks, int storm)
+{
+    Simulator sim(config);
+    KeyScript script = scripted();
+    KeyStorm keys(config.seed + 1000, storm);
+    sim.start();
+    for (long k = 1; k <= ticks; ++k) {
+        script.apply(k, sim.game());
+        keys.apply(sim.game());
+        sim.step();
+    }
+    Outcome run{sim.game().state(), QImage(), sim.hooks().redraws()};
+    if (sim.hooks().rendering()) {
+        run.screen = sim.hooks().screen().copy();
+    }
+    return run;
+}
+
+// Guards against hidden inputs (the clock, uninitialised fields, state kept between runs): the same seed and
+// script must give the same game and the same picture; another seed must give another game.
+TEST(Simulator, SameSeedAndScriptGiveTheSameGame)
+{
+    const Outcome a = play(busyconfig(7), 3000, 20);
+    const Outcome b = play(busyconfig(7), 3000, 20);
+    EXPECT_GT(a.redraws, 10);
+    EXPECT_GT(a.state.wins1 + a.state.wins2, 0) << "the run should cross at least one game end";
+    EXPECT_TRUE(a.state == b.state);
+    EXPECT_TRUE(a.screen == b.screen);
+
+    const Outcome c = play(busyconfig(8), 3000, 20);
+    EXPECT_FALSE(a.state.terrain == c.state.terrain);
+}
+
+// Guards against drawing that changes the game: with and without the backdrop and sprite layer the game state
+// is the same (the ground outline's points are the drawing's own and are left out).
+TEST(Simulator, DrawingDoesNotChangeTheGame)
+{
+    SimConfig drawn = busyconfig(11);
+    SimConfig blind = drawn;
+    blind.render = false;
+    Outcome a = play(drawn, 2000, 20);
+    Outcome b = play(blind, 2000, 20);
+    a.state.terrainpoints = {};
+    b.state.terrainpoints = {};
+    EXPECT_EQ(a.redraws, b.redraws);
+    EXPECT_TRUE(a.state == b.state);
+}
+
+// Guards against a random record that misses or misorders draws (which would make a trace useless for replay):
+// a game fed back the recorded results in order reaches the same state, asking the same n at every draw.
+TEST(Simulator, RecordedDrawsReplayTheGame)
+{
+    const SimConfig config = busyconfig(21);
+    constexpr long ticks = 1500;
+    std::vector<RandomCall> log;
+    Simulator sim(config);
+    sim.recordrandom(&log);
+    sim.start();
+    KeyStorm storm(5, 30);
+    std::vector<KeyFlags> keys;
+    for (long k = 1; k <= ticks; ++k) {
+        storm.apply(sim.game());
+        keys.push_back(keyflags(sim.game()));
+        sim.step();
+    }
+    ASSERT_GT(log.size(), 2130U) << "the start alone draws 2130 times";
+
+    std::vector<int> results;
+    for (const RandomCall& call : log) {
+        results.push_back(call.result);
+    }
+    SettingValues settings = config.settings;
+    test::ScriptedRandom replay(results);
+    replay.setFallback(-1);
+    SimHooks hooks(false);
+    Game g(settings, replay, hooks);
+    hooks.attach(g);
+    newgame(g);
+    gestioneships(g);
+    for (long k = 1; k <= ticks; ++k) {
+        for (int j = 1; j <= 2; ++j) {
+            for (std::size_t f = 0; f < allKeys.size(); ++f) {
+                flag(g.ships[j], allKeys[f]) = keys[static_cast<std::size_t>(k - 1)][j][f];
+            }
+        }
+        tick(g);
+    }
+    ASSERT_EQ(replay.calls().size(), log.size());
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        ASSERT_EQ(replay.calls()[i].first, log[i].n) << "draw " << i;
+    }
+    GameState expected = sim.game().state();
+    GameState replayed = g.state();
+    expected.terrainpoints = {};
+    replayed.terrainpoints = {};
+    EXPECT_TRUE(expected == replayed);
+}
+
+// Guards against misread key scripts: flags are set and cleared just before their tick, in the order given,
+// and a malformed line is refused with its line number.
+TEST(KeyScript, ParsesAndAppliesChangesBeforeTheirTick)
+{
+    ScriptParse parsed = parsekeyscript("  # warm-up\n\n2 +p1.keyup +p2.keysuper\t+p2.keysuper\n"
+                                        "2 -p1.keyup +p1.keyup\n5 +p2.keyleft # walk\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    GameState s;
+    parsed.script.apply(1, s);
+    EXPECT_FALSE(s.ships[1].keyup);
+    parsed.script.apply(2, s);
+    EXPECT_TRUE(s.ships[1].keyup) << "the last change of a tick wins";
+    EXPECT_TRUE(s.ships[2].keysuper);
+    parsed.script.apply(4, s);
+    EXPECT_FALSE(s.ships[2].keyleft);
+    parsed.script.apply(5, s);
+    EXPECT_TRUE(s.ships[2].keyleft);
+
+    struct Bad {
+        const char* text;
+        const char* says;
+    };
+    for (const Bad& bad : {Bad{"0 +p1.keyup\n", "line 1"}, Bad{"+p1.keyup\n", "line 1"},
+                           Bad{"1 +p1.keyup\n2 +p3.keyup\n", "line 2"}, Bad{"3 p1.keyup\n", "line 1"},
+                           Bad{"3 +p1.keyfire\n", "line 1"}, Bad{"3x +p1.keyup\n", "line 1"},
+                           Bad{"\n\n7 +p2.keyup -p2\n", "line 3"}}) {
+        const ScriptParse result = parsekeyscript(bad.text);
+        EXPECT_FALSE(result.ok()) << bad.text;
+        EXPECT_NE(result.error.find(bad.says), std::string::npos) << bad.text << " -> " << result.error;
+    }
+}
+
+// Guards against a soak that cannot fail: each kind of damage to a running game's state is reported, and the
+// undamaged state passes.
+TEST(InvariantChecker, ReportsEachBrokenRule)
+{
+    Simulator sim(busyconfig(5));
+    sim.start();
+    for (int k = 0; k < 300; ++k) {
+        sim.step();
+    }
+    GameState start = sim.game().state();
+    ASSERT_FALSE(start.newscene);
+    start.fronttrees[3].visible = false;
+    {
+        InvariantChecker fresh(start);
+        const Violation none = fresh.check(start);
+        EXPECT_FALSE(none) << describe(none);
+    }
+
+    struct Damage {
+        const char* says;
+        void (*apply)(GameState&);
+    };
+    const Damage damages[] = {
+        {"shot list count", [](GameState& s) { s.colpi[s.curcolpi].count = 21; }},
+        {"shot list count", [](GameState& s) { s.colpi[s.nextcolpi].count = -1; }},
+        {"shot lists not 1 and 2", [](GameState& s) { s.nextcolpi = s.curcolpi; }},
+        {"ship column", [](GameState& s) { s.ships[2].x = 772 - 16 + 1; }},
+        {"ship column", [](GameState& s) { s.ships[1].x = 20 - 16 - 1; }},
+        {"pushed further", [](GameState& s) { s.ships[1].pos = 772 + 461; }},
+        {"energy above 100", [](GameState& s) { s.ships[2].energy = 101; }},
+        {"energy below 0", [](GameState& s) { s.ships[1].energy = -1; }},
+        {"charge", [](GameState& s) { s.ships[1].charge = 201; }},
+        {"ground raised", [](GameState& s) { s.terrain[400] += 1; }},
+        {"ground height out of range", [](GameState& s) { s.terrain[401] = crater::deepestGround - 1; }},
+        {"column it may not", [](GameState& s) { s.terrain[0] -= 1; }},
+        {"column it may not", [](GameState& s) { s.terrain[792] -= 1; }},
+        {"column it may not", [](GameState& s) { s.terrain[1000] -= 1; }},
+        {"front tree moved or came back", [](GameState& s) { s.fronttrees[5].x += 1; }},
+        {"front tree moved or came back", [](GameState& s) { s.fronttrees[3].visible = true; }},
+        {"back tree changed", [](GameState& s) { s.backtrees[2].visible = false; }},
+        {"ridge changed", [](GameState& s) { s.mountainpoints[300].y += 1; }},
+        {"win counts", [](GameState& s) { s.wins1 += 2; }},
+        {"a new game without a win", [](GameState& s) { s.newscene = true; }},
+        {"computer's walk", [](GameState& s) { s.aimovetime = 150; }},
+        {"fire delay", [](GameState& s) { s.aifiredelay = -2; }},
+        {"faster sideways", [](GameState& s) {
+             TColpoList& l = s.colpi[s.curcolpi];
+             l.count = 1;
+             l.items[1].vx = -2301;
+         }},
+        {"frame", [](GameState& s) {
+             TColpoList& l = s.colpi[s.curcolpi];
+             l.count = 1;
+             l.items[1].frame = 2;
+         }},
+    };
+    for (const Damage& damage : damages) {
+        InvariantChecker checker(start);
+        GameState broken = start;
+        damage.apply(broken);
+        const Violation v = checker.check(broken);
+        ASSERT_TRUE(v) << damage.says;
+        EXPECT_NE(describe(v).find(damage.says), std::string::npos) << damage.says << " -> " << describe(v);
+    }
+}
+
+// Keeps the backdrop redraw out of the count: it belongs to a blast or a new game, not to the tick's own work.
+class UncountedBackdrop final : public SimHooks {
+public:
+    UncountedBackdrop() : SimHooks(true) {}
+    void refresha() override
+    {
+        const test::heap::NotCounting quiet;
+        SimHooks::refresha();
+    }
+};
+
+// Guards against heap allocation in the game loop (a std::vector or std::string in a step, a QImage copied or
+// converted in the sprite layer, a QPainter opened per frame): thousands of busy ticks, with shots in flight,
+// blasts, computer aiming and game ends, allocate nothing outside the backdrop redraw.
+TEST(Simulator, TicksAllocateNothing)
+{
+    Simulator sim(busyconfig(3), std::make_unique<UncountedBackdrop>());
+    KeyStorm storm(9, 25);
+    sim.start();
+    for (int k = 0; k < 50; ++k) {
+        sim.step();  // first use of every path outside the count
+    }
+    int mostshots = 0;
+    const long before = test::heap::allocations();
+    {
+        const test::heap::Counting counting;
+        for (int k = 0; k < 6000; ++k) {
+            storm.apply(sim.game());
+            sim.step();
+            mostshots = std::max(mostshots, sim.game().colpi[sim.game().curcolpi].count);
+        }
+    }
+    EXPECT_EQ(test::heap::allocations() - before, 0);
+    EXPECT_GE(mostshots, 5);
+    EXPECT_GT(sim.hooks().redraws(), 100);
+    EXPECT_GT(sim.game().wins1 + sim.game().wins2, 0);
+}
+
+}  // namespace
+}  // namespace marvoke::sim
