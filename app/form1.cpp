@@ -28,6 +28,9 @@
 #include "render/spritelayer.h"
 #include "ui/gauge.h"
 #include "ui/keyboard.h"
+#include "ui/mediaplayer.h"
+#include "ui/musicerror.h"
+#include "ui/opendialog.h"
 #include "ui/spinedit.h"
 #include "ui/winmessage.h"
 
@@ -149,7 +152,7 @@ QRadioButton* TRadioGroup::button(int index) const
 }
 
 TForm1::TForm1() : random_(clockSeed()), game_(*this, random_, *this), winmessages_(new TWinMessages(this)),
-      keypreview_(new KeyPreview(game_, this))
+      keypreview_(new KeyPreview(game_, this)), musicerrors_(new TMusicErrors(this))
 {
     qApp->installEventFilter(keypreview_);
     setObjectName("Form1");
@@ -176,6 +179,7 @@ TForm1::TForm1() : random_(clockSeed()), game_(*this, random_, *this), winmessag
     PageControl1->addTab(TabSheet2, "Settings, Statistics and game instructions");
     buildGamePage();
     buildSettingsPage();
+    connect(MediaPlayer1, &TMediaPlayer::failed, musicerrors_, &TMusicErrors::show);
     PageControl1->setCurrentWidget(TabSheet2);
 
     nameControls();
@@ -202,7 +206,8 @@ void TForm1::nameControls()
         {Label17, "Label17"}, {SpinEdit2, "SpinEdit2"}, {Label22, "Label22"}, {SpinEdit3, "SpinEdit3"},
         {CheckBox1, "CheckBox1"}, {Label14, "Label14"}, {TrackBar2, "TrackBar2"}, {Label15, "Label15"},
         {Label16, "Label16"}, {GroupBox2, "GroupBox2"}, {Label19, "Label19"}, {Label18, "Label18"},
-        {Label20, "Label20"}, {Label21, "Label21"}, {GroupBox3, "GroupBox3"}, {GroupBox4, "GroupBox4"},
+        {Label20, "Label20"}, {Label21, "Label21"}, {GroupBox3, "GroupBox3"}, {BitBtn2, "BitBtn2"},
+        {MediaPlayer1, "MediaPlayer1"}, {OpenDialog1, "OpenDialog1"}, {GroupBox4, "GroupBox4"},
         {Image1, "Image1"}, {Label9, "Label9"}, {Label23, "Label23"}, {Memo1, "Memo1"},
     };
     for (const auto& [object, name] : names) {
@@ -290,6 +295,15 @@ void TForm1::buildSettingsPage()
 
     GroupBox3 = new QGroupBox("Midi Music:", TabSheet2);
     GroupBox3->setGeometry(224, 88, 185, 105);
+    BitBtn2 = new QPushButton("Select another midi.", GroupBox3);
+    BitBtn2->setGeometry(16, 20, 149, 25);
+    BitBtn2->setIcon(QIcon(QPixmap::fromImage(cassettePicture())));
+    BitBtn2->setIconSize(QSize(17, 17));
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    MediaPlayer1 = new TMediaPlayer(GroupBox3);
+    MediaPlayer1->setGeometry(20, 59, 141, 30);
+    OpenDialog1 = new TOpenDialog(this);
+    OpenDialog1->setFilter("midi (*.mid)");
 
     GroupBox4 = new QGroupBox(TabSheet2);
     GroupBox4->setGeometry(224, 196, 185, 217);
@@ -374,6 +388,19 @@ void TForm1::refresha()
 
 void TForm1::rewindAndPlayMusic()
 {
+    // While no tune is open the step is skipped: the failure that left it closed was shown when it happened,
+    // and a box at every new game would only repeat "No MCI device open".
+    if (MediaPlayer1->engine().isOpen() && musicOk(MediaPlayer1->Rewind())) {
+        musicOk(MediaPlayer1->Play());
+    }
+}
+
+bool TForm1::musicOk(const MusicStatus& status)
+{
+    if (!status.ok()) {
+        musicerrors_->show(QString::fromStdString(status.text));
+    }
+    return status.ok();
 }
 
 void TForm1::restorabackcolpi()
@@ -441,6 +468,11 @@ void TForm1::hideEvent(QHideEvent* event)
 
 void TForm1::FormShow()
 {
+    MediaPlayer1->setFileName((tuneFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : tuneFolder_)
+        + "/wildcat.mid");
+    if (musicOk(MediaPlayer1->Open())) {
+        musicOk(MediaPlayer1->Play());
+    }
     game_.wins1 = 0;
     game_.wins2 = 0;
     game_.aimovetime = 0;
@@ -450,6 +482,8 @@ void TForm1::FormShow()
     BitBtn1->click();
     gestioneships(game_);
     started_ = true;
+    // The first tick comes a whole interval after start-up, however long opening the music took.
+    Timer1->start();
 }
 
 void TForm1::FormHide()
@@ -462,6 +496,18 @@ void TForm1::FormHide()
 void TForm1::BitBtn1Click()
 {
     newgame(game_);
+}
+
+void TForm1::BitBtn2Click()
+{
+    if (!OpenDialog1->Execute(this)) {
+        return;
+    }
+    MediaPlayer1->Close();
+    MediaPlayer1->setFileName(OpenDialog1->FileName());
+    if (musicOk(MediaPlayer1->Open())) {
+        musicOk(MediaPlayer1->Play());
+    }
 }
 
 void TForm1::RadioGroup1Click()

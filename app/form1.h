@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "render/bitmaps.h"
 #include "render/sheets.h"
+#include "ui/musicengine.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -26,6 +27,9 @@ namespace marvoke {
 
 class KeyPreview;
 class TGauge;
+class TMediaPlayer;
+class TMusicErrors;
+class TOpenDialog;
 class TSpinEdit;
 class TWinMessages;
 
@@ -94,11 +98,14 @@ public:
     void FormShow();
     void FormHide();
     void BitBtn1Click();
+    void BitBtn2Click();
     void RadioGroup1Click();
     void Timer1Timer();
     void PaintBox1Paint();
 
     bool started() const { return started_; }
+    // Where start-up looks for "wildcat.mid": the program's folder unless a test names another.
+    void setTuneFolder(const QString& folder) { tuneFolder_ = folder; }
     Game& game() { return game_; }
 
     // Controls, named as the game refers to them.
@@ -148,6 +155,9 @@ public:
     QLabel* Label21;
 
     QGroupBox* GroupBox3;
+    QPushButton* BitBtn2;
+    TMediaPlayer* MediaPlayer1;
+    TOpenDialog* OpenDialog1;
 
     QGroupBox* GroupBox4;
     QLabel* Image1;
@@ -175,6 +185,11 @@ private:
     bool hidden_ = false;   // FormHide has run: no tick or repaint any more
     TWinMessages* winmessages_;  // the open win message boxes, owned by the window
     KeyPreview* keypreview_;     // the players' keys, whatever control has the focus; owned by the window
+    TMusicErrors* musicerrors_;  // the music's error box, owned by the window
+    QString tuneFolder_;
+
+    // Shows a failed music operation's text; true when it succeeded.
+    bool musicOk(const MusicStatus& status);
 };
 
 // The help text shown on the settings page.

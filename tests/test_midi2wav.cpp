@@ -1,7 +1,6 @@
 // marvoke-midi2wav: the WAV it writes, and that it refuses what the game refuses with the same text.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "assets/smfwriter.h"
+#include "support/temp_dir.h"
 #include "ui/musicengine.h"
 #include "ui/soundfont.h"
 
@@ -35,14 +35,7 @@ std::string slurp(const fs::path& p)
 
 class Midi2WavTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "marvoke-midi2wav-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return (dir_.path() / name).string(); }
 
     ToolRun run(const std::vector<std::string>& args) const
     {
@@ -55,7 +48,7 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(path("out.txt")), slurp(path("err.txt"))};
     }
 
-    fs::path dir_;
+    test::TempDir dir_;
 };
 
 std::uint32_t le32(const std::string& s, std::size_t at)

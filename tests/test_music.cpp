@@ -1,7 +1,6 @@
 // Music: the MIDI file checks, the trimmed SoundFont and the FluidSynth device, rendered offline.
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "assets/smfwriter.h"
+#include "support/temp_dir.h"
 #include "ui/midifile.h"
 #include "ui/musicengine.h"
 #include "ui/soundfont.h"
@@ -63,28 +63,7 @@ Bytes shippedTune()
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "marvoke-music-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string file(const std::string& name, const Bytes& bytes) const
-    {
-        const fs::path p = path_ / name;
-        std::ofstream out(p, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return p.string();
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using test::TempDir;
 
 MusicEngine offlineEngine() { return MusicEngine(MusicOutput::Offline, soundFontFolders("")); }
 

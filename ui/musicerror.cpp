@@ -19,7 +19,8 @@ void TMusicErrors::show(const QString& text)
                                 QMessageBox::Ok, owner_);
     box->setObjectName("MusicError");
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
+    // Not modal: a failure of the music never stops the game, its keys included.
+    box->setWindowModality(Qt::NonModal);
     box_ = box;
     box->show();
 }

@@ -1,4 +1,5 @@
-// The music's error box: shown without a nested event loop, so the game keeps ticking while it is open.
+// The music's error box: shown without a nested event loop and without modality, so the game keeps ticking
+// and the players keep their keys while it is open.
 #pragma once
 
 #include <QMessageBox>
