@@ -7,7 +7,8 @@ packages=(
   qt6-base-dev libgl-dev fonts-liberation2
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils xclip
+  xvfb xauth xdotool imagemagick x11-utils
+  dbus-daemon at-spi2-core libglib2.0-bin pulseaudio pulseaudio-utils
   desktop-file-utils appstream
 )
 if [[ "${1:-}" == "--test" ]]; then

@@ -42,9 +42,10 @@ def dependency_problems(depends):
 
 def smoke(out):
     """Runs inside the throwaway root: the installed game under a private Xvfb shows its window."""
-    from xsession import Failure, Rejected, XSession, poll
+    from xsession import Failure, Rejected, Sound, XSession, poll
     with XSession(os.path.join(out, "x")) as session:
-        game = session.start(["/usr/bin/marvoke"], "marvoke.log", {"QT_QPA_PLATFORM": "xcb"})
+        sound = Sound(session)
+        game = session.start(["/usr/bin/marvoke"], "marvoke.log", dict(sound.env, QT_QPA_PLATFORM="xcb"))
 
         def window():
             if game.poll() is not None:
@@ -54,7 +55,15 @@ def smoke(out):
         session.screenshot(wid).save(os.path.join(out, "installed-game.png"))
         if (width, height) != (793, 454):
             raise Failure(f"the installed game's window is {width} x {height}")
-    print("ok   the installed /usr/bin/marvoke opens its 793 x 454 window")
+        peak = sound.peak(4)
+        others = session.windows(game.pid)[1:]
+        session.end(game)
+        sound.close()
+        if others:
+            raise Failure(f"the installed game opened a further window at start-up: {others}")
+        if peak <= 1000:
+            raise Failure(f"the installed game played no tune (loudest sample {peak})")
+    print("ok   the installed /usr/bin/marvoke opens its 793 x 454 window and plays its tune")
 
 
 def throwaway_install(deb, out):

@@ -12,7 +12,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import scene as sc  # noqa: E402
-from xsession import Accessibility, Failure, Picture, Rejected, XSession, poll  # noqa: E402
+from xsession import Accessibility, Failure, Picture, Rejected, Sound, XSession, poll  # noqa: E402
 
 CLIENT = (793, 454)
 SHIP1_COLUMNS = (4, 35)
@@ -395,8 +395,8 @@ def game_end(game, report, a11y):
                  None if counts == {"Player 1 victories:": "0", "Player 2 victories:": "1"} else f"they read {counts}")
 
 
-def high_dpi(session, binary, out, report, origin, settings1):
-    game = Game(session, binary, out, "scale2", scale=2)
+def high_dpi(session, binary, out, report, origin, settings1, env):
+    game = Game(session, binary, out, "scale2", scale=2, extra_env=env)
     report.check("with QT_SCALE_FACTOR=2 the window is 1586 x 908",
                  None if (game.width, game.height) == (1586, 908) else f"it is {game.width} x {game.height}")
     small = downsample(game.shot("start"), 2)
@@ -439,19 +439,26 @@ def main():
     out = os.path.abspath(args.out)
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    for tool in ("Xvfb", "xdotool", "dbus-daemon", "busctl", "/usr/libexec/at-spi-bus-launcher", "/usr/bin/import",
-                 "/usr/bin/convert"):
+    for tool in ("Xvfb", "xdotool", "dbus-daemon", "gdbus", "/usr/libexec/at-spi-bus-launcher", "pulseaudio",
+                 "parec", "/usr/bin/import", "/usr/bin/convert"):
         if not shutil.which(tool):
             print(f"FAIL {tool} is missing (scripts/deps.sh installs it)")
             return 1
     report = Report()
     started = time.monotonic()
     with XSession(os.path.join(out, "x")) as session:
-        a11y = None
+        services = []
         try:
+            sound = Sound(session)
+            services.append(sound)
             a11y = Accessibility(session)
-            game = Game(session, binary, out, "scale1", extra_env=a11y.env)
+            services.append(a11y)
+            env = dict(sound.env, **a11y.env)
+            game = Game(session, binary, out, "scale1", extra_env=env)
             first = start_and_layout(game, report)
+            peak = sound.peak(4)
+            report.check("the tune plays from the installed layout at start-up", None if peak > 1000
+                         else f"the loudest sample in 4 s of sound was {peak}")
             counts = win_counts(a11y.tree(game.process.pid))
             report.check("the statistics start at 0 wins each", None if counts ==
                          {"Player 1 victories:": "0", "Player 2 victories:": "0"} else f"they read {counts}")
@@ -465,12 +472,12 @@ def main():
             except Failure as failure:
                 report.check("game end", failure)
             session.end(game.process)
-            high_dpi(session, binary, out, report, game.origin, first)
+            high_dpi(session, binary, out, report, game.origin, first, sound.env)
         except (Failure, subprocess.TimeoutExpired) as failure:
             report.check("the session", failure)
         finally:
-            if a11y:
-                a11y.close()
+            for service in reversed(services):
+                service.close()
     print(f"{report.passed} passed, {len(report.failed)} failed ({time.monotonic() - started:.0f} s; "
           f"screenshots in {out})", flush=True)
     return 1 if report.failed else 0

@@ -1,10 +1,12 @@
 """A private X server with the game in it, driven from outside: xdotool for keys and clicks, ImageMagick for
-screenshots, libX11 (through ctypes) only to read the keyboard's lock state and keymap, and the desktop's
-accessibility bus (AT-SPI, read with busctl) for the texts the window shows."""
+screenshots, libX11 (through ctypes) only to read the keyboard's lock state and keymap, the desktop's
+accessibility bus (AT-SPI, read with gdbus) for the texts the window shows, and a sound server with a silent
+sink for the music."""
 
+import array
+import ast
 import ctypes
 import ctypes.util
-import json
 import os
 import re
 import select
@@ -209,10 +211,10 @@ class XSession:
             raise Failure(f"{' '.join(args)} failed ({result.returncode}): {result.stderr.decode().strip()}")
         return result.stdout.decode()
 
-    def start(self, argv, log_name, extra_env=None):
+    def start(self, argv, log_name, extra_env=None, stdout=None):
         env = dict(self.env, **(extra_env or {}))
         log = open(os.path.join(self.workdir, log_name), "wb")
-        process = subprocess.Popen(argv, env=env, stdout=log, stderr=log, stdin=subprocess.DEVNULL)
+        process = subprocess.Popen(argv, env=env, stdout=stdout or log, stderr=log, stdin=subprocess.DEVNULL)
         self.processes.append(process)
         return process
 
@@ -272,7 +274,7 @@ class XSession:
 
 class Accessibility:
     """A private session bus whose accessibility bus the game reports its widgets on; texts are read from the
-    accessibility tree, as a screen reader would."""
+    accessibility tree with gdbus, as a screen reader would read them."""
 
     REGISTRY = ("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")
     ACCESSIBLE = "org.a11y.atspi.Accessible"
@@ -281,34 +283,31 @@ class Accessibility:
         self.session = session
         self.folder = tempfile.mkdtemp(prefix="marvoke-bus-")  # socket paths must stay short
         socket = os.path.join(self.folder, "bus")
-        self.bus = session.start(["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--address=unix:path={socket}"],
-                                 "dbus.log", {"XDG_RUNTIME_DIR": self.folder})
+        self.bus = session.start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                  f"--address=unix:path={socket}"], "dbus.log", {"XDG_RUNTIME_DIR": self.folder})
         self.env = {"DBUS_SESSION_BUS_ADDRESS": f"unix:path={socket}", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
         poll("the session bus", lambda: os.path.exists(socket), 10)
-        reply = poll("the accessibility bus", lambda: self.busctl(
-            "--address=" + self.env["DBUS_SESSION_BUS_ADDRESS"], "call", "org.a11y.Bus", "/org/a11y/bus",
-            "org.a11y.Bus", "GetAddress", quiet=True), 20, 0.2)
-        self.address = reply[0]
+        self.address = "session"
+        self.address = poll("the accessibility bus", lambda: self.call(
+            "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress", quiet=True), 20, 0.2)[0]
 
-    def busctl(self, *args, quiet=False):
-        result = subprocess.run(["busctl", *args, "--json=short"], capture_output=True, timeout=10,
-                                env=dict(self.session.env, **self.env))
+    def call(self, dest, path, method, *args, quiet=False):
+        """One D-Bus call on the accessibility bus (or the session bus while that is not known yet)."""
+        bus = ["--session"] if self.address == "session" else ["--address", self.address]
+        result = subprocess.run(["gdbus", "call", *bus, "--dest", dest, "--object-path", path, "--method", method,
+                                 *args], capture_output=True, timeout=10, env=dict(self.session.env, **self.env))
         if result.returncode != 0:
             if quiet:
                 return None
-            raise Failure(f"busctl {' '.join(args)}: {result.stderr.decode().strip()}")
-        return json.loads(result.stdout)["data"]
-
-    def call(self, dest, path, method, *args, interface=ACCESSIBLE):
-        return self.busctl("--address=" + self.address, "call", dest, path, interface, method, *args)
+            raise Failure(f"gdbus {method} on {dest}{path}: {result.stderr.decode().strip()}")
+        return gvariant(result.stdout.decode())
 
     def application(self, pid):
         """The bus name of the game's process on the accessibility bus, once it has registered."""
         def find():
-            for name, _ in self.call(*self.REGISTRY, "GetChildren")[0]:
-                owner = self.busctl("--address=" + self.address, "call", "org.freedesktop.DBus",
-                                    "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetConnectionUnixProcessID",
-                                    "s", name, quiet=True)
+            for name, _ in self.call(*self.REGISTRY, self.ACCESSIBLE + ".GetChildren")[0]:
+                owner = self.call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                  "org.freedesktop.DBus.GetConnectionUnixProcessID", name, quiet=True)
                 if owner and owner[0] == pid:
                     return name
             return None
@@ -322,10 +321,10 @@ class Accessibility:
         def walk(path, depth):
             if len(nodes) >= limit:
                 return
-            name = self.busctl("--address=" + self.address, "get-property", app, path, self.ACCESSIBLE, "Name")
-            role = self.call(app, path, "GetRoleName")[0]
+            name = self.call(app, path, "org.freedesktop.DBus.Properties.Get", self.ACCESSIBLE, "Name")[0]
+            role = self.call(app, path, self.ACCESSIBLE + ".GetRoleName")[0]
             nodes.append((depth, role, name))
-            for child_app, child in self.call(app, path, "GetChildren")[0]:
+            for child_app, child in self.call(app, path, self.ACCESSIBLE + ".GetChildren")[0]:
                 if child_app == app:
                     walk(child, depth + 1)
         walk("/org/a11y/atspi/accessible/root", 0)
@@ -339,6 +338,61 @@ class Accessibility:
             except ProcessLookupError:
                 pass
         self.session.end(self.bus)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def gvariant(text):
+    """The value of a gdbus reply for the types used here: strings, unsigned numbers, object paths, arrays,
+    tuples and variants, written by GLib much like Python literals once the type annotations are gone."""
+    text = re.sub(r"@[a-z(){}]+ ", "", text.strip())
+    text = re.sub(r"\b(?:objectpath|uint32|uint16|int32) ", "", text)
+    if text.startswith("(<") and text.endswith(">,)"):
+        text = "(" + text[2:-3] + ",)"
+    return ast.literal_eval(text)
+
+
+class Sound:
+    """A private PulseAudio server with one null sink, paced like a sound card: the game plays its tune into it
+    and the test records what comes out."""
+
+    RATE = 22050
+
+    def __init__(self, session):
+        self.session = session
+        self.folder = tempfile.mkdtemp(prefix="marvoke-pulse-")
+        socket = os.path.join(self.folder, "native")
+        self.server = session.start(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+             "--log-target=stderr", "-L", "module-null-sink sink_name=e2e",
+             "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1"],
+            "pulseaudio.log", {"HOME": self.folder, "XDG_RUNTIME_DIR": self.folder})
+        self.env = {"PULSE_SERVER": f"unix:{socket}"}
+        poll("the sound server", lambda: os.path.exists(socket) and subprocess.run(
+            ["pactl", "info"], env=dict(session.env, **self.env), capture_output=True, timeout=10).returncode == 0,
+             20, 0.2)
+
+    def peak(self, seconds):
+        """The loudest 16-bit sample that reaches the sink within the next seconds."""
+        wanted = int(self.RATE * seconds) * 2
+        recorder = self.session.start(["parec", "--device=e2e.monitor", "--raw", "--format=s16le",
+                                       f"--rate={self.RATE}", "--channels=1"], "parec.log",
+                                      self.env, stdout=subprocess.PIPE)
+        data = b""
+        try:
+            deadline = time.monotonic() + seconds + 10
+            while len(data) < wanted and time.monotonic() < deadline:
+                ready, _, _ = select.select([recorder.stdout], [], [], 1)
+                chunk = os.read(recorder.stdout.fileno(), wanted - len(data)) if ready else b""
+                if ready and not chunk:
+                    break
+                data += chunk
+        finally:
+            self.session.end(recorder)
+        samples = array.array("h", data[:len(data) // 2 * 2])
+        return max((abs(v) for v in samples), default=0)
+
+    def close(self):
+        self.session.end(self.server)
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
