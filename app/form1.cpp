@@ -468,8 +468,8 @@ void TForm1::hideEvent(QHideEvent* event)
 
 void TForm1::FormShow()
 {
-    MediaPlayer1->setFileName((tuneFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : tuneFolder_)
-        + "/wildcat.mid");
+    MediaPlayer1->setFileName(
+        startupTunePath(tuneFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : tuneFolder_));
     if (musicOk(MediaPlayer1->Open())) {
         musicOk(MediaPlayer1->Play());
     }

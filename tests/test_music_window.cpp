@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 
 #include "app/form1.h"
 #include "assets/smfwriter.h"
@@ -114,6 +116,23 @@ TEST_F(MusicWindow, WithoutTheTuneTheGameStartsAndRunsWithoutMusic)
     form.BitBtn1->click();
     QTest::qWait(10);
     EXPECT_TRUE(errorBoxes().isEmpty()) << "a new game without a tune stays quiet";
+}
+
+// Guards against the installed game, whose tune lies in share/marvoke beside bin/, starting without music.
+TEST_F(MusicWindow, InstalledTuneIsFoundInTheDataFolder)
+{
+    TempDir prefix;
+    std::filesystem::create_directories(prefix.path() / "bin");
+    std::filesystem::create_directories(prefix.path() / "share" / "marvoke");
+    std::filesystem::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/wildcat.mid",
+        prefix.path() / "share" / "marvoke" / "wildcat.mid");
+    const QString bin = qpath((prefix.path() / "bin").string());
+    EXPECT_EQ(startupTunePath(bin), qpath((prefix.path() / "share" / "marvoke" / "wildcat.mid").string()));
+    EXPECT_EQ(startupTunePath(qpath(prefix.path().string())), qpath((prefix.path() / "wildcat.mid").string()));
+    form.setTuneFolder(bin);
+    start();
+    EXPECT_EQ(engine().mode(), MusicMode::Playing);
+    EXPECT_TRUE(errorBoxes().isEmpty());
 }
 
 // Guards against a new game that does not restart the tune, also one the user paused or stopped.

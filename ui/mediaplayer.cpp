@@ -2,6 +2,8 @@
 #include "ui/mediaplayer.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -61,6 +63,14 @@ QIcon drawIcon(TMediaPlayer::Button b, const QColor& color)
 }
 
 }  // namespace
+
+QString startupTunePath(const QString& programFolder)
+{
+    const QDir program(programFolder);
+    const QString beside = program.filePath(tunefiles::startup);
+    const QString installed = QDir::cleanPath(program.filePath(QString(tunefiles::installedFolder) + "/" + tunefiles::startup));
+    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
 
 TMediaPlayer::TMediaPlayer(QWidget* parent)
     : QWidget(parent),

@@ -15,6 +15,16 @@ class QTimer;
 
 namespace marvoke {
 
+namespace tunefiles {
+inline constexpr const char* startup = "wildcat.mid";
+// Installed, the tune is the game's data: <prefix>/share/marvoke beside <prefix>/bin.
+inline constexpr const char* installedFolder = "../share/marvoke";
+}  // namespace tunefiles
+
+// The start-up tune in the program's folder or, when it is not there, in the installed data folder; the
+// program's folder when neither has it, so that the error names where the tune belongs.
+QString startupTunePath(const QString& programFolder);
+
 class TMediaPlayer : public QWidget {
     Q_OBJECT
 public:
