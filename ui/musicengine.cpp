@@ -211,6 +211,8 @@ MusicStatus MusicEngine::openBytes(std::vector<std::uint8_t> bytes, const std::s
     fluid_settings_setnum(s, "synth.sample-rate", musicsettings::sampleRate);
     fluid_settings_setint(s, "synth.polyphony", musicsettings::polyphony);
     fluid_settings_setnum(s, "synth.gain", musicsettings::gain);
+    fluid_settings_setint(s, "audio.period-size", musicsettings::periodFrames);
+    fluid_settings_setint(s, "audio.periods", musicsettings::periods);
     fluid_settings_setint(s, "synth.lock-memory", 0);
     fluid_settings_setstr(s, "player.timing-source", "sample");
     // The tune's last notes ring out when it ends; a restart resets the synthesiser itself.

@@ -24,6 +24,11 @@ inline constexpr int sampleRate = 44100;
 inline constexpr int polyphony = 64;
 // Loud enough beside other programs' sound, with headroom for a dense tune.
 inline constexpr double gain = 0.4;
+// Large periods: a background tune needs no low latency, and FluidSynth's default of 64 frames costs about
+// 15 % of a core in wake-ups of the synthesiser and the sound server; with these, pause and stop are heard
+// within a tenth of a second.
+inline constexpr int periodFrames = 2048;
+inline constexpr int periods = 2;
 // Tried in this order: PulseAudio (and PipeWire's Pulse service) on desktops, then the sound card directly.
 inline constexpr std::array<const char*, 3> audioDrivers{"pulseaudio", "alsa", "oss"};
 }  // namespace musicsettings
