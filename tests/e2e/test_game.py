@@ -24,6 +24,7 @@ SETTINGS_TAB = (200, 10)
 BULLET_POWER_SLIDER = (12, 352, 193, 33)
 PLAYER1_WINS = (340, 36, 60, 16)
 PLAYER2_WINS = (340, 56, 60, 16)
+CHARGE_BAR1 = (12, 8, 150, 17)  # in the status panel, whose top is the game area's bottom
 
 XK_KP_1, XK_KP_2, XK_KP_7 = 0xFFB1, 0xFFB2, 0xFFB7
 
@@ -87,6 +88,18 @@ class Game:
     def focus(self):
         self.session.focus(self.wid)
 
+    def close_problem(self):
+        """Closes the window as its close button would; None when the program then ends by itself with status 0,
+        else what happened."""
+        self.session.xlib.close_window(int(self.wid))
+        try:
+            poll("the program to end after its window was closed",
+                 lambda: self.process.poll() is not None or Rejected("still running"), 20, 0.1)
+        except Failure as failure:
+            return str(failure)
+        code = self.process.returncode
+        return None if code == 0 else f"it ended with status {code}; see marvoke-{self.tag}.log"
+
     def scene(self, picture=None):
         """The game area of a screenshot (taken now if none is given), or None when the game page is not shown.
         Its place is found once and kept, so shots flying through the top band do not move it."""
@@ -136,6 +149,12 @@ class Game:
         return poll("the settings page", lambda: (lambda p: p if not self.scene(p) else Rejected("the game area"))(
             self.shot()), 10)
 
+    def charge_bar(self, picture):
+        """The pixels of the left player's charge bar, in the status panel under the game area."""
+        x, y, w, h = CHARGE_BAR1
+        s = self.scale
+        return picture.crop(x * s, (self.origin[1] + sc.GAME_HEIGHT + y) * s, w * s, h * s).data
+
     def settings_crop(self, picture, box):
         x, y, w, h = box
         s = self.scale
@@ -159,11 +178,16 @@ def holding(session, key, wait):
         session.keyup(key)
 
 
-def tap(session, key):
-    """A press of two or three ticks: long enough for a tick to see it, short enough to charge little."""
-    session.keydown(key)
-    time.sleep(0.12)
-    session.keyup(key)
+def fire(game):
+    """A short press of V: held until the left charge bar shows the charge growing, then let go, so that a tick
+    has seen it however slowly the machine runs, and the shot is slow."""
+    idle = game.charge_bar(game.shot())
+    game.session.keydown("v")
+    try:
+        poll("the left charge bar to fill while V is held",
+             lambda: game.charge_bar(game.shot()) != idle or Rejected("an empty bar"), 10, 0.02)
+    finally:
+        game.session.keyup("v")
 
 
 def cannon_of(game, number, wanted, what):
@@ -176,14 +200,26 @@ def cannon_of(game, number, wanted, what):
     return poll(what, probe, 15, 0.1)
 
 
+def opening_page(game):
+    """The first screenshot once the window has drawn its page: the help text box on the right is white
+    (a window just mapped may still be black). Gives it at the window's own scale divided out."""
+    def drawn():
+        picture = game.shot()
+        small = downsample(picture, game.scale) if game.scale != 1 else picture
+        white = sum(small.pixel(x, y) == sc.WHITE for y in range(0, small.height, 2) for x in range(416, 781, 2))
+        return (picture, small) if white > 12000 else Rejected(f"{white} white pixels sampled where the help "
+                                                               f"text box stands")
+    picture, small = poll("the settings page with its help text", drawn, 20, 0.2)
+    game.step += 1
+    picture.save(os.path.join(game.out, f"{game.tag}-{game.step:02d}-start.png"))
+    return small
+
+
 def start_and_layout(game, report):
     report.check("the window's client area is 793 x 454", None if (game.width, game.height) == CLIENT
                  else f"it is {game.width} x {game.height}")
-    first = game.shot("start")
-    white = sum(first.pixel(x, y) == sc.WHITE for y in range(0, first.height, 2) for x in range(416, 781, 2))
-    report.check("it opens on the settings page",
-                 "the game area is showing" if sc.locate(first)
-                 else None if white > 12000 else f"no help text box: {white} white pixels sampled on the right")
+    first = opening_page(game)
+    report.check("it opens on the settings page", "the game area is showing" if sc.locate(first) else None)
     game.click(GAME_TAB)
     s, (box1, box2) = game.ships("the game page after clicking the \"Game window\" tab")
     game.origin = (s.left, s.top)
@@ -219,7 +255,7 @@ def crater(game, report):
     s, box = game.still(1)
     before = s.profile()
     trees = {x for x in range(s.width) if any(s.pixel(x, y) in sc.TREE_COLOURS for y in range(s.height))}
-    tap(game.session, "v")
+    fire(game)
 
     def dug():
         s = game.scene()
@@ -287,20 +323,28 @@ def keypad(game, report):
 def pause(game, report):
     session = game.session
     game.focus()
-    game.still(1)
-    session.key("alt+p")
-    time.sleep(0.3)
+    s, start = game.still(1)
     session.keydown("c")
     try:
+        game.ship(1, lambda b: b[0] > start[0], "the left ship to move while C is held")
+        session.key("alt+p")
+        last = [None]
+
+        def frozen():
+            time.sleep(0.2)
+            area = game.scene().area.data
+            same, last[0] = area == last[0], area
+            return area if same else Rejected("the picture still changes")
+        poll("the picture to stop after Alt+P", frozen, 10, 0)
         first = game.shot()
-        time.sleep(0.8)
+        time.sleep(1.0)
         second = game.shot("paused")
     finally:
         session.keyup("c")
     a, b = game.scene(first), game.scene(second)
     report.check("Pause (Alt+P) freezes the picture while C is held",
-                 None if a and b and a.area.data == b.area.data
-                 else f"the game area changed: ship 1 {a.ship(1) if a else None} -> {b.ship(1) if b else None}")
+                 None if a.area.data == b.area.data
+                 else f"the game area changed: ship 1 {a.ship(1)} -> {b.ship(1)}")
     session.key("alt+p")
     box = b.ship(1)
     holding(session, "c", lambda: game.ship(1, lambda nb: nb[0] > box[0],
@@ -358,7 +402,7 @@ def game_end(game, report, a11y):
     landscape = s.profile()
     game.focus()
     for _ in range(3):
-        tap(session, "v")
+        fire(game)
         time.sleep(0.2)
 
     box = poll("the win message", lambda: game.others() or Rejected("no second window"), 20, 0.2)[0]
@@ -399,7 +443,7 @@ def high_dpi(session, binary, out, report, origin, settings1, env):
     game = Game(session, binary, out, "scale2", scale=2, extra_env=env)
     report.check("with QT_SCALE_FACTOR=2 the window is 1586 x 908",
                  None if (game.width, game.height) == (1586, 908) else f"it is {game.width} x {game.height}")
-    small = downsample(game.shot("start"), 2)
+    small = opening_page(game)
     close = sum(sum(abs(a - b) for a, b in zip(settings1.pixel(x, y), small.pixel(x, y))) < 96
                 for y in range(0, settings1.height, 2) for x in range(0, settings1.width, 2))
     share = close / (((settings1.height + 1) // 2) * ((settings1.width + 1) // 2))
@@ -427,6 +471,7 @@ def high_dpi(session, binary, out, report, origin, settings1, env):
                  None if (box1[0], box1[2]) == SHIP1_COLUMNS and box2[0] == SHIP2_LEFT else f"ships {box1} {box2}")
     report.check("at scale 2 the sky, ridge and ground are drawn",
                  "; ".join(s.sky_problems((box1, box2)) + s.layer_problems()))
+    report.check("at scale 2 closing the window ends the program cleanly", game.close_problem())
     session.end(game.process)
 
 
@@ -471,6 +516,7 @@ def main():
                 game_end(game, report, a11y)
             except Failure as failure:
                 report.check("game end", failure)
+            report.check("closing the window ends the program cleanly", game.close_problem())
             session.end(game.process)
             high_dpi(session, binary, out, report, game.origin, first, sound.env)
         except (Failure, subprocess.TimeoutExpired) as failure:

@@ -116,7 +116,8 @@ class Picture:
 
 
 class Xlib:
-    """The few libX11 calls that xdotool has no command for: lock state and keysym-to-keycode lookup."""
+    """The few libX11 calls that xdotool has no command for: lock state, keysym-to-keycode lookup, and the close
+request a window manager would send."""
 
     class XkbStateRec(ctypes.Structure):
         _fields_ = [("group", ctypes.c_ubyte), ("locked_group", ctypes.c_ubyte),
@@ -127,8 +128,17 @@ class Xlib:
                     ("lookup_mods", ctypes.c_ubyte), ("compat_lookup_mods", ctypes.c_ubyte),
                     ("ptr_buttons", ctypes.c_ushort)]
 
+    class XClientMessageEvent(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class XEvent(ctypes.Union):
+        _fields_ = [("xclient", ctypes.c_byte * 0), ("pad", ctypes.c_long * 24)]
+
     XK_Num_Lock = 0xFF7F
     XkbUseCoreKbd = 0x0100
+    ClientMessage = 33
 
     def __init__(self, display):
         self.lib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
@@ -140,6 +150,11 @@ class Xlib:
         self.lib.XkbKeysymToModifiers.restype = ctypes.c_uint
         self.lib.XkbKeysymToModifiers.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         self.lib.XkbGetState.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.POINTER(Xlib.XkbStateRec)]
+        self.lib.XInternAtom.restype = ctypes.c_ulong
+        self.lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                        ctypes.c_void_p]
+        self.lib.XFlush.argtypes = [ctypes.c_void_p]
         self.dpy = self.lib.XOpenDisplay(display.encode())
         if not self.dpy:
             raise Failure(f"libX11 cannot open display {display}")
@@ -154,6 +169,19 @@ class Xlib:
         if code == 0:
             raise Failure(f"no keycode carries keysym 0x{keysym:x}")
         return code
+
+    def close_window(self, wid):
+        """Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW)."""
+        event = Xlib.XEvent()
+        message = Xlib.XClientMessageEvent.from_buffer(event)
+        message.type = self.ClientMessage
+        message.window = wid
+        message.message_type = self.lib.XInternAtom(self.dpy, b"WM_PROTOCOLS", 0)
+        message.format = 32
+        message.data[0] = self.lib.XInternAtom(self.dpy, b"WM_DELETE_WINDOW", 0)
+        if not self.lib.XSendEvent(self.dpy, wid, 0, 0, ctypes.byref(event)):
+            raise Failure(f"cannot send WM_DELETE_WINDOW to window {wid}")
+        self.lib.XFlush(self.dpy)
 
     def numlock_on(self):
         mask = self.lib.XkbKeysymToModifiers(self.dpy, self.XK_Num_Lock)
