@@ -1,6 +1,7 @@
 // Music: the MIDI file checks, the trimmed SoundFont and the FluidSynth device, rendered offline.
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -161,7 +162,8 @@ TEST(MidiCheckTest, EachBrokenFileGivesItsErrorAndLeavesNoDeviceOpen)
     }
 }
 
-// Guards against file-system trouble passing for a tune, or a large file being read before it is refused.
+// Guards against file-system trouble passing for a tune, a large file being read before it is refused, or a
+// pipe hanging the game.
 TEST(MidiCheckTest, FilesThatCannotBeReadAreRefused)
 {
     TempDir dir;
@@ -171,6 +173,9 @@ TEST(MidiCheckTest, FilesThatCannotBeReadAreRefused)
         std::ofstream grow(huge, std::ios::binary);
     }
     fs::resize_file(huge, 64 * 1024 * 1024);
+    // Opening a named pipe must not wait for a writer.
+    const std::string pipe = (dir.path() / "pipe.mid").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     struct Case {
         std::string path;
         MidiFault fault;
@@ -180,6 +185,8 @@ TEST(MidiCheckTest, FilesThatCannotBeReadAreRefused)
         {(dir.path() / "absent.mid").string(), MidiFault::Missing, "Cannot find the file"},
         {(dir.path() / "absent" / "x.mid").string(), MidiFault::Missing, "Cannot find the file"},
         {dir.path().string(), MidiFault::Unreadable, "it is a folder"},
+        {pipe, MidiFault::Unreadable, "it is not a plain file"},
+        {"/dev/zero", MidiFault::Unreadable, "it is not a plain file"},
         {empty, MidiFault::Empty, "is empty"},
         {huge, MidiFault::TooLarge, "67108864 bytes"},
         {"", MidiFault::NoFileName, "No MIDI file was named"},

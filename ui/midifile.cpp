@@ -1,7 +1,9 @@
 // Reading and checking a Standard MIDI File before the synthesiser sees it, and what the tune needs to play.
 #include "ui/midifile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -9,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <set>
 #include <tuple>
 
@@ -419,46 +420,55 @@ TuneFile readTuneFile(const std::string& path)
         file.fault = MidiFault::NoFileName;
         return file;
     }
-    struct FileCloser {
-        void operator()(std::FILE* f) const { std::fclose(f); }
+    const auto failWith = [&file](MidiFault fault, std::string detail) {
+        file.fault = fault;
+        file.detail = std::move(detail);
+        file.bytes.clear();
+        return std::move(file);
     };
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-    if (!f) {
-        file.fault = errno == ENOENT || errno == ENOTDIR ? MidiFault::Missing : MidiFault::Unreadable;
-        file.detail = std::strerror(errno);
-        return file;
+    // Not blocking: opening a named pipe would otherwise wait for a writer for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        return failWith(error == ENOENT || error == ENOTDIR ? MidiFault::Missing : MidiFault::Unreadable,
+            std::strerror(error));
     }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     struct stat info {};
-    if (fstat(fileno(f.get()), &info) != 0) {
-        file.fault = MidiFault::Unreadable;
-        file.detail = std::strerror(errno);
-        return file;
+    if (fstat(fd, &info) != 0) {
+        return failWith(MidiFault::Unreadable, std::strerror(errno));
     }
     if (!S_ISREG(info.st_mode)) {
-        file.fault = MidiFault::Unreadable;
-        file.detail = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a plain file";
-        return file;
+        return failWith(MidiFault::Unreadable, S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a plain file");
     }
     if (static_cast<std::uintmax_t>(info.st_size) > tunelimits::maxFileBytes) {
-        file.fault = MidiFault::TooLarge;
-        file.detail = std::to_string(info.st_size);
-        return file;
+        return failWith(MidiFault::TooLarge, std::to_string(info.st_size));
     }
     // One byte more than allowed, so a file that grew since fstat is still caught.
     file.bytes.resize(tunelimits::maxFileBytes + 1);
-    const std::size_t got = std::fread(file.bytes.data(), 1, file.bytes.size(), f.get());
-    if (std::ferror(f.get()) != 0) {
-        file.fault = MidiFault::Unreadable;
-        file.detail = std::strerror(errno);
-        file.bytes.clear();
-        return file;
+    std::size_t got = 0;
+    while (got < file.bytes.size()) {
+        const ssize_t n = ::read(fd, file.bytes.data() + got, file.bytes.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return failWith(MidiFault::Unreadable, std::strerror(errno));
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
     }
     file.bytes.resize(got);
     file.bytes.shrink_to_fit();
     if (got > tunelimits::maxFileBytes) {
-        file.fault = MidiFault::TooLarge;
-        file.detail = std::to_string(got);
-    } else if (got == 0) {
+        return failWith(MidiFault::TooLarge, std::to_string(got));
+    }
+    if (got == 0) {
         file.fault = MidiFault::Empty;
     }
     return file;
