@@ -4,6 +4,7 @@ judged from screenshots. Every step leaves a screenshot in the output folder."""
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -213,6 +214,29 @@ def opening_page(game):
     game.step += 1
     picture.save(os.path.join(game.out, f"{game.tag}-{game.step:02d}-start.png"))
     return small
+
+
+def window_icon(game, report, prefix):
+    """The icon the window hands to the desktop (_NET_WM_ICON) is the installed 32 x 32 hicolor icon."""
+    text = game.session.run("xprop", "-id", game.wid, "-notype", "-f", "_NET_WM_ICON", "32c", " = $0+\n",
+                            "_NET_WM_ICON")
+    values = [int(v) for v in re.findall(r"\d+", text.split("=", 1)[1])] if "=" in text else []
+    icons = {}
+    while len(values) >= 2 and len(values) >= 2 + values[0] * values[1]:
+        width, height = values[0], values[1]
+        icons[(width, height)] = values[2:2 + width * height]
+        values = values[2 + width * height:]
+    path = os.path.join(prefix, "share", "icons", "hicolor", "32x32", "apps", "io.github.marvoke.Marvoke.png")
+    blob = subprocess.run(["/usr/bin/convert", path, "-depth", "8", "ppm:-"], capture_output=True, timeout=30)
+    installed = Picture.from_ppm(blob.stdout) if blob.returncode == 0 else None
+    if (32, 32) not in icons or installed is None:
+        report.check("the window shows the game's icon", f"window icon sizes {sorted(icons)}, installed icon "
+                                                         f"{'found' if installed else 'missing'} at {path}")
+        return
+    differ = sum(((argb >> 16) & 255, (argb >> 8) & 255, argb & 255) != installed.pixel(i % 32, i // 32)
+                 for i, argb in enumerate(icons[(32, 32)]))
+    report.check("the window's icon is the installed 32 x 32 icon", None if differ == 0
+                 else f"{differ} of 1024 pixels differ")
 
 
 def start_and_layout(game, report):
@@ -484,7 +508,7 @@ def main():
     out = os.path.abspath(args.out)
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    for tool in ("Xvfb", "xdotool", "dbus-daemon", "gdbus", "/usr/libexec/at-spi-bus-launcher", "pulseaudio",
+    for tool in ("Xvfb", "xdotool", "xprop", "dbus-daemon", "gdbus", "/usr/libexec/at-spi-bus-launcher", "pulseaudio",
                  "parec", "/usr/bin/import", "/usr/bin/convert"):
         if not shutil.which(tool):
             print(f"FAIL {tool} is missing (scripts/deps.sh installs it)")
@@ -501,6 +525,7 @@ def main():
             env = dict(sound.env, **a11y.env)
             game = Game(session, binary, out, "scale1", extra_env=env)
             first = start_and_layout(game, report)
+            window_icon(game, report, args.prefix)
             peak = sound.peak(4)
             report.check("the tune plays from the installed layout at start-up", None if peak > 1000
                          else f"the loudest sample in 4 s of sound was {peak}")
