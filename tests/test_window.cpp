@@ -18,6 +18,8 @@
 
 #include "app/form1.h"
 #include "ui/gauge.h"
+#include "ui/mediaplayer.h"
+#include "ui/soundfont.h"
 #include "ui/spinedit.h"
 
 namespace marvoke {
@@ -25,6 +27,12 @@ namespace {
 
 struct WindowFixture : ::testing::Test {
     static void SetUpTestSuite() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+    WindowFixture()
+    {
+        // The tune renders offline: the tests neither play to a sound card nor depend on having one.
+        form.MediaPlayer1->setOutput(MusicOutput::Offline);
+        form.MediaPlayer1->setSoundFontFolders(soundFontFolders(""));
+    }
     TForm1 form;
 };
 
