@@ -66,17 +66,36 @@ def smoke(out):
     print("ok   the installed /usr/bin/marvoke opens its 793 x 454 window and plays its tune")
 
 
-def throwaway_install(deb, out):
-    """apt-get install of the package into an overlay of / that vanishes with its mount namespace."""
+# Tools the installed game is watched with inside a clean root; the game's own dependencies come from the package.
+WATCHERS = "python3,xvfb,xdotool,x11-utils,imagemagick,pulseaudio,pulseaudio-utils"
+
+
+def throwaway_install(deb, out, clean):
+    """apt-get install of the package into a root that vanishes with its mount namespace, then the installed
+    game started there. The root is an overlay of this machine's / (no network: every dependency must already
+    be known to apt), or with `clean` a fresh minimal Debian 12 made by mmdebstrap, which fetches the game's
+    dependencies from the Debian archive as a new machine would."""
     scratch = tempfile.mkdtemp(prefix="marvoke-deb-root-")
     try:
-        inner = os.path.join(scratch, "merged")
-        for d in ("upper", "work", "merged"):
-            os.makedirs(os.path.join(scratch, d))
+        inner = os.path.join(scratch, "root")
+        os.makedirs(inner)
+        if clean:
+            made = subprocess.run(["mmdebstrap", "--variant=apt", f"--include={WATCHERS}", "bookworm", inner],
+                                  capture_output=True, text=True, timeout=900)
+            if made.returncode != 0:
+                return [f"mmdebstrap failed ({made.returncode}): {made.stderr[-2000:]}"]
+            shutil.copy("/etc/resolv.conf", os.path.join(inner, "etc", "resolv.conf"))
+            prepare, isolate = f"chroot {inner} apt-get update -qq", []
+        else:
+            for d in ("upper", "work"):
+                os.makedirs(os.path.join(scratch, d))
+            prepare = (f"mount -t overlay overlay -o lowerdir=/,upperdir={scratch}/upper,workdir={scratch}/work "
+                       f"{inner}")
+            isolate = ["--net"]
         script = f"""
 set -eu
 mount --make-rprivate /
-mount -t overlay overlay -o lowerdir=/,upperdir={scratch}/upper,workdir={scratch}/work {inner}
+{prepare}
 mount -t proc proc {inner}/proc
 mount --rbind /dev {inner}/dev
 mount -t tmpfs tmpfs {inner}/tmp
@@ -84,21 +103,24 @@ mkdir -p {inner}/tmp/e2e {inner}/tmp/out
 cp {deb} {inner}/tmp/
 cp {HERE}/*.py {inner}/tmp/e2e/
 if chroot {inner} dpkg-query -W marvoke >/dev/null 2>&1; then chroot {inner} dpkg --purge marvoke; fi
-chroot {inner} env DEBIAN_FRONTEND=noninteractive apt-get install -y \\
-    /tmp/{os.path.basename(deb)}
+chroot {inner} env DEBIAN_FRONTEND=noninteractive apt-get install -y /tmp/{os.path.basename(deb)}
 chroot {inner} dpkg -L marvoke
 status=0
 chroot {inner} /usr/bin/python3 /tmp/e2e/check_deb.py --smoke /tmp/out || status=$?
 cp -r {inner}/tmp/out/. {out}/
 exit $status
 """
-        result = subprocess.run(["unshare", "--mount", "--net", "--fork", "sh", "-c", script],
-                                capture_output=True, text=True, timeout=240)
-        with open(os.path.join(out, "throwaway-root.log"), "w") as log:
+        result = subprocess.run(["unshare", "--mount", *isolate, "--fork", "sh", "-c", script],
+                                capture_output=True, text=True, timeout=600)
+        name = "clean-root.log" if clean else "throwaway-root.log"
+        with open(os.path.join(out, name), "w") as log:
             log.write(result.stdout + result.stderr)
         if result.returncode != 0:
             tail = "\n".join((result.stdout + result.stderr).splitlines()[-25:])
-            return [f"installing and starting the package in a throwaway root failed ({result.returncode}):\n{tail}"]
+            return [f"installing and starting the package in a {'clean' if clean else 'throwaway'} root failed "
+                    f"({result.returncode}), see {name}:\n{tail}"]
+        installed = re.search(r"(\d+) newly installed", result.stdout)
+        print(f"     apt installed {installed.group(1) if installed else '?'} packages with it")
         print(result.stdout.splitlines()[-1] if result.stdout else "")
         return []
     finally:
@@ -111,6 +133,9 @@ def main():
     parser.add_argument("--out")
     parser.add_argument("--install", action="store_true",
                         help="also install it into a throwaway root (needs root; the default in CI)")
+    parser.add_argument("--clean-root", action="store_true",
+                        help="install it into a fresh minimal Debian 12 instead (needs root, mmdebstrap and the "
+                             "Debian archive)")
     parser.add_argument("--smoke", metavar="OUT", help=argparse.SUPPRESS)
     args = parser.parse_args()
     if args.smoke:
@@ -141,9 +166,9 @@ def main():
     found += [f"the package holds {path} outside /usr" for path in listed if path not in ("./", "./usr/")
               and not path.startswith("./usr/")]
 
-    wanted = args.install or os.environ.get("CI") == "true"
+    wanted = args.install or args.clean_root or os.environ.get("CI") == "true"
     if wanted and os.geteuid() == 0 and shutil.which("unshare"):
-        found += throwaway_install(deb, out)
+        found += throwaway_install(deb, out, args.clean_root)
     elif wanted:
         found.append("installing into a throwaway root needs root and unshare")
     else:
