@@ -1,0 +1,238 @@
+#!/usr/bin/env bash
+# Whole-program figures on a private X server, with the computer playing the right ship and the tune playing:
+# time from start to the first frame on screen, CPU share while the game runs, peak resident memory.
+# Public tools only: Xvfb, xdotool, /usr/bin/time, /proc, and libX11 through Python's ctypes to watch the screen.
+#
+# usage: bench/footprint.sh [path/to/marvoke] [seconds of play to measure, default 30]
+# A machine without a sound card plays the tune into ALSA's null device, so the synthesiser still runs.
+set -euo pipefail
+
+binary=$(realpath "${1:-build/bin/marvoke}")
+seconds=${2:-30}
+starts=${FOOTPRINT_STARTS:-7}
+[[ -x "$binary" ]] || { echo "no executable $binary" >&2; exit 2; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private server on a display number it picks itself; -br gives a black root, which no frame of the game has
+# at the place the first-frame probe watches.
+exec {displayfd}>"$work/display"
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp -br -noreset >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+pids+=("$xvfb")
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.05
+done
+[[ -s "$work/display" ]] || { echo "Xvfb gave no display number; see $work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
+
+# Sound: a private PulseAudio server whose only sink plays into nothing at the real rate, as a desktop's would;
+# without PulseAudio, ALSA's null device, which takes samples as fast as they come (the synthesiser then runs
+# flat out and the CPU share says nothing).
+audio="PulseAudio null sink"
+pulse=""
+if command -v pulseaudio >/dev/null; then
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        --load="module-native-protocol-unix socket=$XDG_RUNTIME_DIR/pulse/native auth-anonymous=1" \
+        --load="module-null-sink sink_name=quiet" >"$work/pulse.log" 2>&1 &
+    pulse=$!
+    pids+=("$pulse")
+    for _ in $(seq 100); do
+        [[ -S "$XDG_RUNTIME_DIR/pulse/native" ]] && break
+        sleep 0.05
+    done
+fi
+if [[ -z "$pulse" || ! -S "$XDG_RUNTIME_DIR/pulse/native" ]]; then
+    audio="ALSA null device (unpaced: the CPU share is not meaningful)"
+    printf 'pcm.!default {\n    type null\n}\n' >"$work/home/.asoundrc"
+fi
+
+ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (b - a) / 1e6 }'; }
+median() { tr ' ' '\n' | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# Start to first frame: the probe starts the game, watches the screen through libX11 every millisecond, and
+# notes when the 793 x 454 window becomes viewable and when a pixel of the help text's white page is painted.
+probe() {
+    python3 - "$binary" <<'PY'
+import ctypes, ctypes.util, signal, subprocess, sys, time
+
+class Attributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("c_class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                           ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                           ctypes.POINTER(ctypes.c_uint)]
+x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Attributes)]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                          ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x11.XGetPixel.restype = ctypes.c_ulong
+x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+x11.XDestroyImage.argtypes = [ctypes.c_void_p]
+x11.XFree.argtypes = [ctypes.c_void_p]
+ERRORHANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+ignore = ERRORHANDLER(lambda d, e: 0)  # a window that goes away between two calls is no failure
+x11.XSetErrorHandler(ignore)
+
+dpy = x11.XOpenDisplay(None)
+root = x11.XDefaultRootWindow(dpy)
+ZPIXMAP, ALLPLANES, VIEWABLE = 2, 0xFFFFFFFF, 2
+WATCH = (740, 60)  # inside the help text box on the settings page, beside its first line
+
+def window():
+    r, p, n = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_uint()
+    kids = ctypes.POINTER(ctypes.c_ulong)()
+    if not x11.XQueryTree(dpy, root, ctypes.byref(r), ctypes.byref(p), ctypes.byref(kids), ctypes.byref(n)):
+        return None
+    found = None
+    for i in range(n.value):
+        a = Attributes()
+        if x11.XGetWindowAttributes(dpy, kids[i], ctypes.byref(a)) and a.map_state == VIEWABLE \
+                and (a.width, a.height) == (793, 454):
+            found = (a.x, a.y)
+    if kids:
+        x11.XFree(kids)
+    return found
+
+def pixel(x, y):
+    image = x11.XGetImage(dpy, root, x, y, 1, 1, ALLPLANES, ZPIXMAP)
+    if not image:
+        return None
+    value = x11.XGetPixel(image, 0, 0) & 0xFFFFFF
+    x11.XDestroyImage(image)
+    return value
+
+t0 = time.monotonic()
+game = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+mapped = framed = None
+try:
+    while time.monotonic() - t0 < 10:
+        if mapped is None:
+            place = window()
+            if place:
+                mapped = time.monotonic() - t0
+        if mapped is not None and pixel(place[0] + WATCH[0], place[1] + WATCH[1]) == 0xFFFFFF:
+            framed = time.monotonic() - t0
+            break
+        time.sleep(0.001)
+finally:
+    game.send_signal(signal.SIGTERM)
+    game.wait(timeout=10)
+if framed is None:
+    sys.exit("no frame within 10 s")
+print(f"{mapped * 1000:.0f} {framed * 1000:.0f}")
+PY
+}
+
+mapped_all=()
+framed_all=()
+probe >/dev/null  # the first start fills the system's file caches; it is not counted
+for _ in $(seq "$starts"); do
+    read -r mapped framed < <(probe)
+    mapped_all+=("$mapped")
+    framed_all+=("$framed")
+done
+
+# The long run: the game under /usr/bin/time, the computer switched on, the game page in front.
+/usr/bin/time -v -o "$work/time.txt" "$binary" >"$work/game.log" 2>&1 &
+timer=$!
+pids+=("$timer")
+game=""
+for _ in $(seq 200); do
+    game=$(cat "/proc/$timer/task/$timer/children" 2>/dev/null | awk '{ print $1 }')
+    [[ -n "$game" ]] && break
+    sleep 0.01
+done
+[[ -n "$game" ]] || { echo "the game did not start" >&2; exit 1; }
+wid=""
+for _ in $(seq 200); do
+    wid=$(xdotool search --name '^Marvoke V1\.1$' 2>/dev/null | head -1) && [[ -n "$wid" ]] && break
+    sleep 0.05
+done
+[[ -n "$wid" ]] || { echo "no game window" >&2; exit 1; }
+sleep 1
+xdotool mousemove --window "$wid" 36 104 click 1  # "Computer" of "Right Player" on the settings page
+sleep 0.3
+xdotool mousemove --window "$wid" 30 10 click 1   # the "Game window" tab
+xdotool mousemove --window "$wid" 780 440         # the pointer rests outside the game area
+sleep 3
+
+# The game area's top-left pixel is the sky's top band (10, 10, 50) once the game page is in front, and with the
+# computer playing its ship walks and turns: two pictures of the game area a second apart differ.
+grab() { /usr/bin/import -window "$wid" -crop 785x372+4+23 +repage -depth 8 "$1" 2>/dev/null; }
+grab "$work/a.ppm"
+sleep 1
+grab "$work/b.ppm"
+sky=$(/usr/bin/convert "$work/a.ppm" -crop 1x1+0+3 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1)
+moved=$(/usr/bin/compare -metric AE "$work/a.ppm" "$work/b.ppm" null: 2>&1 || true)
+cputicks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+hz=$(getconf CLK_TCK)
+# Per thread: "tid ticks name", to name the threads that take the CPU.
+threadticks() {
+    for t in /proc/"$1"/task/*; do
+        echo "${t##*/} $(awk '{ print $14 + $15 }' "$t/stat") $(cat "$t/comm" | tr ' ' '_')"
+    done
+}
+threads_before=$(threadticks "$game")
+game_before=$(cputicks "$game")
+xvfb_before=$(cputicks "$xvfb")
+pulse_before=$( [[ -n "$pulse" ]] && cputicks "$pulse" || echo 0)
+t_before=$(date +%s%N)
+sleep "$seconds"
+game_after=$(cputicks "$game")
+xvfb_after=$(cputicks "$xvfb")
+pulse_after=$( [[ -n "$pulse" ]] && cputicks "$pulse" || echo 0)
+threads_after=$(threadticks "$game")
+t_after=$(date +%s%N)
+threads=$(awk '/^Threads:/ { print $2 }' "/proc/$game/status")
+hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
+kinds=$(awk '/^Rss(Anon|File|Shmem):/ { printf "%s%s %d MB", (n++ ? ", " : ""), substr($1, 4, length($1) - 4), $2 / 1024 }' \
+    "/proc/$game/status")
+rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$game/status")
+kill "$game"
+wait "$timer" 2>/dev/null || true
+maxrss=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt")
+
+wall=$(awk -v a="$t_before" -v b="$t_after" 'BEGIN { print (b - a) / 1e9 }')
+share() { awk -v t="$1" -v hz="$hz" -v w="$wall" 'BEGIN { printf "%.2f", 100 * t / hz / w }'; }
+cpu=$(share $((game_after - game_before)))
+xcpu=$(share $((xvfb_after - xvfb_before)))
+pcpu=$(share $((pulse_after - pulse_before)))
+busiest=$(join <(sort <<<"$threads_before") <(sort <<<"$threads_after") |
+    awk -v hz="$hz" -v w="$wall" '{ printf "%.2f %s\n", 100 * ($4 - $2) / hz / w, $3 }' | sort -rn | head -4 |
+    awk '{ printf "%s%s %s %%", (NR > 1 ? ", " : ""), $2, $1 }')
+
+echo "machine: $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), $(nproc) cores, Linux $(uname -r)"
+echo "start to first frame (settings page painted): median $(median <<<"${framed_all[*]}") ms of $starts starts (${framed_all[*]}); window mapped: median $(median <<<"${mapped_all[*]}") ms   goal < 100 ms"
+echo "CPU share of the game while playing: $cpu % of one core over ${wall%.*} s   goal <= 1 %"
+echo "CPU share of the X server meanwhile: $xcpu %; of the sound server: $pcpu % ($audio)"
+echo "the game's busiest threads meanwhile: $busiest"
+echo "peak resident memory with music: $((hwm / 1024)) MB (VmHWM; /usr/bin/time: $((maxrss / 1024)) MB; at the end $((rss / 1024)) MB: $kinds; $threads threads)   goal <= 40 MB"
+[[ "$sky" == "#0A0A32" ]] || echo "warning: the game page was not in front (game area's corner is $sky, not #0A0A32)"
+[[ "$moved" =~ ^[0-9]+$ && "$moved" -gt 0 ]] || echo "warning: nothing moved in the game area in a second (compare: $moved)"
