@@ -147,19 +147,25 @@ class Game:
     def settings_page(self):
         """Shows the settings page and gives its screenshot."""
         self.click(SETTINGS_TAB)
-        return poll("the settings page", lambda: (lambda p: p if not self.scene(p) else Rejected("the game area"))(
-            self.shot()), 10)
 
-    def charge_bar(self, picture):
-        """The pixels of the left player's charge bar, in the status panel under the game area."""
-        x, y, w, h = CHARGE_BAR1
-        s = self.scale
-        return picture.crop(x * s, (self.origin[1] + sc.GAME_HEIGHT + y) * s, w * s, h * s).data
+        def shown():
+            picture = self.shot()
+            return picture if not self.scene(picture) else Rejected("the game area")
+        return poll("the settings page", shown, 10)
 
-    def settings_crop(self, picture, box):
+    def crop(self, picture, box, top):
+        """The pixels of box (left, top, width, height in the window's layout), its top counted from row top."""
         x, y, w, h = box
         s = self.scale
-        return picture.crop(x * s, (self.origin[1] + y) * s, w * s, h * s).data
+        return picture.crop(x * s, (top + y) * s, w * s, h * s).data
+
+    def charge_bar(self, picture):
+        """The left player's charge bar, in the status panel under the game area."""
+        return self.crop(picture, CHARGE_BAR1, self.origin[1] + sc.GAME_HEIGHT)
+
+    def settings_crop(self, picture, box):
+        """A piece of the settings page, whose top is the tab bar's height (the game area's top)."""
+        return self.crop(picture, box, self.origin[1])
 
 
 def downsample(picture, scale):
@@ -293,14 +299,17 @@ def crater(game, report):
     game.shot("tapped-V")
     # Where a knocked-down tree had covered the ground, more of it shows: that is not ground rising.
     risen = [x for x in range(s.width) if before[x] - after[x] > 1 and x not in trees]
-    depth = max(after[x] - before[x] for x in range(s.width))
+    deepest = max(range(s.width), key=lambda x: after[x] - before[x])
+    depth = after[deepest] - before[deepest]
+    # On a steep slope the outline of a lowered column can hide a change of a pixel or two, so the crater is
+    # judged by its extent and depth, and by the rest of the ground staying as it was.
+    far = [x for x in range(s.width) if abs(after[x] - before[x]) > 1 and not deeper[0] - 3 <= x <= deeper[-1] + 3]
     centre = box[0] + 16
-    crater_columns = set(deeper) | {x for x in trees if deeper[0] <= x <= deeper[-1]}
-    contiguous = len(crater_columns) == deeper[-1] - deeper[0] + 1
     report.check("a tap of V fires a shot that leaves a crater by the ship",
-                 None if contiguous and depth >= 5 and deeper[0] - 40 <= centre <= deeper[-1] + 40 and not risen
-                 else f"columns {deeper[0]}..{deeper[-1]} lowered (contiguous: {contiguous}) by up to {depth}, "
-                      f"ship centre {centre}, columns raised: {risen[:10]}")
+                 None if depth >= 5 and abs(deepest - centre) <= 30 and 15 <= deeper[-1] - deeper[0] <= 80
+                 and not risen and not far
+                 else f"columns {deeper[0]}..{deeper[-1]} lowered, deepest {depth} at column {deepest}, ship centre "
+                      f"{centre}; columns raised: {risen[:10]}; changed elsewhere: {far[:10]}")
     s, box = game.still(1)
     report.check("the ship follows the ground into the crater", s.standing_problem(box, 1))
 

@@ -20,8 +20,6 @@ IMPORT = "/usr/bin/import"
 CONVERT = "/usr/bin/convert"
 TITLE = "^Marvoke V1\\.1$"
 
-GROUND = (90, 140, 90)
-
 
 class Failure(Exception):
     """A condition that never came true; the message says what was seen instead."""
@@ -84,19 +82,6 @@ class Picture:
     def crop(self, x, y, width, height):
         rows = [self.row(r, x, x + width) for r in range(y, y + height)]
         return Picture(width, height, b"".join(rows))
-
-    def find(self, colour):
-        """The first (x, y) in reading order with this colour, or None."""
-        needle = bytes(colour)
-        start = 0
-        while True:
-            i = self.data.find(needle, start)
-            if i < 0:
-                return None
-            if i % 3 == 0:
-                p = i // 3
-                return p % self.width, p // self.width
-            start = i + 1
 
     def count(self, colour):
         needle = bytes(colour)
