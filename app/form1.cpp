@@ -383,6 +383,7 @@ void TForm1::refresha()
 {
     if (bitmaps_) {
         marvoke::refresha(game_, *bitmaps_, sheets_, gameWidth(), gameHeight());
+        changed_ = QRegion(0, 0, gameWidth(), gameHeight());
     }
 }
 
@@ -405,6 +406,7 @@ bool TForm1::musicOk(const MusicStatus& status)
 
 void TForm1::restorabackcolpi()
 {
+    notechanged(!game_.newscene);
     marvoke::restorabackcolpi(game_, *bitmaps_);
 }
 
@@ -416,6 +418,7 @@ void TForm1::salvabackcolpi()
 void TForm1::disegnacolpi()
 {
     marvoke::disegnacolpi(game_, *bitmaps_, sheets_);
+    notechanged(true);
 }
 
 void TForm1::aggiornabarre()
@@ -445,7 +448,20 @@ void TForm1::aggiornabarre()
 
 void TForm1::present()
 {
-    PaintBox1->update();
+    PaintBox1->update(changed_);
+    changed_ = QRegion();
+}
+
+void TForm1::notechanged(bool ships)
+{
+    const TColpoList& shots = game_.colpi[game_.curcolpi];
+    for (int d = 1; d <= shots.count; ++d) {
+        changed_ += shotpatch(shots.items[d]);
+    }
+    if (ships) {
+        changed_ += shippatch(game_.ships[1]);
+        changed_ += shippatch(game_.ships[2]);
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 // The main window: every control of both pages, the timer, and the handlers that drive the game.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -180,6 +181,10 @@ private:
     Pcg32 random_;
     SpriteSheets sheets_ = loadspritesheets();  // loaded with the window, unchanged for the whole run
     std::optional<Bitmaps> bitmaps_;            // the 23 bitmaps, from the first show to the hide
+    // The part of backbuffer changed since the last present: the sprites' patches, or all of it after a redraw.
+    // Only that part of the game area is repainted, which keeps the cost of a frame to a few small copies.
+    QRegion changed_;
+    void notechanged(bool ships);
     Game game_;
     bool started_ = false;  // FormShow has run to its end
     bool hidden_ = false;   // FormHide has run: no tick or repaint any more

@@ -1,0 +1,121 @@
+// The game area's repaints: each tick asks for the part of the frame it changed, and the screen then shows the
+// whole frame as it stands in the off-screen picture.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QPaintEvent>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/form1.h"
+#include "render/spritelayer.h"
+#include "ui/mediaplayer.h"
+
+namespace marvoke {
+namespace {
+
+// Notes the region of every paint event of the game area.
+class PaintWatch final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+    QRegion painted;
+    int paints = 0;
+};
+
+// Every pixel of rect lies in the region (QRegion::contains only asks for an overlap).
+bool covers(const QRegion& region, const QRect& rect)
+{
+    return QRegion(rect).subtracted(region).isEmpty();
+}
+
+long area(const QRegion& r)
+{
+    long a = 0;
+    for (const QRect& rect : r) {
+        a += static_cast<long>(rect.width()) * rect.height();
+    }
+    return a;
+}
+
+struct Present : ::testing::Test {
+    static void SetUpTestSuite() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+    Present()
+    {
+        form.MediaPlayer1->setOutput(MusicOutput::Offline);
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.Timer1->stop();
+        form.PageControl1->setCurrentWidget(form.TabSheet1);
+        form.PaintBox1->installEventFilter(&watch);
+        // The first ticks show the new game and the newly shown page whole.
+        tickandpaint();
+        tickandpaint();
+    }
+    void tickandpaint()
+    {
+        watch.painted = QRegion();
+        watch.paints = 0;
+        form.Timer1Timer();
+        QApplication::processEvents();
+    }
+
+    TForm1 form;
+    PaintWatch watch;
+};
+
+// Guards against a repaint that leaves trails (an old sprite place not repainted, a blast's new crater not shown)
+// and against repainting the whole game area every tick when only the sprites moved.
+TEST_F(Present, EachTickRepaintsWhatItChanged)
+{
+    Game& g = form.game();
+    const TShip before = g.ships[1];
+    g.ships[1].keyright = true;
+    g.ships[1].keyup = true;
+    tickandpaint();
+    ASSERT_EQ(watch.paints, 1);
+    EXPECT_TRUE(covers(watch.painted, shippatch(before))) << "the ship's old place is not repainted";
+    EXPECT_TRUE(covers(watch.painted, shippatch(g.ships[1]))) << "the ship's new place is not repainted";
+    EXPECT_TRUE(covers(watch.painted, shippatch(g.ships[2]).intersected(QRect(0, 0, 785, 372))));
+    EXPECT_LT(area(watch.painted), 785L * 372 / 10) << "a tick without a blast repainted most of the game area";
+
+    // A new game redraws the backdrop: the next frame shows all of it.
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    tickandpaint();
+    EXPECT_EQ(watch.painted, QRegion(0, 0, 785, 372));
+
+    // A shot flies from the ship's cannon and lands: its patches are repainted while it flies, then the blast
+    // repaints the whole area.
+    g.ships[1].keycharge = true;
+    for (int k = 0; k < 10; ++k) {
+        tickandpaint();
+    }
+    g.ships[1].keycharge = false;
+    bool sawshot = false;
+    bool sawblast = false;
+    for (int k = 0; k < 200 && !sawblast; ++k) {
+        const TColpoList& shots = g.colpi[g.curcolpi];
+        const int flying = shots.count;
+        const QRect patch = flying > 0 ? shotpatch(shots.items[1]) : QRect();
+        tickandpaint();
+        if (flying > 0 && g.colpi[g.curcolpi].count > 0) {
+            sawshot = true;
+            EXPECT_TRUE(covers(watch.painted, patch.intersected(QRect(0, 0, 785, 372)))) << "tick " << k;
+        }
+        sawblast = watch.painted == QRegion(0, 0, 785, 372) && sawshot;
+    }
+    EXPECT_TRUE(sawshot);
+    EXPECT_TRUE(sawblast) << "no full repaint after the shot landed";
+}
+
+}  // namespace
+}  // namespace marvoke
