@@ -110,8 +110,9 @@ chroot {inner} /usr/bin/python3 /tmp/e2e/check_deb.py --smoke /tmp/out || status
 cp -r {inner}/tmp/out/. {out}/
 exit $status
 """
+        # Within the test's own time limit for the overlay; a clean root downloads its packages first.
         result = subprocess.run(["unshare", "--mount", *isolate, "--fork", "sh", "-c", script],
-                                capture_output=True, text=True, timeout=600)
+                                capture_output=True, text=True, timeout=600 if clean else 200)
         name = "clean-root.log" if clean else "throwaway-root.log"
         with open(os.path.join(out, name), "w") as log:
             log.write(result.stdout + result.stderr)

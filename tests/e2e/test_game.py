@@ -16,6 +16,7 @@ import scene as sc  # noqa: E402
 from xsession import Accessibility, Failure, Picture, Rejected, Sound, XSession, poll  # noqa: E402
 
 CLIENT = (793, 454)
+SCREEN = (1920, 1200)
 SHIP1_COLUMNS = (4, 35)
 SHIP2_LEFT = 756
 # Places in the window's layout, from its design: the two tabs, and on the settings page (whose top is the
@@ -69,7 +70,7 @@ class Game:
                 raise Failure(f"marvoke exited with status {self.process.returncode}; see marvoke-{tag}.log")
             found = session.windows(self.process.pid)
             return found[0] if len(found) == 1 else Rejected(found)
-        self.wid, _, _, self.width, self.height = poll("the game's window", window, 60, 0.2)
+        self.wid, self.x, self.y, self.width, self.height = poll("the game's window", window, 60, 0.2)
 
     def others(self):
         """The game's further windows with the same title: the win messages."""
@@ -245,9 +246,14 @@ def window_icon(game, report, prefix):
                  else f"{differ} of 1024 pixels differ")
 
 
-def start_and_layout(game, report):
+def start_and_layout(game, report, screen):
     report.check("the window's client area is 793 x 454", None if (game.width, game.height) == CLIENT
                  else f"it is {game.width} x {game.height}")
+    centre = ((screen[0] - game.width) // 2, (screen[1] - game.height) // 2)
+    report.check("it opens centred on the screen", None if max(abs(game.x - centre[0]), abs(game.y - centre[1])) <= 1
+                 else f"at ({game.x}, {game.y}), not {centre}")
+    # Into the corner, where the win message (centred on the screen) does not cover it in screenshots.
+    game.session.run("xdotool", "windowmove", "--sync", game.wid, "0", "0")
     first = opening_page(game)
     report.check("it opens on the settings page", "the game area is showing" if sc.locate(first) else None)
     game.click(GAME_TAB)
@@ -524,7 +530,7 @@ def main():
             return 1
     report = Report()
     started = time.monotonic()
-    with XSession(os.path.join(out, "x")) as session:
+    with XSession(os.path.join(out, "x"), "{}x{}x24".format(*SCREEN)) as session:
         services = []
         try:
             sound = Sound(session)
@@ -533,7 +539,7 @@ def main():
             services.append(a11y)
             env = dict(sound.env, **a11y.env)
             game = Game(session, binary, out, "scale1", extra_env=env)
-            first = start_and_layout(game, report)
+            first = start_and_layout(game, report, SCREEN)
             window_icon(game, report, args.prefix)
             peak = sound.peak(4)
             report.check("the tune plays from the installed layout at start-up", None if peak > 1000
