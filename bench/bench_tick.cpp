@@ -81,13 +81,14 @@ void BM_NewGame(benchmark::State& state)
 BENCHMARK(BM_NewGame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // A long busy match, the computer against a storm of keys with big damage: the average and the busiest of
-// 12000 ticks (ten minutes of play), each tick timed on its own.
+// 12000 ticks (ten minutes of play), each tick timed on its own, with the backdrop redraws of the busiest.
 void BM_BusyMatch(benchmark::State& state)
 {
     using clock = std::chrono::steady_clock;
     clock::duration slowest{};
     clock::duration total{};
     long ticks = 0;
+    long slowestredraws = 0;
     for (auto _ : state) {
         SimConfig config;
         config.settings.radioGroup1 = 1;
@@ -99,17 +100,22 @@ void BM_BusyMatch(benchmark::State& state)
         sim.start();
         for (int k = 0; k < 12000; ++k) {
             storm.apply(sim.game());
+            const long redraws = sim.hooks().redraws();
             const clock::time_point began = clock::now();
             sim.step();
             const clock::duration took = clock::now() - began;
             total += took;
-            slowest = std::max(slowest, took);
+            if (took > slowest) {
+                slowest = took;
+                slowestredraws = sim.hooks().redraws() - redraws;
+            }
             ++ticks;
         }
     }
     const auto us = [](clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
     state.counters["us_per_tick"] = us(total) / static_cast<double>(ticks);
     state.counters["slowest_us"] = us(slowest);
+    state.counters["its_redraws"] = static_cast<double>(slowestredraws);
 }
 BENCHMARK(BM_BusyMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
