@@ -185,9 +185,14 @@ class Scene:
                 break
         return problems
 
+    def ridge_columns(self):
+        """How many columns show some of the ridge; the ground may hide it anywhere it stands higher."""
+        return sum(any(self.pixel(x, y) == RIDGE for y in range(self.height)) for x in range(self.width))
+
     def layer_problems(self):
-        """Only the game's own colours appear, the ridge shows, and each column's ground fill reaches the bottom
-        edge under a black outline."""
+        """Only the game's own colours appear; wherever the ridge shows, its top edge is outlined (or a tree
+        stands there), never bare against the sky, and it stays above the ground; each column's ground fill
+        reaches the bottom edge under a black outline."""
         problems = []
         strange = {}
         for y in range(self.height):
@@ -198,11 +203,13 @@ class Scene:
         if strange:
             problems.append(f"{len(strange)} colours the game does not draw with, e.g. "
                             f"{list(strange.items())[:4]} (colour: first column, row)")
-        ridge_columns = sum(any(self.pixel(x, y) == RIDGE for y in range(self.height)) for x in range(self.width))
-        if ridge_columns < 50:
-            problems.append(f"the ridge grey {RIDGE} shows in only {ridge_columns} columns")
         for x in range(1, self.width):
             top = self.ground_top(x)
+            ridge = [y for y in range(top) if self.pixel(x, y) == RIDGE]
+            if ridge and self.pixel(x, ridge[0] - 1) in SKY:
+                problems.append(f"column {x}: the ridge starts at row {ridge[0]} right under the sky, unoutlined")
+            if any(self.pixel(x, y) == RIDGE for y in range(top, self.height)):
+                problems.append(f"column {x}: the ridge grey shows below the ground's top at row {top}")
             if top > self.height - 9:
                 problems.append(f"column {x}: the ground fill starts at row {top}, less than 9 rows high")
             elif self.pixel(x, top - 1) not in COVER:

@@ -56,6 +56,7 @@ class Game:
         self.scale = scale
         self.step = 0
         self.origin = None
+        self.ridges = []  # columns showing the ridge, per landscape looked at
         env = {"QT_QPA_PLATFORM": "xcb", "HOME": os.path.join(out, "home"),
                "XDG_RUNTIME_DIR": os.path.join(out, "runtime")}
         if scale != 1:
@@ -264,6 +265,7 @@ def start_and_layout(game, report, screen):
     report.check("the game area is 785 x 372", "; ".join(s.size_problems()))
     report.check("the sky is graded in bands of 15 rows", "; ".join(s.sky_problems((box1, box2))))
     report.check("the ridge, the ground and its outline are drawn", "; ".join(s.layer_problems()))
+    game.ridges.append(s.ridge_columns())
     report.check("the left ship's picture is at columns 4..35", None if (box1[0], box1[2]) == SHIP1_COLUMNS
                  else f"it spans columns {box1[0]}..{box1[2]}")
     report.check("the right ship's picture is at columns 756..787 (cut at the edge)",
@@ -412,6 +414,7 @@ def new_game(game, report):
     game.shot("new-game")
     report.check("Start New (Alt+N) draws a new landscape with both ships back at the start", None)
     report.check("the new landscape has sky, ridge and ground", "; ".join(s.sky_problems(boxes) + s.layer_problems()))
+    game.ridges.append(s.ridge_columns())
     aim = s.cannon(boxes[0])
     report.check("the left cannon points straight up again", None if aim and abs(aim[0]) < 1.5
                  else f"cannon centre {aim}")
@@ -510,8 +513,10 @@ def high_dpi(session, binary, out, report, origin, settings1, env):
                  None if (box1[0], box1[2]) == SHIP1_COLUMNS and box2[0] == SHIP2_LEFT else f"ships {box1} {box2}")
     report.check("at scale 2 the sky, ridge and ground are drawn",
                  "; ".join(s.sky_problems((box1, box2)) + s.layer_problems()))
+    game.ridges.append(s.ridge_columns())
     report.check("at scale 2 closing the window ends the program cleanly", game.close_problem())
     session.end(game.process)
+    return game.ridges
 
 
 def main():
@@ -558,7 +563,10 @@ def main():
                 report.check("game end", failure)
             report.check("closing the window ends the program cleanly", game.close_problem())
             session.end(game.process)
-            high_dpi(session, binary, out, report, game.origin, first, sound.env)
+            ridges = game.ridges + high_dpi(session, binary, out, report, game.origin, first, sound.env)
+            # A landscape may hide its ridge behind higher ground; three all hiding it means it is not drawn.
+            report.check("the grey ridge shows behind the ground", None if max(ridges) >= 50
+                         else f"columns showing it in each landscape: {ridges}")
         except (Failure, subprocess.TimeoutExpired) as failure:
             report.check("the session", failure)
         finally:

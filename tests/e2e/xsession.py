@@ -100,26 +100,29 @@ class Picture:
         subprocess.run([CONVERT, "ppm:-", path], input=header + self.data, check=True, timeout=30)
 
 
+class XkbStateRec(ctypes.Structure):
+    _fields_ = [("group", ctypes.c_ubyte), ("locked_group", ctypes.c_ubyte),
+                ("base_group", ctypes.c_ushort), ("latched_group", ctypes.c_ushort),
+                ("mods", ctypes.c_ubyte), ("base_mods", ctypes.c_ubyte), ("latched_mods", ctypes.c_ubyte),
+                ("locked_mods", ctypes.c_ubyte), ("compat_state", ctypes.c_ubyte),
+                ("grab_mods", ctypes.c_ubyte), ("compat_grab_mods", ctypes.c_ubyte),
+                ("lookup_mods", ctypes.c_ubyte), ("compat_lookup_mods", ctypes.c_ubyte),
+                ("ptr_buttons", ctypes.c_ushort)]
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
 class Xlib:
-    """The few libX11 calls that xdotool has no command for: lock state, keysym-to-keycode lookup, and the close
-request a window manager would send."""
-
-    class XkbStateRec(ctypes.Structure):
-        _fields_ = [("group", ctypes.c_ubyte), ("locked_group", ctypes.c_ubyte),
-                    ("base_group", ctypes.c_ushort), ("latched_group", ctypes.c_ushort),
-                    ("mods", ctypes.c_ubyte), ("base_mods", ctypes.c_ubyte), ("latched_mods", ctypes.c_ubyte),
-                    ("locked_mods", ctypes.c_ubyte), ("compat_state", ctypes.c_ubyte),
-                    ("grab_mods", ctypes.c_ubyte), ("compat_grab_mods", ctypes.c_ubyte),
-                    ("lookup_mods", ctypes.c_ubyte), ("compat_lookup_mods", ctypes.c_ubyte),
-                    ("ptr_buttons", ctypes.c_ushort)]
-
-    class XClientMessageEvent(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-    class XEvent(ctypes.Union):
-        _fields_ = [("xclient", ctypes.c_byte * 0), ("pad", ctypes.c_long * 24)]
+    """The few libX11 calls that xdotool has no command for: the lock state, keysym-to-keycode lookup, and the
+    close request a window manager sends."""
 
     XK_Num_Lock = 0xFF7F
     XkbUseCoreKbd = 0x0100
@@ -134,7 +137,7 @@ request a window manager would send."""
         self.lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         self.lib.XkbKeysymToModifiers.restype = ctypes.c_uint
         self.lib.XkbKeysymToModifiers.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        self.lib.XkbGetState.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.POINTER(Xlib.XkbStateRec)]
+        self.lib.XkbGetState.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.POINTER(XkbStateRec)]
         self.lib.XInternAtom.restype = ctypes.c_ulong
         self.lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
         self.lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
@@ -157,8 +160,8 @@ request a window manager would send."""
 
     def close_window(self, wid):
         """Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW)."""
-        event = Xlib.XEvent()
-        message = Xlib.XClientMessageEvent.from_buffer(event)
+        event = XEvent()
+        message = event.xclient
         message.type = self.ClientMessage
         message.window = wid
         message.message_type = self.lib.XInternAtom(self.dpy, b"WM_PROTOCOLS", 0)
@@ -170,7 +173,7 @@ request a window manager would send."""
 
     def numlock_on(self):
         mask = self.lib.XkbKeysymToModifiers(self.dpy, self.XK_Num_Lock)
-        state = Xlib.XkbStateRec()
+        state = XkbStateRec()
         if mask == 0 or self.lib.XkbGetState(self.dpy, self.XkbUseCoreKbd, ctypes.byref(state)) != 0:
             raise Failure("cannot read the Num Lock state")
         return bool(state.locked_mods & mask)
@@ -188,6 +191,7 @@ class XSession:
         server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=log, stderr=log, stdin=subprocess.DEVNULL)
+        log.close()
         os.close(write_end)
         self.processes.append(server)
         number = b""
@@ -202,7 +206,10 @@ class XSession:
             number += chunk
         os.close(read_end)
         self.display = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.display)
+        # Nothing of the desktop the test was started from: its Qt settings, Wayland, buses and sound server.
+        inherited = {k: v for k, v in os.environ.items() if not k.startswith("QT_")
+                     and k not in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "PULSE_SERVER")}
+        self.env = dict(inherited, DISPLAY=self.display)
         self.xlib = Xlib(self.display)
 
     def close(self):
@@ -228,6 +235,7 @@ class XSession:
         env = dict(self.env, **(extra_env or {}))
         log = open(os.path.join(self.workdir, log_name), "wb")
         process = subprocess.Popen(argv, env=env, stdout=stdout or log, stderr=log, stdin=subprocess.DEVNULL)
+        log.close()
         self.processes.append(process)
         return process
 
