@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import sys
 import time
+import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -447,8 +448,8 @@ def game_end(game, report, a11y):
         fire(game)
         time.sleep(0.2)
 
-    box = poll("the win message", lambda: game.others() or Rejected("no second window"), 20, 0.2)[0]
-    game.shot("win-message", box[0])
+    message = poll("the win message", lambda: game.others() or Rejected("no second window"), 20, 0.2)[0][0]
+    game.shot("win-message", message)
     expected = "Player 2 Wins! total games won: 1"
     texts = [name for _, _, name in a11y.tree(game.process.pid)]
     shown = [t for t in texts if "Wins!" in t]
@@ -466,6 +467,7 @@ def game_end(game, report, a11y):
     report.check("while the message is open the keys do not reach the game", None if box == start
                  else f"ship 1 went from {start} to {box}")
 
+    session.focus(message)
     session.key("Return")
     poll("the win message to close", lambda: not game.others() or Rejected(game.others()), 10, 0.2)
     game.focus()
@@ -489,6 +491,7 @@ def high_dpi(session, binary, out, report, origin, settings1, env):
     close = sum(sum(abs(a - b) for a, b in zip(settings1.pixel(x, y), small.pixel(x, y))) < 96
                 for y in range(0, settings1.height, 2) for x in range(0, settings1.width, 2))
     share = close / (((settings1.height + 1) // 2) * ((settings1.width + 1) // 2))
+    print(f"     {share:.0%} of the settings page at scale 2 matches it at scale 1", flush=True)
     report.check("the settings page at twice the size keeps its layout",
                  None if share > 0.85 else f"only {share:.0%} of the pixels match the page at scale 1")
     game.click(GAME_TAB)
@@ -569,6 +572,8 @@ def main():
                          else f"columns showing it in each landscape: {ridges}")
         except (Failure, subprocess.TimeoutExpired) as failure:
             report.check("the session", failure)
+        except Exception:  # a fault of the test itself: still end every process and say where
+            report.check("the test script", traceback.format_exc())
         finally:
             for service in reversed(services):
                 service.close()
