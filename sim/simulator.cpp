@@ -42,6 +42,7 @@ void SimHooks::restorabackcolpi()
     if (bitmaps_) {
         marvoke::restorabackcolpi(*game_, *bitmaps_);
     } else {
+        // The flag belongs to the game state, and a run without pictures must keep the same state.
         game_->newscene = false;
     }
 }
