@@ -79,10 +79,10 @@ TEST(WinMessageBoxTest, TimerThatOpensTheBoxKeepsTicking)
         }
     });
     timer.start();
-    QTest::qWait(400);
+    // Waits for the ticks rather than for a fixed time, so a busy machine slows the test but cannot fail it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticksafteropen >= 12; }, 10000)) << ticksafteropen;
     timer.stop();
     EXPECT_EQ(messages.openCount(), 1);
-    EXPECT_GE(ticksafteropen, 12) << ticksafteropen;
     closebox(messages.newest());
 }
 
