@@ -106,8 +106,8 @@ TEST_F(MusicWindow, WithoutTheTuneTheGameStartsAndRunsWithoutMusic)
     EXPECT_TRUE(box->text().contains("wildcat.mid"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     const int recharge = form.game().ships[1].recharge;
-    QTest::qWait(300);
-    EXPECT_NE(form.game().ships[1].recharge, recharge) << "the game ticks on while the box is open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.game().ships[1].recharge != recharge; }, 5000))
+        << "the game ticks on while the box is open";
 
     box->button(QMessageBox::Ok)->click();
     QTest::qWait(10);
