@@ -2,6 +2,9 @@
 #include "ui/musicengine.h"
 
 #include <fluidsynth.h>
+#ifdef MARVOKE_HAVE_OPENMP
+#include <omp.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -246,6 +249,11 @@ MusicStatus MusicEngine::loadSoundFont(std::uint64_t logMark)
     }
     // Only the trimmed SoundFont is loaded whole; the full one loads each preset's samples when selected.
     fluid_settings_setint(s, "synth.dynamic-sample-loading", trimmed ? 0 : 1);
+    // The whole load is a few hundred kilobytes: a pool of OpenMP threads, one per core, only costs start-up
+    // time and leaves threads spinning after it, so the load runs on this thread alone.
+#ifdef MARVOKE_HAVE_OPENMP
+    omp_set_num_threads(1);
+#endif
     fluid_->synth.reset(new_fluid_synth(s));
     if (!fluid_->synth) {
         return fail(MusicFault::Unknown, musiclog::errorsSince(logMark));
