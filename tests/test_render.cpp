@@ -17,35 +17,8 @@
 #include "render/pictures.h"
 #include "render/sheets.h"
 #include "render/spritelayer.h"
+#include "support/counting_new.h"
 #include "support/fake_hooks.h"
-
-// Every operator new of the program, Qt's included, passes through here so that a test can count
-// the allocations of a stretch of code.
-namespace {
-bool countingAllocations = false;
-long allocationCount = 0;
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    if (countingAllocations) {
-        ++allocationCount;
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace marvoke {
 namespace {
@@ -749,19 +722,22 @@ TEST_F(SpriteLayerTest, FullCycleAllocatesNothing)
     salvabackcolpi(s, b);
     disegnacolpi(s, b, sheets());
 
-    countingAllocations = true;
-    auto probe = std::make_unique<int>(1);  // the counter must see an allocation when there is one
-    const long probed = allocationCount;
-    allocationCount = 0;
-    for (int tick = 0; tick < 50; ++tick) {
-        restorabackcolpi(s, b);
-        s.ships[1].angle += 1;
-        salvabackcolpi(s, b);
-        disegnacolpi(s, b, sheets());
+    long probed = 0;
+    long cycles = 0;
+    {
+        const test::heap::Counting counting;
+        auto probe = std::make_unique<int>(1);  // the counter must see an allocation when there is one
+        probed = test::heap::allocations();
+        for (int tick = 0; tick < 50; ++tick) {
+            restorabackcolpi(s, b);
+            s.ships[1].angle += 1;
+            salvabackcolpi(s, b);
+            disegnacolpi(s, b, sheets());
+        }
+        cycles = test::heap::allocations() - probed;
     }
-    countingAllocations = false;
     EXPECT_EQ(probed, 1);
-    EXPECT_EQ(allocationCount, 0);
+    EXPECT_EQ(cycles, 0);
 }
 
 // Guards against bitmaps of the wrong size or format, which would clip or convert on every copy.

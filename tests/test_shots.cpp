@@ -3,56 +3,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
 #include "combat/flow.h"
 #include "combat/ships.h"
 #include "combat/shots.h"
 #include "terrain/crater.h"
+#include "support/counting_new.h"
 #include "support/fake_hooks.h"
 #include "support/scripted_random.h"
-
-namespace {
-// Every allocation through the global operator new in this test program, for the allocation test.
-std::size_t allocations = 0;
-
-void* counted(std::size_t size)
-{
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void* countedaligned(std::size_t size, std::align_val_t align)
-{
-    ++allocations;
-    const auto a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return counted(size); }
-void* operator new[](std::size_t size) { return counted(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size == 0 ? 1 : size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size == 0 ? 1 : size); }
-void* operator new(std::size_t size, std::align_val_t align) { return countedaligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return countedaligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace marvoke {
 namespace {
@@ -453,7 +411,8 @@ TEST(AllocationTest, ThousandsOfTicksAllocateNothing)
         return (lcg >> 16) % oneIn == 0;
     };
     int fired = 0;
-    const std::size_t before = allocations;
+    const test::heap::Counting counting;
+    const long before = test::heap::allocations();
     for (int t = 0; t < 20000; ++t) {
         settings.checkBox1 = (t / 1000) % 2 == 1;
         for (int j = 1; j <= 2; ++j) {
@@ -470,8 +429,7 @@ TEST(AllocationTest, ThousandsOfTicksAllocateNothing)
         fired += g.colpi[g.curcolpi].count - count;
         gestionecolpi(g);
     }
-    const std::size_t during = allocations - before;
-    EXPECT_EQ(during, 0U);
+    EXPECT_EQ(test::heap::allocations() - before, 0);
     EXPECT_GT(fired, 1000);
     EXPECT_GT(hooks.refreshes, 1000);
 }
