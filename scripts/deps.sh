@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
   dbus-daemon at-spi2-core libglib2.0-bin pulseaudio pulseaudio-utils
-  desktop-file-utils appstream python3
+  desktop-file-utils appstream python3 file
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(clang libclang-rt-14-dev)
