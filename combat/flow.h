@@ -12,7 +12,4 @@ void newgame(Game& g);
 // One 50 ms tick; does nothing at all while paused.
 void tick(Game& g);
 
-// Builds outline points 0..795 from terrain[0..792] and the game area's bottom edge.
-void buildterrainpoints(GameState& s, int height);
-
 }  // namespace marvoke

@@ -1,6 +1,7 @@
 // The new game, step by step in its prescribed order; the random draws come in exactly this order.
 #include "combat/flow.h"
 
+#include "game/outline.h"
 #include "terrain/midpoint.h"
 
 namespace marvoke {
@@ -38,16 +39,6 @@ void planttrees(Game& g, TreeRow& trees)
 }
 
 }  // namespace
-
-void buildterrainpoints(GameState& s, int height)
-{
-    for (int c = 0; c <= limits::lastColumn; ++c) {
-        s.terrainpoints[c] = TPoint{c, height - s.terrain[c]};
-    }
-    s.terrainpoints[793] = TPoint{limits::lastColumn, height};
-    s.terrainpoints[794] = TPoint{0, height};
-    s.terrainpoints[795] = s.terrainpoints[0];
-}
 
 void newgame(Game& g)
 {

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <array>
 
+#include "game/outline.h"
+
 namespace marvoke {
 
 namespace {
@@ -50,10 +52,7 @@ void refresha(GameState& s, Bitmaps& b, const SpriteSheets& sheets, int width, i
     polygon(canvas, s.mountainpoints, backdrop::ridge);
     drawtrees(s.backtrees, sheets.ImageList1, canvas, sheet::backTreeOffset);
 
-    for (int i = 0; i <= limits::lastColumn; ++i) {
-        s.terrainpoints[i].y = height - s.terrain[i];
-    }
-    s.terrainpoints[limits::outlineLast] = s.terrainpoints[0];
+    refreshterrainpoints(s, height);
 
     polygon(canvas, s.terrainpoints, backdrop::ground);
     drawtrees(s.fronttrees, sheets.ImageList1, canvas, 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "combat/flow.h"
+#include "game/outline.h"
 #include "render/backdrop.h"
 #include "render/bitmaps.h"
 #include "render/pictures.h"
