@@ -8,7 +8,7 @@ namespace marvoke {
 
 namespace {
 
-void clearkeys(TShip& ship, int supershots)
+void clearkeysandrestock(TShip& ship, int supershots)
 {
     ship.keyup = false;
     ship.keydown = false;
@@ -42,8 +42,8 @@ void planttrees(Game& g, TreeRow& trees)
 
 void newgame(Game& g)
 {
-    clearkeys(g.ships[1], g.settings.superShotsAtStartup());
-    clearkeys(g.ships[2], g.settings.superShotsAtStartup());
+    clearkeysandrestock(g.ships[1], g.settings.superShotsAtStartup());
+    clearkeysandrestock(g.ships[2], g.settings.superShotsAtStartup());
     g.colpi[1].count = 0;
     g.colpi[2].count = 0;
     g.aifiredelay = 40;
