@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "render/bitmaps.h"
 #include "render/sheets.h"
-#include "ui/musicengine.h"
+#include "music/musicengine.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ui/mediaplayer.h"
-#include "ui/soundfont.h"
+#include "music/soundfont.h"
 
 namespace marvoke {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "assets/smfwriter.h"
 #include "support/temp_dir.h"
-#include "ui/musicengine.h"
-#include "ui/soundfont.h"
+#include "music/musicengine.h"
+#include "music/soundfont.h"
 
 namespace marvoke {
 namespace {

@@ -13,9 +13,9 @@
 
 #include "assets/smfwriter.h"
 #include "support/temp_dir.h"
-#include "ui/midifile.h"
-#include "ui/musicengine.h"
-#include "ui/soundfont.h"
+#include "music/midifile.h"
+#include "music/musicengine.h"
+#include "music/soundfont.h"
 
 namespace marvoke {
 namespace {

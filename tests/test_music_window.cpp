@@ -15,7 +15,7 @@
 #include "support/temp_dir.h"
 #include "ui/mediaplayer.h"
 #include "ui/opendialog.h"
-#include "ui/soundfont.h"
+#include "music/soundfont.h"
 
 namespace marvoke {
 namespace {

@@ -20,7 +20,7 @@
 #include "sim/invariants.h"
 #include "sim/keys.h"
 #include "ui/mediaplayer.h"
-#include "ui/musicengine.h"
+#include "music/musicengine.h"
 
 namespace marvoke {
 namespace {

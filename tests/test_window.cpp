@@ -19,7 +19,7 @@
 #include "app/form1.h"
 #include "ui/gauge.h"
 #include "ui/mediaplayer.h"
-#include "ui/soundfont.h"
+#include "music/soundfont.h"
 #include "ui/spinedit.h"
 
 namespace marvoke {

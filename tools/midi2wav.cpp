@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/musicengine.h"
-#include "ui/soundfont.h"
+#include "music/musicengine.h"
+#include "music/soundfont.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/soundfont.h"
+#include "music/soundfont.h"
 
 namespace marvoke {
 namespace {

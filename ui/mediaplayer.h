@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/musicengine.h"
+#include "music/musicengine.h"
 
 class QPushButton;
 class QTimer;

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ui/midifile.h"
-#include "ui/musicengine.h"
-#include "ui/soundfont.h"
+#include "music/midifile.h"
+#include "music/musicengine.h"
+#include "music/soundfont.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Reading and checking a Standard MIDI File before the synthesiser sees it, and what the tune needs to play.
-#include "ui/midifile.h"
+#include "music/midifile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // The General MIDI SoundFont the music plays with: where it is found, and the part of it that one tune sounds.
-#include "ui/soundfont.h"
+#include "music/soundfont.h"
 
 #include <sys/stat.h>
 

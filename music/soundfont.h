@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/midifile.h"
+#include "music/midifile.h"
 
 namespace marvoke {
 

@@ -1,5 +1,5 @@
 // The music device: one MIDI tune played by FluidSynth, to the sound card or rendered on request.
-#include "ui/musicengine.h"
+#include "music/musicengine.h"
 
 #include <fluidsynth.h>
 #ifdef MARVOKE_HAVE_OPENMP
@@ -11,8 +11,8 @@
 #include <cstring>
 #include <map>
 
-#include "ui/musiclog.h"
-#include "ui/soundfont.h"
+#include "music/musiclog.h"
+#include "music/soundfont.h"
 
 namespace marvoke {
 namespace {

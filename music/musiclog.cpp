@@ -1,5 +1,5 @@
 // Keeps what FluidSynth and ALSA say instead of letting them print on the terminal, for the music's error texts.
-#include "ui/musiclog.h"
+#include "music/musiclog.h"
 
 #include <fluidsynth.h>
 
