@@ -576,6 +576,7 @@ void Session::stamp(Input in)
     in.tick = static_cast<std::uint32_t>(*t);
     if (role_ == Role::join) {
         in.hasSettings = false;
+        in.settings = {};
     }
     lockstep_.stampLocal(in);
     send(in);
