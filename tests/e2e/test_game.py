@@ -235,7 +235,7 @@ def window_icon(game, report, prefix):
         width, height = values[0], values[1]
         icons[(width, height)] = values[2:2 + width * height]
         values = values[2 + width * height:]
-    path = os.path.join(prefix, "share", "icons", "hicolor", "32x32", "apps", "io.github.marvoke.Marvoke.png")
+    path = os.path.join(prefix, "share", "icons", "hicolor", "32x32", "apps", "io.github.marvoke.marvoke.png")
     blob = subprocess.run(["/usr/bin/convert", path, "-depth", "8", "ppm:-"], capture_output=True, timeout=30)
     installed = Picture.from_ppm(blob.stdout) if blob.returncode == 0 else None
     if (32, 32) not in icons or installed is None:
@@ -524,10 +524,10 @@ def high_dpi(session, binary, out, report, origin, settings1, env):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--prefix", required=True, help="the installed layout to run bin/marvoke from")
+    parser.add_argument("--prefix", required=True, help="the installed layout to run games/marvoke from")
     parser.add_argument("--out", required=True, help="folder for screenshots and logs")
     args = parser.parse_args()
-    binary = os.path.join(args.prefix, "bin", "marvoke")
+    binary = os.path.join(args.prefix, "games", "marvoke")
     out = os.path.abspath(args.out)
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
