@@ -5,7 +5,6 @@ desktop entry it names, the accessibility bus which page is open, weston's scree
 screen; a private sound server lets the tune play. A headless weston has no input devices, so the window is
 closed the way a logout closes it, by SIGTERM, after which the program must end by itself with status 0."""
 
-import argparse
 import glob
 import os
 import re
@@ -18,7 +17,8 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import scene as sc  # noqa: E402
-from xsession import CONVERT, Accessibility, Failure, Picture, Rejected, Sound, poll, stop  # noqa: E402
+from xsession import (CONVERT, Failure, Picture, Rejected, Report, Session, installed_game,  # noqa: E402
+                      missing, poll, sound_and_accessibility, stop)
 
 APP_ID = "io.github.marvoke.marvoke"
 TITLE = "Marvoke V1.1"
@@ -39,10 +39,9 @@ startup-animation=none
 """
 
 
-class WaylandSession:
+class WaylandSession(Session):
     """weston with the headless backend and the pixman renderer (so that the screen has pixels to shoot),
-    in its own XDG_RUNTIME_DIR on its own socket, and every process started for it; all are ended by PID.
-    Offers what Sound and Accessibility need of a session: env, start() and end()."""
+    in its own XDG_RUNTIME_DIR on its own socket, and every process started for it; all are ended by PID."""
 
     def __init__(self, workdir):
         self.workdir = workdir
@@ -85,19 +84,6 @@ class WaylandSession:
     def __exit__(self, *exc):
         self.close()
 
-    def start(self, argv, log_name, extra_env=None, stdout=None):
-        env = dict(self.env, **(extra_env or {}))
-        log = open(os.path.join(self.workdir, log_name), "wb")
-        process = subprocess.Popen(argv, env=env, stdout=stdout or log, stderr=log, stdin=subprocess.DEVNULL)
-        log.close()
-        self.processes.append(process)
-        return process
-
-    def end(self, process):
-        stop(process)
-        if process in self.processes:
-            self.processes.remove(process)
-
     def toplevels(self):
         """The compositor's top-level windows as dicts: pid, title, app_id, the whole surface and its opaque
         region (the client area without the decorations Qt draws), each as (x0, y0, x1, y1)."""
@@ -137,101 +123,75 @@ def size(box):
     return box[2] - box[0], box[3] - box[1]
 
 
+def run(session, binary, out, report, sound, a11y):
+    """The game on weston: its window, its first page on the screen, its tune, and its end on SIGTERM."""
+    check = report.check
+    home = os.path.join(out, "home")
+    os.makedirs(home)
+    game = session.start([binary], "marvoke.log", dict(sound.env, **a11y.env, QT_QPA_PLATFORM="wayland", HOME=home))
+
+    def window():
+        if game.poll() is not None:
+            raise Failure(f"marvoke exited with status {game.returncode}; see marvoke.log")
+        mine = [w for w in session.toplevels() if w["pid"] == game.pid]
+        return mine[0] if len(mine) == 1 and mine[0]["opaque"] else Rejected(mine)
+    shown = poll("the game's one window in weston's scene graph", window, 60, 0.2)
+    print(f"     weston shows {shown}", flush=True)
+    check("the window is titled \"Marvoke V1.1\"", None if shown["title"] == TITLE else shown["title"])
+    check(f"it names its desktop entry {APP_ID}", None if shown["app_id"] == APP_ID
+          else f"its app id is {shown['app_id']!r}")
+    check("its client area is 793 x 454", None if size(shown["opaque"]) == CLIENT
+          else f"its opaque region is {size(shown['opaque'])}")
+
+    tabs = [name for _, role, name in a11y.tree(game.pid) if role == "page tab list"]
+    check("it opens on the settings page", None if tabs == [SETTINGS_TAB] else f"the tab lists say {tabs}")
+
+    x0, y0, _, _ = shown["opaque"]
+    shot = os.path.join(out, "wayland-start.png")
+
+    def drawn():
+        client = session.screenshot(shot).crop(x0, y0, *CLIENT)
+        white = sum(client.pixel(x, y) == sc.WHITE for y in range(0, CLIENT[1], 2) for x in range(416, 781, 2))
+        return client if white > 12000 else Rejected(f"{white} white pixels sampled where the help text box stands")
+    client = poll("the settings page drawn on the screen", drawn, 20, 0.5)
+    print(f"     screenshot {shot}", flush=True)
+    check("the screenshot shows the settings page, not the game area",
+          "the game area shows" if sc.locate(client) else None)
+
+    peak = sound.peak(4)
+    check("the tune plays", None if peak > 1000 else f"the loudest sample in 4 s of sound was {peak}")
+
+    game.send_signal(signal.SIGTERM)
+    ended = "SIGTERM closes the window and the program ends with status 0"
+    try:
+        poll("the program to end after SIGTERM", lambda: game.poll() is not None or Rejected("still running"), 20, 0.1)
+        check(ended, None if game.returncode == 0 else f"it ended with status {game.returncode}")
+    except Failure as failure:
+        check(ended, failure)
+    session.end(game)
+
+
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--prefix", required=True, help="the installed layout to run games/marvoke from")
-    parser.add_argument("--out", required=True, help="folder for the screenshot and logs")
-    args = parser.parse_args()
-    binary = os.path.join(args.prefix, "games", "marvoke")
-    out = os.path.abspath(args.out)
-    shutil.rmtree(out, ignore_errors=True)
-    os.makedirs(out)
-    for tool in ("weston", "weston-debug", "weston-screenshooter", "dbus-daemon", "gdbus", "pulseaudio", "parec",
-                 CONVERT):
-        if not shutil.which(tool):
-            print(f"FAIL {tool} is missing (scripts/deps.sh installs it)")
-            return 1
+    binary, out, _ = installed_game(__doc__, "the screenshot and logs")
+    if missing(("weston", "weston-debug", "weston-screenshooter", "dbus-daemon", "gdbus", "pulseaudio", "parec",
+                CONVERT)):
+        return 1
     if not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
         print("FAIL Qt's Wayland platform plugin is missing (package qt6-wayland, scripts/deps.sh installs it)")
         return 1
-
-    failed = []
-
-    def check(name, problem):
-        if problem:
-            failed.append(name)
-            print(f"FAIL {name}: {problem}", flush=True)
-        else:
-            print(f"ok   {name}", flush=True)
-
+    report = Report()
+    try:
+        with WaylandSession(out) as session, sound_and_accessibility(session) as (sound, a11y):
+            run(session, binary, out, report, sound, a11y)
+    except (Failure, subprocess.TimeoutExpired) as failure:
+        report.check("the session", failure)
     log = os.path.join(out, "marvoke.log")
-    with WaylandSession(out) as session:
-        services = []
-        try:
-            sound = Sound(session)
-            services.append(sound)
-            a11y = Accessibility(session)
-            services.append(a11y)
-            home = os.path.join(out, "home")
-            os.makedirs(home)
-            game = session.start([binary], "marvoke.log",
-                                 dict(sound.env, **a11y.env, QT_QPA_PLATFORM="wayland", HOME=home))
-
-            def window():
-                if game.poll() is not None:
-                    raise Failure(f"marvoke exited with status {game.returncode}; see marvoke.log")
-                mine = [w for w in session.toplevels() if w["pid"] == game.pid]
-                return mine[0] if len(mine) == 1 and mine[0]["opaque"] else Rejected(mine)
-            shown = poll("the game's window in weston's scene graph", window, 60, 0.2)
-            print(f"     weston shows {shown}", flush=True)
-            check("the window is titled \"Marvoke V1.1\"", None if shown["title"] == TITLE else shown["title"])
-            check(f"it names its desktop entry {APP_ID}", None if shown["app_id"] == APP_ID
-                  else f"its app id is {shown['app_id']!r}")
-            check("its client area is 793 x 454", None if size(shown["opaque"]) == CLIENT
-                  else f"its opaque region is {size(shown['opaque'])}")
-
-            nodes = a11y.tree(game.pid)
-            tabs = [name for _, role, name in nodes if role == "page tab list"]
-            check("it opens on the settings page", None if tabs == [SETTINGS_TAB] else f"the tab lists say {tabs}")
-
-            x0, y0, _, _ = shown["opaque"]
-            shot = os.path.join(out, "wayland-start.png")
-
-            def drawn():
-                picture = session.screenshot(shot)
-                client = picture.crop(x0, y0, *CLIENT)
-                white = sum(client.pixel(x, y) == sc.WHITE for y in range(0, CLIENT[1], 2) for x in range(416, 781, 2))
-                return (client if white > 12000 else
-                        Rejected(f"{white} white pixels sampled where the help text box stands"))
-            client = poll("the settings page drawn on the screen", drawn, 20, 0.5)
-            print(f"     screenshot {shot}", flush=True)
-            check("the screenshot shows the settings page, not the game area",
-                  "the game area shows" if sc.locate(client) else None)
-
-            peak = sound.peak(4)
-            check("the tune plays", None if peak > 1000 else f"the loudest sample in 4 s of sound was {peak}")
-
-            game.send_signal(signal.SIGTERM)
-            try:
-                poll("the program to end after SIGTERM",
-                     lambda: game.poll() is not None or Rejected("still running"), 20, 0.1)
-                code = game.returncode
-                check("SIGTERM closes the window and the program ends with status 0", None if code == 0
-                      else f"it ended with status {code}")
-            except Failure as failure:
-                check("SIGTERM closes the window and the program ends with status 0", str(failure))
-            session.end(game)
-        except Failure as failure:
-            failed.append("the session")
-            print(f"FAIL {failure}", flush=True)
-        finally:
-            for service in reversed(services):
-                service.close()
-    with open(log, errors="replace") as f:
-        said = [line.rstrip() for line in f if re.search(r"wayland|qpa", line, re.IGNORECASE)]
-    check("the game printed nothing about Wayland", "; ".join(said[:5]) if said else None)
-    print(f"FAIL {len(failed)} Wayland checks failed" if failed else "ok   the game runs as a native Wayland client")
-    return 1 if failed else 0
+    if os.path.exists(log):
+        with open(log, errors="replace") as f:
+            said = [line.rstrip() for line in f if re.search(r"wayland|qpa", line, re.IGNORECASE)]
+        report.check("the game printed nothing about Wayland", "; ".join(said[:5]) if said else None)
+    print(f"{report.passed} passed, {len(report.failed)} failed (screenshot and logs in {out})", flush=True)
+    return 1 if report.failed else 0
 
 
 if __name__ == "__main__":
