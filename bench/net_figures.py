@@ -85,22 +85,12 @@ def match(sim, ticks, faults, storm=40, seed=5, limit=None):
     host = Peer(sim, ["--host", "0", "--ticks", str(ticks), "--storm", str(storm), "--storm-seed", "3",
                       "--seed", str(seed), "--speed", "3", "--supershots", "40", "--recharge", "5"], "host")
     port = host.port()
-    relay = Relay(0, port, faults, seed=seed)
-    stop = threading.Event()
-
-    def pump():
-        while not stop.is_set():
-            relay.run(0.2)
-
-    t = threading.Thread(target=pump, daemon=True)
-    t.start()
+    relay = Relay(0, port, faults, seed=seed).start()
     join = Peer(sim, ["--join", f"127.0.0.1:{relay.port}", "--ticks", str(ticks), "--storm", str(storm),
                       "--storm-seed", "4", "--wait", "60"], "join")
     limit = limit or ticks / 5 + 60
     jrc, js = join.wait(limit)
     hrc, hs = host.wait(15)
-    stop.set()
-    t.join(5)
     relay.close()
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
     cpu = (after.ru_utime + after.ru_stime) - (before.ru_utime + before.ru_stime)

@@ -30,6 +30,17 @@ bool enetReady()
     return ok;
 }
 
+// An ENet host on one channel that takes no packet larger than our largest message.
+ENetHost* socketHost(const ENetAddress* address, std::size_t peers)
+{
+    ENetHost* h = enet_host_create(address, peers, 1, 0, 0);
+    if (h != nullptr) {
+        h->maximumPacketSize = maxPacket;
+        h->maximumWaitingData = 16 * maxPacket;
+    }
+    return h;
+}
+
 std::string versionText(const std::string& version, std::uint16_t protocol)
 {
     return "version " + version + " (network protocol " + std::to_string(protocol) + ")";
@@ -120,13 +131,11 @@ std::unique_ptr<Session> Session::host(std::uint16_t port, StartSource start, co
     address.host = ENET_HOST_ANY;
     address.port = port;
     // Room for one player and one more to refuse politely.
-    s->host_ = enet_host_create(&address, 2, 1, 0, 0);
+    s->host_ = socketHost(&address, 2);
     if (s->host_ == nullptr) {
         error = "Cannot listen on UDP port " + std::to_string(port) + ": is another program using it?";
         return nullptr;
     }
-    s->host_->maximumPacketSize = maxPacket;
-    s->host_->maximumWaitingData = 16 * maxPacket;
     s->startSource_ = std::move(start);
     s->setStatus("Waiting for a player on port " + std::to_string(s->port()) + "…");
     return s;
@@ -146,13 +155,11 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
         return nullptr;
     }
     to.port = port;
-    s->host_ = enet_host_create(nullptr, 1, 1, 0, 0);
+    s->host_ = socketHost(nullptr, 1);
     if (s->host_ == nullptr) {
         error = "Cannot open a UDP socket.";
         return nullptr;
     }
-    s->host_->maximumPacketSize = maxPacket;
-    s->host_->maximumWaitingData = 16 * maxPacket;
     s->peer_ = enet_host_connect(s->host_, &to, 1, 0);
     if (s->peer_ == nullptr) {
         error = "Cannot connect to " + address + ".";

@@ -17,7 +17,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -82,15 +81,7 @@ def case_faults(peers, ticks):
                        "--seed", "11", "--speed", "3", "--supershots", "40", "--recharge", "5",
                        "--trace", os.path.join(peers.folder, "host.jsonl"))
     port = peers.host_port(host)
-    relay = Relay(0, port, Faults(delay_ms=80, jitter_ms=20, loss=0.05, dup=0.01, reorder=0.01), seed=7)
-    stop = threading.Event()
-
-    def pump():
-        while not stop.is_set():
-            relay.run(0.2)
-
-    thread = threading.Thread(target=pump, daemon=True)
-    thread.start()
+    relay = Relay(0, port, Faults(delay_ms=80, jitter_ms=20, loss=0.05, dup=0.01, reorder=0.01), seed=7).start()
     try:
         join = peers.start("join", "--join", f"127.0.0.1:{relay.port}", "--ticks", str(ticks), "--storm", "40",
                            "--storm-seed", "4", "--trace", os.path.join(peers.folder, "join.jsonl"))
@@ -98,8 +89,6 @@ def case_faults(peers, ticks):
         jrc, jerr = peers.finish(join, limit)
         hrc, herr = peers.finish(host, 10)
     finally:
-        stop.set()
-        thread.join(5)
         relay.close()
     print("relay:", relay.stats)
     print("host:", peers.out("host").strip(), herr.strip())

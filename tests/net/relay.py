@@ -13,6 +13,7 @@ import random
 import selectors
 import socket
 import sys
+import threading
 import time
 
 
@@ -98,7 +99,22 @@ class Relay:
                 except OSError:
                     self.stats["dropped"] += 1
 
+    def start(self):
+        """Serves on a thread of its own until close()."""
+        self._stop = threading.Event()
+
+        def serve():
+            while not self._stop.is_set():
+                self.run(0.2)
+
+        self._thread = threading.Thread(target=serve, daemon=True)
+        self._thread.start()
+        return self
+
     def close(self):
+        if getattr(self, "_thread", None):
+            self._stop.set()
+            self._thread.join(5)
         for s in [self.front, *self.backs.values()]:
             s.close()
 
