@@ -53,7 +53,7 @@ std::string hex(std::uint64_t v)
     return buf;
 }
 
-std::string hex4(KeyChanges k)
+std::string hex4(ShipKeys k)
 {
     char buf[5];
     std::snprintf(buf, sizeof buf, "%04x", static_cast<unsigned>(k.bits));
@@ -612,7 +612,7 @@ void Session::ran(std::uint64_t stateHash)
     r.tick = h.tick;
     r.hostKeys = h.keys;
     r.joinKeys = j.keys;
-    r.events = static_cast<std::uint8_t>((h.pauseToggle ? 1 : 0) | (h.startNew ? 2 : 0) | (j.pauseToggle ? 4 : 0) |
+    r.events = static_cast<std::uint8_t>((h.pausePress ? 1 : 0) | (h.startNew ? 2 : 0) | (j.pausePress ? 4 : 0) |
                                          (j.startNew ? 8 : 0));
     r.hash = stateHash;
     trace_[traceCount_ % maxTraceRecords] = r;

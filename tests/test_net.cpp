@@ -35,14 +35,14 @@ Bytes bytesOf(const Message& m)
 TEST(NetMessage, EveryMessageComesBackAsSent)
 {
     MatchSettings edge{10000, 0, 5, 0, 10, true};
-    Input in{0x7fffffff, {}, true, false, true, edge};
+    Input in{0x7fffffff, {}, true, true, false, true, edge};
     for (int k = 0; k < keyCount; ++k) {
         in.keys.set(k, k % 2 == 0 ? KeyEvent::set : KeyEvent::clear);
     }
     TraceDump dump;
     dump.count = maxTraceRecords;
     for (std::size_t i = 0; i < maxTraceRecords; ++i) {
-        dump.records[i] = {static_cast<std::uint32_t>(i + 1), KeyChanges{0x0fff & 0x0555}, KeyChanges{0x0aaa}, 15,
+        dump.records[i] = {static_cast<std::uint32_t>(i + 1), ShipKeys{0x0fff & 0x0555}, ShipKeys{0x0aaa}, 15,
                            ~0ULL - i};
     }
     const std::vector<Message> messages = {
@@ -51,7 +51,7 @@ TEST(NetMessage, EveryMessageComesBackAsSent)
                 true},
         Refuse{RefuseReason::busy, 65535, "x"},
         in,
-        Input{1, {}, false, true, false, {}},
+        Input{1, {}, false, false, true, false, {}},
         StateHash{20, 0x0123456789abcdefULL},
         dump,
     };
@@ -74,7 +74,7 @@ TEST(NetMessage, EveryMessageComesBackAsSent)
 // Anything short, long, unknown or out of range is refused with a reason, never read as something else.
 TEST(NetMessage, DamagedAndHostileBytesAreRefused)
 {
-    const Bytes input = bytesOf(Input{5, {}, false, false, true, {}});  // with a settings block
+    const Bytes input = bytesOf(Input{5, {}, false, false, false, true, {}});  // with a settings block
     const auto with = [&input](std::size_t at, std::uint8_t v) {
         Bytes b = input;
         b[at] = v;
@@ -97,7 +97,8 @@ TEST(NetMessage, DamagedAndHostileBytesAreRefused)
         {"tick beyond 2^31", [&] { Bytes b = input; b[4] = 0x80; return b; }(), "tick out of range"},
         {"unknown key bits", with(6, 0x10), "unknown bits"},
         {"key set and cleared", with(5, 0x03), "both set and cleared"},
-        {"unknown input flag", with(7, 0x0c), "unknown flags"},
+        {"unknown input flag", with(7, 0x14), "unknown flags"},
+        {"a Pause state without its press", with(7, 0x0c), "without its press"},
         {"super shots 10001", [&] { Bytes b = input; b[8] = 0x11; b[9] = 0x27; return b; }(), "super shots"},
         {"speed 0", with(12, 0), "ship speed"},
         {"speed 6", with(12, 6), "ship speed"},
@@ -234,7 +235,7 @@ Input keysFor(bool host, long tick)
 {
     Input in;
     in.keys.set(static_cast<int>(tick % keyCount), host ? KeyEvent::set : KeyEvent::clear);
-    in.pauseToggle = !host && tick == 7;
+    in.pausePress = !host && tick == 7;
     in.startNew = host && tick == 9;
     // Settings from the joining side must never reach the game.
     in.hasSettings = true;
@@ -267,7 +268,7 @@ TEST(NetSession, BothSidesRunTheSameInputsOnTheSameTicks)
         EXPECT_EQ(h.tick, static_cast<std::uint32_t>(t));
         EXPECT_EQ(h.keys.at(static_cast<int>(t % keyCount)), KeyEvent::set);
         EXPECT_EQ(j.keys.at(static_cast<int>(t % keyCount)), KeyEvent::clear);
-        EXPECT_EQ(j.pauseToggle, t == 7);
+        EXPECT_EQ(j.pausePress, t == 7);
         EXPECT_EQ(h.startNew, t == 9);
         EXPECT_TRUE(h.hasSettings);
         EXPECT_FALSE(j.hasSettings) << "the joiner's settings travelled";
@@ -404,16 +405,16 @@ TEST(NetSession, MisbehavingPeerEndsTheMatch)
         const char* status;
     };
     const std::vector<Case> cases = {
-        {"input for a later tick first", {bytesOf(Input{5, {}, false, false, false, {}})}, EndReason::malformed,
+        {"input for a later tick first", {bytesOf(Input{5, {}, false, false, false, false, {}})}, EndReason::malformed,
          "input for tick 5 out of order"},
         {"input far ahead", [] {
              std::vector<Bytes> v;
              for (std::uint32_t t = 1; t <= maxDelay + 2; ++t) {
-                 v.push_back(bytesOf(Input{t, {}, false, false, false, {}}));
+                 v.push_back(bytesOf(Input{t, {}, false, false, false, false, {}}));
              }
              return v;
          }(), EndReason::malformed, "too far ahead"},
-        {"settings from the joiner", {bytesOf(Input{1, {}, false, false, true, {}})}, EndReason::malformed,
+        {"settings from the joiner", {bytesOf(Input{1, {}, false, false, false, true, {}})}, EndReason::malformed,
          "settings from the joining side"},
         {"a second greeting", {bytesOf(Hello{protocolVersion, gameVersion()})}, EndReason::malformed,
          "unexpected greeting"},
