@@ -17,6 +17,7 @@
 
 #include "net/lockstep.h"
 #include "net/message.h"
+#include "net/netplay.h"
 #include "net/session.h"
 
 namespace marvoke::net {
@@ -519,6 +520,108 @@ TEST(NetSession, FloodOfJunkDoesNotStallTheMatch)
     EXPECT_GE(hostTicks, 400) << p.host->status();
     EXPECT_GE(joinTicks, 400) << p.join->status();
     EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
+}
+
+// Over a real session both sides build the same tick inputs: each side moves only its own ship, the host's
+// settings govern from the tick they are stamped for, either side's Pause and "Start New" act on both, and the
+// computer stays off.
+TEST(NetPlay, BothSidesBuildTheSameTickInputs)
+{
+    Pair p = connectPair();
+    NetPlay host(std::move(p.host));
+    NetPlay join(std::move(p.join));
+    std::vector<TickInput> hostRan, joinRan;
+    LocalInput hl, jl;
+    jl.settings.spinEdit3 = 5;
+    jl.settings.radioGroup1 = 1;
+    std::optional<std::uint64_t> hs, js;
+    const long ticks = 120;
+    pumpUntil(
+        [&] {
+            host.session().service(1);
+            join.session().service(1);
+            if (!hs) hs = host.takeStart();
+            if (!js) js = join.takeStart();
+            if (!hs || !js) {
+                return;
+            }
+            for (NetPlay* side : {&host, &join}) {
+                const bool isHost = side == &host;
+                LocalInput& l = isHost ? hl : jl;
+                std::vector<TickInput>& ran = isHost ? hostRan : joinRan;
+                const long t = static_cast<long>(ran.size());
+                if (isHost) {
+                    if (t == 10) l.keys.press(1, KeyFlag::keyup);
+                    if (t == 11) l.keys.press(2, KeyFlag::keydown);  // not the host's ship
+                    if (t == 30) l.settings.spinEdit3 = 3;
+                    if (t == 80) l.settings.checkBox2 = false;
+                } else {
+                    if (t == 20) l.keys.press(2, KeyFlag::keyleft);
+                    if (t == 21) l.keys.release(1, KeyFlag::keyup);  // not the joiner's ship
+                    if (t == 40) l.settings.checkBox2 = true;
+                    if (t == 60) l.newgame = true;
+                }
+                const bool pausedBefore = side->shared().checkBox2;
+                if (const std::optional<TickInput> in = side->next(l)) {
+                    ran.push_back(*in);
+                    side->ran(GameState{}, static_cast<std::uint64_t>(ran.size()));
+                    // As the window does: the joiner's controls show the host's settings, and both show Pause
+                    // when the agreed state changes, leaving a press on its way alone.
+                    const bool pause = side->shared().checkBox2 != pausedBefore ? side->shared().checkBox2
+                                                                                 : l.settings.checkBox2;
+                    if (!isHost) {
+                        l.settings = side->shared();
+                    }
+                    l.settings.checkBox2 = pause;
+                }
+            }
+        },
+        [&] { return static_cast<long>(hostRan.size()) >= ticks && static_cast<long>(joinRan.size()) >= ticks; },
+        std::chrono::milliseconds(15000));
+    ASSERT_GE(static_cast<long>(hostRan.size()), ticks) << host.session().status();
+    ASSERT_GE(static_cast<long>(joinRan.size()), ticks) << join.session().status();
+    EXPECT_EQ(*hs, *js);
+
+    int pausedTicks = 0;
+    int newgames = 0;
+    bool sawKeyup = false;
+    bool sawKeyleft = false;
+    bool sawSpeed3 = false;
+    for (long t = 0; t < ticks; ++t) {
+        const TickInput& h = hostRan[static_cast<std::size_t>(t)];
+        ASSERT_EQ(h, joinRan[static_cast<std::size_t>(t)]) << "tick " << t + 1;
+        EXPECT_EQ(h.settings.radioGroup1, 0) << t;
+        EXPECT_NE(h.settings.spinEdit3, 5) << "the joiner's settings governed at tick " << t + 1;
+        EXPECT_EQ(shipKeys(h.keys, 2).at(static_cast<int>(KeyFlag::keydown)), KeyEvent::none) << t;
+        EXPECT_EQ(shipKeys(h.keys, 1).at(static_cast<int>(KeyFlag::keyup)) == KeyEvent::clear, false) << t;
+        sawKeyup |= shipKeys(h.keys, 1).at(static_cast<int>(KeyFlag::keyup)) == KeyEvent::set;
+        sawKeyleft |= shipKeys(h.keys, 2).at(static_cast<int>(KeyFlag::keyleft)) == KeyEvent::set;
+        sawSpeed3 |= h.settings.spinEdit3 == 3;
+        pausedTicks += h.settings.checkBox2 ? 1 : 0;
+        newgames += h.newgame ? 1 : 0;
+    }
+    EXPECT_TRUE(sawKeyup && sawKeyleft && sawSpeed3);
+    EXPECT_EQ(newgames, 1);
+    // Paused by the joiner from about tick 40, unpaused by the host from about tick 80.
+    EXPECT_GT(pausedTicks, 30);
+    EXPECT_LT(pausedTicks, 50);
+    EXPECT_FALSE(hostRan.back().settings.checkBox2);
+}
+
+TEST(NetPlay, ShipKeysKeepOneShipsChanges)
+{
+    KeyChanges all;
+    all.press(1, KeyFlag::keyup);
+    all.write(1, KeyFlag::keysuper, false);
+    all.press(2, KeyFlag::keycharge);
+    const ShipKeys one = shipKeys(all, 1);
+    EXPECT_EQ(one.at(static_cast<int>(KeyFlag::keyup)), KeyEvent::set);
+    EXPECT_EQ(one.at(static_cast<int>(KeyFlag::keysuper)), KeyEvent::clear);
+    EXPECT_EQ(one.at(static_cast<int>(KeyFlag::keycharge)), KeyEvent::none);
+    KeyChanges back;
+    addShipKeys(back, 2, shipKeys(all, 2));
+    addShipKeys(back, 1, one);
+    EXPECT_EQ(back, all);
 }
 
 TEST(NetEndpoint, AddressAndPortAreChecked)
