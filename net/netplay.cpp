@@ -77,7 +77,14 @@ std::optional<std::uint64_t> NetPlay::takeStart()
 Input NetPlay::stampFrom(LocalInput& local)
 {
     Input in;
+    // Either key set moves this side's own ship; its own keys win where both changed a flag.
     in.keys = shipKeys(local.keys, ownShip());
+    const ShipKeys other = shipKeys(local.keys, 3 - ownShip());
+    for (int k = 0; k < keyCount; ++k) {
+        if (in.keys.at(k) == KeyEvent::none) {
+            in.keys.set(k, other.at(k));
+        }
+    }
     in.startNew = local.newgame;
     if (local.settings.checkBox2 != askedPause_) {
         askedPause_ = local.settings.checkBox2;

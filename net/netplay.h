@@ -14,7 +14,7 @@ namespace marvoke::net {
 
 // What this side wants since its last tick.
 struct LocalInput {
-    KeyChanges keys;         // from the key handlers; only this side's own ship is sent
+    KeyChanges keys;         // from the key handlers; either player's keys move this side's own ship
     SettingValues settings;  // this side's controls: the host's settings govern, either side's Pause counts
     bool newgame = false;    // "Start New!" pressed
 };

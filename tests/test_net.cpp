@@ -522,7 +522,7 @@ TEST(NetSession, FloodOfJunkDoesNotStallTheMatch)
     EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
 }
 
-// Over a real session both sides build the same tick inputs: each side moves only its own ship, the host's
+// Over a real session both sides build the same tick inputs: either key set moves only that side's own ship, the host's
 // settings govern from the tick they are stamped for, either side's Pause and "Start New" act on both, and the
 // computer stays off.
 TEST(NetPlay, BothSidesBuildTheSameTickInputs)
@@ -552,12 +552,12 @@ TEST(NetPlay, BothSidesBuildTheSameTickInputs)
                 const long t = static_cast<long>(ran.size());
                 if (isHost) {
                     if (t == 10) l.keys.press(1, KeyFlag::keyup);
-                    if (t == 11) l.keys.press(2, KeyFlag::keydown);  // not the host's ship
+                    if (t == 11) l.keys.press(2, KeyFlag::keydown);  // player 2's key moves the host's ship
                     if (t == 30) l.settings.spinEdit3 = 3;
                     if (t == 80) l.settings.checkBox2 = false;
                 } else {
                     if (t == 20) l.keys.press(2, KeyFlag::keyleft);
-                    if (t == 21) l.keys.release(1, KeyFlag::keyup);  // not the joiner's ship
+                    if (t == 21) l.keys.release(1, KeyFlag::keyup);  // player 1's key moves the joiner's ship
                     if (t == 40) l.settings.checkBox2 = true;
                     if (t == 60) l.newgame = true;
                 }
@@ -587,6 +587,8 @@ TEST(NetPlay, BothSidesBuildTheSameTickInputs)
     bool sawKeyup = false;
     bool sawKeyleft = false;
     bool sawSpeed3 = false;
+    bool sawHostKeydown = false;
+    bool sawJoinKeyupCleared = false;
     for (long t = 0; t < ticks; ++t) {
         const TickInput& h = hostRan[static_cast<std::size_t>(t)];
         ASSERT_EQ(h, joinRan[static_cast<std::size_t>(t)]) << "tick " << t + 1;
@@ -597,10 +599,12 @@ TEST(NetPlay, BothSidesBuildTheSameTickInputs)
         sawKeyup |= shipKeys(h.keys, 1).at(static_cast<int>(KeyFlag::keyup)) == KeyEvent::set;
         sawKeyleft |= shipKeys(h.keys, 2).at(static_cast<int>(KeyFlag::keyleft)) == KeyEvent::set;
         sawSpeed3 |= h.settings.spinEdit3 == 3;
+        sawHostKeydown |= shipKeys(h.keys, 1).at(static_cast<int>(KeyFlag::keydown)) == KeyEvent::set;
+        sawJoinKeyupCleared |= shipKeys(h.keys, 2).at(static_cast<int>(KeyFlag::keyup)) == KeyEvent::clear;
         pausedTicks += h.settings.checkBox2 ? 1 : 0;
         newgames += h.newgame ? 1 : 0;
     }
-    EXPECT_TRUE(sawKeyup && sawKeyleft && sawSpeed3);
+    EXPECT_TRUE(sawKeyup && sawKeyleft && sawSpeed3 && sawHostKeydown && sawJoinKeyupCleared);
     EXPECT_EQ(newgames, 1);
     // Paused by the joiner from about tick 40, unpaused by the host from about tick 80.
     EXPECT_GT(pausedTicks, 30);
