@@ -17,16 +17,19 @@
 #include <QRegion>
 #include <QShowEvent>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/netsection.h"
 #include "render/pictures.h"
 #include "render/spritelayer.h"
 #include "ui/gauge.h"
 #include "ui/keyboard.h"
 #include "ui/mediaplayer.h"
 #include "ui/musicerror.h"
+#include "ui/networkbox.h"
 #include "ui/opendialog.h"
 #include "ui/spinedit.h"
 #include "ui/winmessage.h"
@@ -180,8 +183,12 @@ TForm1::TForm1()
     TabSheet2->setObjectName("TabSheet2");
     PageControl1->addTab(TabSheet1, "Game window");
     PageControl1->addTab(TabSheet2, "Settings, Statistics and game instructions");
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName("TabSheet3");
+    PageControl1->addTab(TabSheet3, "Network and replays");
     buildGamePage();
     buildSettingsPage();
+    buildNetworkPage();
     connect(MediaPlayer1, &TMediaPlayer::failed, musicerrors_, &TMusicErrors::show);
     PageControl1->setCurrentWidget(TabSheet2);
 
@@ -350,6 +357,7 @@ SettingValues TForm1::settingvalues() const
 
 void TForm1::showreport(const TickReport& report)
 {
+    netsection_->ticked();
     if (report.restarttune()) {
         rewindAndPlayMusic();
     }
@@ -454,6 +462,7 @@ void TForm1::FormShow()
 void TForm1::FormHide()
 {
     hidden_ = true;
+    netsection_->leave();
     Timer1->stop();
     driver_.stop();
 }
@@ -491,6 +500,93 @@ void TForm1::Timer1Timer()
         return;
     }
     driver_.tick(settingvalues());
+}
+
+void TForm1::buildNetworkPage()
+{
+    NetworkBox1 = new TNetworkBox(TabSheet3);
+    NetworkBox1->setGeometry(8, 8, 385, 170);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/marvoke";
+    netsection_ = new NetSection(driver_, random_, NetworkBox1, folder);
+    connect(netsection_, &NetSection::started, this, &TForm1::networkStarted);
+    connect(netsection_, &NetSection::sharedChanged, this, &TForm1::networkShared);
+    connect(netsection_, &NetSection::ended, this, &TForm1::networkEnded);
+    connect(netsection_, &NetSection::stallChanged, this, &TForm1::networkStall);
+
+    NetMessage = new QLabel(TabSheet1);
+    NetMessage->setObjectName("NetMessage");
+    NetMessage->setWordWrap(true);
+    NetMessage->setAlignment(Qt::AlignCenter);
+    NetMessage->setStyleSheet("background: rgba(0, 0, 0, 170); color: white; padding: 8px;");
+    NetMessage->setGeometry(PaintBox1->x() + 142, PaintBox1->y() + 150, 500, 64);
+    NetMessage->hide();
+    netMessageTimer_ = new QTimer(this);
+    netMessageTimer_->setSingleShot(true);
+    netMessageTimer_->setInterval(6000);
+    connect(netMessageTimer_, &QTimer::timeout, NetMessage, &QLabel::hide);
+}
+
+void TForm1::setNetworkControls(bool network)
+{
+    // The joiner's controls show the host's values and cannot be changed; the computer is off for both.
+    const bool joiner = network && netsection_->role() == net::Role::join;
+    for (QWidget* w : std::initializer_list<QWidget*>{SpinEdit1, SpinEdit2, SpinEdit3, TrackBar2, CheckBox1}) {
+        w->setEnabled(!joiner);
+    }
+    RadioGroup1->setEnabled(!network);
+    if (network) {
+        RadioGroup1->setItemIndex(0);
+        TrackBar1->setEnabled(false);
+    } else {
+        RadioGroup1Click();
+    }
+}
+
+void TForm1::networkStarted()
+{
+    setNetworkControls(true);
+    Label18->setText("0");
+    Label21->setText("0");
+    networkShared(true);
+    NetMessage->hide();
+    PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void TForm1::networkShared(bool pause)
+{
+    const SettingValues& v = netsection_->shared();
+    if (pause) {
+        CheckBox2->setChecked(v.checkBox2);
+    }
+    if (netsection_->role() == net::Role::join) {
+        SpinEdit1->setValue(v.spinEdit1);
+        SpinEdit2->setValue(v.spinEdit2);
+        SpinEdit3->setValue(v.spinEdit3);
+        TrackBar1->setValue(v.trackBar1);
+        TrackBar2->setValue(v.trackBar2);
+        CheckBox1->setChecked(v.checkBox1);
+    }
+}
+
+void TForm1::networkEnded(const QString& why)
+{
+    setNetworkControls(false);
+    NetMessage->setText(why);
+    NetMessage->show();
+    NetMessage->raise();
+    netMessageTimer_->start();
+}
+
+void TForm1::networkStall(bool stalled)
+{
+    if (stalled) {
+        netMessageTimer_->stop();
+        NetMessage->setText("Waiting for the other player…");
+        NetMessage->show();
+        NetMessage->raise();
+    } else if (!netMessageTimer_->isActive()) {
+        NetMessage->hide();
+    }
 }
 
 void TForm1::PaintBox1Paint()

@@ -27,7 +27,9 @@ namespace marvoke {
 
 class KeyPreview;
 class TGauge;
+class NetSection;
 class TMediaPlayer;
+class TNetworkBox;
 class TMusicErrors;
 class TOpenDialog;
 class TSpinEdit;
@@ -100,6 +102,7 @@ public:
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QWidget* TabSheet2;
+    QWidget* TabSheet3;  // "Network and replays"
 
     TPaintBox* PaintBox1;
     QFrame* Panel1;
@@ -156,6 +159,10 @@ public:
 
     QTimer* Timer1;
 
+    TNetworkBox* NetworkBox1;
+    QLabel* NetMessage;  // over the game area: the network game is waiting, or has ended and why
+    NetSection* network() const { return netsection_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -165,9 +172,19 @@ private:
     void buildSettingsPage();
     void nameControls();
 
+    // The network game's effects on the window: who owns the controls, and what the game area says.
+    void networkStarted();
+    void networkShared(bool pause);
+    void networkEnded(const QString& why);
+    void networkStall(bool stalled);
+    void buildNetworkPage();
+    void setNetworkControls(bool network);
+
     Pcg32 random_;
     SpriteSheets sheets_ = loadspritesheets();  // loaded with the window, unchanged for the whole run
     MatchDriver driver_;                        // the match and its picture, from the first show to the hide
+    NetSection* netsection_ = nullptr;
+    QTimer* netMessageTimer_ = nullptr;
     bool started_ = false;  // FormShow has run to its end
     bool hidden_ = false;   // FormHide has run: no tick or repaint any more
     TWinMessages* winmessages_;  // the open win message boxes, owned by the window

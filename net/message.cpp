@@ -216,6 +216,8 @@ Encoded encode(const Message& m)
                 w.u8(static_cast<std::uint8_t>(MessageType::stateHash));
                 w.u32(msg.tick);
                 w.u64(msg.hash);
+            } else if constexpr (std::is_same_v<T, StillHere>) {
+                w.u8(static_cast<std::uint8_t>(MessageType::stillHere));
             } else {
                 w.u8(static_cast<std::uint8_t>(MessageType::traceDump));
                 const std::uint8_t n = msg.count < maxTraceRecords ? msg.count : maxTraceRecords;
@@ -321,6 +323,9 @@ Decoded decode(std::span<const std::uint8_t> bytes)
         d.message = t;
         break;
     }
+    case MessageType::stillHere:
+        d.message = StillHere{};
+        break;
     default:
         r.fail("unknown message type " + std::to_string(type));
         break;

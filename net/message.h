@@ -103,9 +103,20 @@ struct TraceDump {
     std::array<TraceRecord, maxTraceRecords> records{};
 };
 
-using Message = std::variant<Hello, Welcome, Refuse, Input, StateHash, TraceDump>;
+// Sent five times a second outside the reliable stream, so that silence means the other side is gone.
+struct StillHere {};
 
-enum class MessageType : std::uint8_t { hello = 1, welcome = 2, refuse = 3, input = 4, stateHash = 5, traceDump = 6 };
+using Message = std::variant<Hello, Welcome, Refuse, Input, StateHash, TraceDump, StillHere>;
+
+enum class MessageType : std::uint8_t {
+    hello = 1,
+    welcome = 2,
+    refuse = 3,
+    input = 4,
+    stateHash = 5,
+    traceDump = 6,
+    stillHere = 7
+};
 
 // Large enough for the largest message, a full trace dump.
 constexpr std::size_t maxMessageSize = 4 + maxTraceRecords * 17;

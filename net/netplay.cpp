@@ -50,6 +50,18 @@ void addShipKeys(KeyChanges& keys, int ship, ShipKeys changes)
     }
 }
 
+ShipKeys ownShipKeys(const KeyChanges& keys, int own)
+{
+    ShipKeys k = shipKeys(keys, own);
+    const ShipKeys other = shipKeys(keys, 3 - own);
+    for (int i = 0; i < keyCount; ++i) {
+        if (k.at(i) == KeyEvent::none) {
+            k.set(i, other.at(i));
+        }
+    }
+    return k;
+}
+
 std::uint64_t matchHash(const GameState& s, std::uint64_t randomState)
 {
     std::uint64_t h = hashState(s);
@@ -77,14 +89,7 @@ std::optional<std::uint64_t> NetPlay::takeStart()
 Input NetPlay::stampFrom(LocalInput& local)
 {
     Input in;
-    // Either key set moves this side's own ship; its own keys win where both changed a flag.
-    in.keys = shipKeys(local.keys, ownShip());
-    const ShipKeys other = shipKeys(local.keys, 3 - ownShip());
-    for (int k = 0; k < keyCount; ++k) {
-        if (in.keys.at(k) == KeyEvent::none) {
-            in.keys.set(k, other.at(k));
-        }
-    }
+    in.keys = ownShipKeys(local.keys, ownShip());
     in.startNew = local.newgame;
     if (local.settings.checkBox2 != askedPause_) {
         askedPause_ = local.settings.checkBox2;

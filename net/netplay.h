@@ -28,6 +28,8 @@ constexpr int ownShip(Role r)
 // The changes of one ship's six flags, and back.
 ShipKeys shipKeys(const KeyChanges& keys, int ship);
 void addShipKeys(KeyChanges& keys, int ship, ShipKeys changes);
+// The changes for this side's own ship from either player's keys; its own keys win where both changed a flag.
+ShipKeys ownShipKeys(const KeyChanges& keys, int own);
 
 // The hash both sides compare: the game state's and the generator's.
 std::uint64_t matchHash(const GameState& s, std::uint64_t randomState);

@@ -55,6 +55,7 @@ TEST(NetMessage, EveryMessageComesBackAsSent)
         Input{1, {}, false, false, true, false, {}},
         StateHash{20, 0x0123456789abcdefULL},
         dump,
+        StillHere{},
     };
     for (const Message& m : messages) {
         const Decoded d = decode(bytesOf(m));
@@ -113,6 +114,7 @@ TEST(NetMessage, DamagedAndHostileBytesAreRefused)
         {"unknown refusal", {3, 9, 1, 0, 1, 'a'}, "unknown refusal"},
         {"trace count beyond the limit", {6, static_cast<std::uint8_t>(maxTraceRecords + 1)}, "trace too long"},
         {"huge", Bytes(maxMessageSize + 1, 4), "too long"},
+        {"a heartbeat with a body", {7, 0}, "too long"},
     };
     for (const Case& c : cases) {
         const Decoded d = decode(c.bytes);

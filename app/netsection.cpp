@@ -1,0 +1,232 @@
+// The network section: ENet serviced every 10 ms from the window's thread, a bounded amount of work per turn, and
+// the match handed over to the session's inputs while a network game runs.
+#include "app/netsection.h"
+
+#include <QSpinBox>
+#include <QTimer>
+
+#include "ui/networkbox.h"
+
+namespace marvoke {
+
+namespace {
+constexpr int pumpInterval = 10;
+}
+
+NetSection::NetSection(MatchDriver& driver, Pcg32& random, TNetworkBox* box, QString reportFolder)
+    : QObject(box), driver_(driver), random_(random), box_(box), reportFolder_(std::move(reportFolder)),
+      pumpTimer_(new QTimer(this))
+{
+    pumpTimer_->setInterval(pumpInterval);
+    connect(pumpTimer_, &QTimer::timeout, this, &NetSection::pump);
+    box_->portEdit()->setValue(net::defaultPort);
+    connect(box_, &TNetworkBox::hostRequested, this, [this](int port) { host(port); });
+    connect(box_, &TNetworkBox::joinRequested, this, [this](const QString& a) { join(a); });
+    connect(box_, &TNetworkBox::leaveRequested, this, &NetSection::leave);
+}
+
+NetSection::~NetSection()
+{
+    // Leaving with the window: the other side hears of it at once rather than after its timeout.
+    if (play_) {
+        play_->session().leave();
+        play_->session().service(0);
+    }
+    driver_.setsource(nullptr);
+}
+
+bool NetSection::host(int port)
+{
+    if (play_) {
+        return false;
+    }
+    if (port < 0 || port > 65535) {
+        setstatus(QString("%1 is not a UDP port (1..65535).").arg(port));
+        return false;
+    }
+    net::SessionConfig config;
+    config.reportFolder = reportFolder_.toStdString();
+    std::string error;
+    // The seed and settings are those of the moment a player joins: the host's controls as they stand then.
+    auto session = net::Session::host(
+        static_cast<std::uint16_t>(port),
+        [this] {
+            net::StartInfo s;
+            s.seed = clockSeed();
+            const SettingValues& v = driver_.match().settings();
+            s.settings = net::MatchSettings{v.spinEdit1, v.spinEdit2, v.spinEdit3, v.trackBar1, v.trackBar2,
+                                            v.checkBox1};
+            s.paused = v.checkBox2;
+            return s;
+        },
+        config, error);
+    if (!session) {
+        setstatus(QString::fromStdString(error));
+        return false;
+    }
+    play_ = std::make_unique<net::NetPlay>(std::move(session));
+    box_->setActive(true);
+    pumpTimer_->start();
+    pump();
+    return true;
+}
+
+bool NetSection::join(const QString& address)
+{
+    if (play_) {
+        return false;
+    }
+    const net::Endpoint e = net::parseEndpoint(address.toStdString());
+    if (!e.ok()) {
+        setstatus(QString("Cannot join \"%1\": %2.").arg(address, QString::fromStdString(e.error)));
+        return false;
+    }
+    net::SessionConfig config;
+    config.reportFolder = reportFolder_.toStdString();
+    std::string error;
+    auto session = net::Session::join(e.host, e.port, config, error);
+    if (!session) {
+        setstatus(QString::fromStdString(error));
+        return false;
+    }
+    play_ = std::make_unique<net::NetPlay>(std::move(session));
+    box_->setActive(true);
+    pumpTimer_->start();
+    pump();
+    return true;
+}
+
+void NetSection::leave()
+{
+    if (!play_) {
+        return;
+    }
+    play_->session().leave();
+    play_->session().service(0);
+    finish();
+}
+
+QString NetSection::status() const
+{
+    return box_->status();
+}
+
+void NetSection::setstatus(const QString& text)
+{
+    if (text == lastStatus_) {
+        return;
+    }
+    lastStatus_ = text;
+    box_->setStatus(text);
+    emit statusChanged(text);
+}
+
+void NetSection::pump()
+{
+    if (!play_) {
+        return;
+    }
+    net::Session& s = play_->session();
+    s.service(0);
+    if (const std::optional<std::uint64_t> seed = play_->takeStart()) {
+        // Both sides start the same match: the host's seed and settings, the win counts at 0.
+        random_.reseed(*seed);
+        SettingValues start = play_->shared();
+        start.width = driver_.match().settings().width;
+        start.height = driver_.match().settings().height;
+        driver_.start(start);
+        driver_.setsource(this);
+        playing_ = true;
+        handedOut_ = false;
+        sentKeys_ = {};
+        sentNewgame_ = false;
+        lastShared_ = play_->shared();
+        emit started();
+    }
+    const bool stalled = playing_ && s.stalled();
+    if (stalled != stalled_) {
+        stalled_ = stalled;
+        emit stallChanged(stalled);
+    }
+    setstatus(QString::fromStdString(s.status()));
+    if (s.phase() == net::Phase::ended) {
+        finish();
+    }
+}
+
+void NetSection::finish()
+{
+    const QString why = QString::fromStdString(play_->session().status());
+    const bool wasPlaying = playing_;
+    driver_.setsource(nullptr);
+    pumpTimer_->stop();
+    play_.reset();
+    playing_ = false;
+    handedOut_ = false;
+    if (stalled_) {
+        stalled_ = false;
+        emit stallChanged(false);
+    }
+    box_->setActive(false);
+    setstatus(why);
+    if (wasPlaying) {
+        emit ended(why);
+    }
+}
+
+std::optional<TickInput> NetSection::next(const TickInput& local)
+{
+    if (!playing_) {
+        return std::nullopt;
+    }
+    play_->session().service(0);
+    // The driver gives the key changes since the last tick until one runs: only what is new since the last stamp
+    // goes out.
+    net::LocalInput in;
+    const net::ShipKeys own = net::ownShipKeys(local.keys, play_->ownShip());
+    net::ShipKeys fresh;
+    for (int i = 0; i < net::keyCount; ++i) {
+        if (own.at(i) != net::KeyEvent::none && own.at(i) != sentKeys_.at(i)) {
+            fresh.set(i, own.at(i));
+        }
+    }
+    net::addShipKeys(in.keys, play_->ownShip(), fresh);
+    in.settings = local.settings;
+    in.newgame = local.newgame && !sentNewgame_;
+    const bool due = play_->due().has_value();
+    std::optional<TickInput> out = play_->next(in);
+    if (due) {
+        for (int i = 0; i < net::keyCount; ++i) {
+            if (fresh.at(i) != net::KeyEvent::none) {
+                sentKeys_.set(i, fresh.at(i));
+            }
+        }
+        sentNewgame_ = sentNewgame_ || local.newgame;
+    }
+    if (!out) {
+        return std::nullopt;
+    }
+    sentKeys_ = {};
+    sentNewgame_ = false;
+    out->settings.width = local.settings.width;
+    out->settings.height = local.settings.height;
+    handedOut_ = true;
+    return out;
+}
+
+void NetSection::ticked()
+{
+    if (!handedOut_ || !play_) {
+        return;
+    }
+    handedOut_ = false;
+    play_->ran(driver_.state(), random_.state());
+    const SettingValues& now = play_->shared();
+    if (!(now == lastShared_)) {
+        const bool pause = now.checkBox2 != lastShared_.checkBox2;
+        lastShared_ = now;
+        emit sharedChanged(pause);
+    }
+}
+
+}  // namespace marvoke

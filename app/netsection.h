@@ -1,0 +1,79 @@
+// The window's network game: the network box's requests, the session serviced between ticks, and the tick source
+// that stands in for the keys and controls while a network match runs.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include "app/matchdriver.h"
+#include "net/netplay.h"
+
+class QTimer;
+
+namespace marvoke {
+
+class TNetworkBox;
+
+class NetSection : public QObject, public TickSource {
+    Q_OBJECT
+public:
+    NetSection(MatchDriver& driver, Pcg32& random, TNetworkBox* box, QString reportFolder);
+    ~NetSection() override;
+
+    // Starts listening or connecting; false (and the reason in the status line) when it cannot.
+    bool host(int port);
+    bool join(const QString& address);
+    // Ends the network game, telling the other side; the game goes on here.
+    void leave();
+
+    // A session exists: waiting for a player, connecting, or playing.
+    bool active() const { return play_ != nullptr; }
+    // The match is the network's: its ticks come from next().
+    bool playing() const { return playing_; }
+    net::Role role() const { return play_ ? play_->session().role() : net::Role::host; }
+    // The settings in effect, which the joiner's controls show.
+    const SettingValues& shared() const { return play_->shared(); }
+    QString status() const;
+    bool stalled() const { return stalled_; }
+    net::Session* session() { return play_ ? &play_->session() : nullptr; }
+
+    std::optional<TickInput> next(const TickInput& local) override;
+    // After a tick next() gave has run: its state goes into the hash check.
+    void ticked();
+
+signals:
+    // A network match begins: the driver has restarted the match from the host's seed and settings.
+    void started();
+    // The settings in effect changed (pause: Pause among them).
+    void sharedChanged(bool pause);
+    // The network game is over; the game goes on here as a local game.
+    void ended(const QString& why);
+    void statusChanged(const QString& status);
+    // The next tick has waited for the other side for more than half a second, or no longer does.
+    void stallChanged(bool stalled);
+
+private:
+    void pump();
+    void finish();
+    void setstatus(const QString& text);
+
+    MatchDriver& driver_;
+    Pcg32& random_;
+    TNetworkBox* box_;
+    QString reportFolder_;
+    QTimer* pumpTimer_;
+    std::unique_ptr<net::NetPlay> play_;
+    bool playing_ = false;
+    bool handedOut_ = false;  // a tick was given and has not been hashed yet
+    bool stalled_ = false;
+    // What has been stamped since the last tick ran: the driver hands the same key changes until a tick runs.
+    net::ShipKeys sentKeys_;
+    bool sentNewgame_ = false;
+    SettingValues lastShared_;
+    QString lastStatus_;
+};
+
+}  // namespace marvoke
