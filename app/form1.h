@@ -7,6 +7,9 @@
 #include <optional>
 
 #include "game/game.h"
+#include "input/actions.h"
+#include "input/controlsconfig.h"
+#include "input/gamepads.h"
 #include "render/bitmaps.h"
 #include "render/sheets.h"
 #include "music/musicengine.h"
@@ -27,6 +30,8 @@ class QTimer;
 namespace marvoke {
 
 class KeyPreview;
+class PlayerInput;
+class TControlsPage;
 class TGauge;
 class TMediaPlayer;
 class TMusicErrors;
@@ -108,6 +113,10 @@ public:
     // Where start-up looks for "wildcat.mid": the program's folder unless a test names another.
     void setTuneFolder(const QString& folder) { tuneFolder_ = folder; }
     Game& game() { return game_; }
+    PlayerInput& input() { return *input_; }
+    Gamepads& gamepads() { return gamepads_; }
+    // Drains the pads' events; the pad timer calls it every few milliseconds.
+    void pollpads();
 
     // Controls, named as the game refers to them.
     QTabWidget* PageControl1;
@@ -169,6 +178,9 @@ public:
 
     QTimer* Timer1;
 
+    QWidget* TabSheet3;
+    TControlsPage* ControlsPage;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -191,13 +203,20 @@ private:
     TWinMessages* winmessages_;  // the open win message boxes, owned by the window
     KeyPreview* keypreview_;     // the players' keys, whatever control has the focus; owned by the window
     TMusicErrors* musicerrors_;  // the music's error box, owned by the window
+    StateKeys keysink_{game_};   // where the players' key changes go
+    PlayerInput* input_;         // keys and pads routed to the ships; owned by the window
+    Gamepads gamepads_;
+    QTimer* padtimer_;
+    QString controlsproblem_;    // why the controls file was not used, told once when the window shows
+    void buildControlsPage();
+    void controlschanged(const Controls& controls);
     QString tuneFolder_;
 
     // Shows a failed music operation's text; true when it succeeded.
     bool musicOk(const MusicStatus& status);
 };
 
-// The help text shown on the settings page.
-QString helpText();
+// The help text shown on the settings page, naming the keys in force.
+QString helpText(const KeyMap& keys = defaultkeys());
 
 }  // namespace marvoke

@@ -15,6 +15,7 @@
 
 #include "app/form1.h"
 #include "ui/gauge.h"
+#include "input/playerinput.h"
 #include "ui/keyboard.h"
 #include "ui/winmessage.h"
 
@@ -298,7 +299,9 @@ TEST_F(StatusFixture, TicksGoOnWhileTheBoxIsOpen)
 // modal widget, and keys must work again once it is closed.
 TEST_F(StatusFixture, KeysDoNotReachTheGameWhileTheBoxIsOpen)
 {
-    KeyPreview preview(g);
+    StateKeys sink(g);
+    PlayerInput input(sink);
+    KeyPreview preview(input);
     qApp->installEventFilter(&preview);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -1,78 +1,15 @@
-// The key table, the translation of Qt keys into its codes, and the application-wide key preview.
+// The application-wide key preview.
 #include "ui/keyboard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
+
+#include "input/playerinput.h"
 
 namespace marvoke {
 
-namespace {
-
-struct Binding {
-    int key;
-    int ship;
-    bool TShip::*flag;
-    bool clearedonrelease;  // the super-shot keys only request: the tick clears their flag
-};
-
-constexpr Binding keytable[] = {
-    {vk::Q, 1, &TShip::keyup, true},
-    {vk::A, 1, &TShip::keydown, true},
-    {vk::X, 1, &TShip::keyleft, true},
-    {vk::C, 1, &TShip::keyright, true},
-    {vk::V, 1, &TShip::keycharge, true},
-    {vk::Z, 1, &TShip::keysuper, false},
-    {vk::numpad7, 2, &TShip::keyup, true},
-    {vk::numpad4, 2, &TShip::keydown, true},
-    {vk::numpad2, 2, &TShip::keyleft, true},
-    {vk::numpad3, 2, &TShip::keyright, true},
-    {vk::add, 2, &TShip::keycharge, true},
-    {vk::numpad1, 2, &TShip::keysuper, false},
-};
-
-const Binding* find(int key)
-{
-    for (const Binding& b : keytable) {
-        if (b.key == key) {
-            return &b;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-int virtualkey(int key, Qt::KeyboardModifiers modifiers)
-{
-    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-        return key;  // Qt's letter keys carry the upper-case code whatever Shift or Caps Lock say
-    }
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        return keypad ? vk::numpad0 + (key - Qt::Key_0) : key;
-    }
-    if (key == Qt::Key_Plus) {
-        return keypad ? vk::add : vk::oemplus;
-    }
-    return 0;
-}
-
-void FormKeyDown(GameState& s, int key)
-{
-    if (const Binding* b = find(key)) {
-        s.ships[b->ship].*b->flag = true;
-    }
-}
-
-void FormKeyUp(GameState& s, int key)
-{
-    const Binding* b = find(key);
-    if (b != nullptr && b->clearedonrelease) {
-        s.ships[b->ship].*b->flag = false;
-    }
-}
-
-KeyPreview::KeyPreview(GameState& state, QObject* parent) : QObject(parent), state_(state) {}
+KeyPreview::KeyPreview(PlayerInput& input, QObject* parent) : QObject(parent), input_(input) {}
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {
@@ -80,6 +17,11 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::ShortcutOverride) {
         // Qt announces every key press this way, once per press, before delivering it.
         pressannounced_ = true;
+        return QObject::eventFilter(watched, event);
+    }
+    if (type == QEvent::WindowDeactivate || type == QEvent::ApplicationDeactivate) {
+        // Keys let go from now on go to another window: let go of them all now.
+        input_.releasekeys();
         return QObject::eventFilter(watched, event);
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
@@ -105,13 +47,19 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 
     // X11 sends a held key's auto-repeat as release + press pairs: the key is still held.
     const bool repeatrelease = type == QEvent::KeyRelease && key->isAutoRepeat();
-    if (fresh && !repeatrelease && QApplication::activeModalWidget() == nullptr) {
-        const int code = virtualkey(key->key(), key->modifiers());
-        if (type == QEvent::KeyPress) {
-            FormKeyDown(state_, code);
-        } else {
-            FormKeyUp(state_, code);
+    if (!fresh || repeatrelease) {
+        return QObject::eventFilter(watched, event);
+    }
+    const bool boxopen = QApplication::activeModalWidget() != nullptr;
+    if (type == QEvent::KeyPress) {
+        if (!boxopen) {
+            input_.keypress(keyid(key->key(), key->modifiers()));
         }
+    } else if (boxopen) {
+        // The box takes the release; the game cannot tell which of its keys it was.
+        input_.releasekeys();
+    } else {
+        input_.keyrelease(keyid(key->key(), key->modifiers()));
     }
     return QObject::eventFilter(watched, event);
 }
