@@ -29,7 +29,7 @@ QString padcontrolname(Action a)
     case Action::right:
         return QStringLiteral("stick or d-pad right");
     case Action::charge:
-        return QStringLiteral("A (hold, let go to fire)");
+        return QStringLiteral("A, let go to fire");
     case Action::super:
         break;
     }

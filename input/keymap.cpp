@@ -222,15 +222,15 @@ QString actionname(Action a)
 {
     switch (a) {
     case Action::up:
-        return QStringLiteral("turn the cannon up");
+        return QStringLiteral("cannon up");
     case Action::down:
-        return QStringLiteral("turn the cannon down");
+        return QStringLiteral("cannon down");
     case Action::left:
         return QStringLiteral("move left");
     case Action::right:
         return QStringLiteral("move right");
     case Action::charge:
-        return QStringLiteral("charge, let go to fire");
+        return QStringLiteral("charge and fire");
     case Action::super:
         break;
     }

@@ -320,6 +320,40 @@ TEST(KeyPreviewTest, ModalBoxBlocksPressesAndLetsGoOfHeldKeys)
     EXPECT_EQ(d.spy.actions, 1);
 }
 
+// Guards against a key let go in another window staying held for the game (the ship drives on), against
+// the computer's own flags being let go with the keys, and against a key that stays dead once the window
+// has the focus back.
+TEST(KeyPreviewTest, FocusLossLetsGoOfHeldKeys)
+{
+    Desk d;
+    QTest::keyPress(d.handle(), Qt::Key_C);
+    QTest::keyPress(d.handle(), Qt::Key_J);
+    QTest::keyPress(d.handle(), Qt::Key_2, Qt::KeypadModifier);
+    QTest::keyPress(d.handle(), Qt::Key_Z);
+    d.state.ships[2].keycharge = true;  // the computer's own
+    ASSERT_TRUE(d.state.ships[1].keyright && d.state.ships[2].keyleft);
+
+    QWidget other;
+    other.setWindowTitle("another window");
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(d.state.ships[1].keyright) << "C was let go where the game cannot see it";
+    EXPECT_FALSE(d.state.ships[2].keyleft);
+    EXPECT_TRUE(d.state.ships[2].keycharge);
+    EXPECT_TRUE(d.state.ships[1].keysuper) << "a super-shot request is not undone";
+    QTest::keyRelease(&other, Qt::Key_C);
+
+    d.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.window));
+    EXPECT_FALSE(d.state.ships[1].keyright);
+    // A key still held counts again at its next auto-repeat.
+    qt_handleKeyEvent(d.handle(), QEvent::KeyPress, Qt::Key_2, Qt::KeypadModifier, "2", true);
+    EXPECT_TRUE(d.state.ships[2].keyleft);
+    QTest::keyRelease(d.handle(), Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_FALSE(d.state.ships[2].keyleft);
+}
+
 struct Player {
     QWindow* window;
     Qt::Key key;
