@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "app/closesignals.h"
 #include "app/form1.h"
 
 int main(int argc, char** argv)
@@ -12,6 +13,10 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setApplicationName("marvoke");
     QApplication::setApplicationDisplayName("Marvoke V1.1");
+    // Wayland compositors find the window's name and icon through its desktop entry.
+    QGuiApplication::setDesktopFileName(MARVOKE_APP_ID);
+    // Without it, a signal still ends the game, only abruptly.
+    static_cast<void>(marvoke::closeWindowsOnSignals());
 
     marvoke::TForm1 Form1;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
