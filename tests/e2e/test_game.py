@@ -321,43 +321,43 @@ def cannon_turns(game, report):
     report.check("holding Q turns the left cannon counter-clockwise", None if end[0] < start[0] else f"{start} -> {end}")
 
 
+def right_moves_left(game, report, key, name):
+    """Holds a key of player 2 until the right ship has moved left; gives the scene and where it stopped."""
+    s, start = game.still(2)
+    holding(game.session, key, lambda: game.ship(2, lambda b: b[0] <= start[0] - 10,
+                                                 f"the right ship to move left while {name} is held"))
+    s, box = game.still(2)
+    report.check(f"{name} moves the right ship left", None if box[0] < start[0] else f"{start} -> {box}")
+    return s, box
+
+
+def right_turns(game, report, key, name, s, box):
+    aim = s.cannon(box)
+    holding(game.session, key, lambda: cannon_of(game, 2, lambda m: aim and m[0] < aim[0] - 2,
+                                                 f"the right cannon to turn while {name} is held"))
+    report.check(f"{name} turns the right cannon counter-clockwise", None)
+
+
 def keypad(game, report):
     session = game.session
     game.focus()
-    kp2 = session.keycode(XK_KP_2)
     for numlock in (False, True):
-        state = "on" if numlock else "off"
-        s, start = game.still(2)
         session.set_numlock(numlock)
-        holding(session, kp2, lambda: game.ship(2, lambda b: b[0] <= start[0] - 10,
-                                                f"the right ship to move left while keypad 2 is held, Num Lock {state}"))
-        s, box = game.still(2)
-        report.check(f"with Num Lock {state} keypad 2 moves the right ship left", None if box[0] < start[0]
-                     else f"{start} -> {box}")
+        s, box = right_moves_left(game, report, session.keycode(XK_KP_2),
+                                  f"keypad 2 with Num Lock {'on' if numlock else 'off'}")
     report.check("the right ship stands on the ground", s.standing_problem(box, 2))
-    aim = s.cannon(box)
-    holding(session, session.keycode(XK_KP_7), lambda: cannon_of(
-        game, 2, lambda m: aim and m[0] < aim[0] - 2, "the right cannon to turn while keypad 7 is held"))
+    right_turns(game, report, session.keycode(XK_KP_7), "keypad 7", s, box)
     game.shot("keypad")
-    report.check("keypad 7 turns the right cannon counter-clockwise", None)
 
 
 def second_keys(game, report):
     """Player 2 without a keypad: J moves left, I turns the cannon, U charges and fires."""
-    session = game.session
     game.focus()
-    s, start = game.still(2)
-    holding(session, "j", lambda: game.ship(2, lambda b: b[0] <= start[0] - 10,
-                                            "the right ship to move left while J is held"))
-    s, box = game.still(2)
-    report.check("J moves the right ship left", None if box[0] < start[0] else f"{start} -> {box}")
-    aim = s.cannon(box)
-    holding(session, "i", lambda: cannon_of(game, 2, lambda m: aim and m[0] < aim[0] - 2,
-                                            "the right cannon to turn while I is held"))
-    report.check("I turns the right cannon counter-clockwise", None)
+    s, box = right_moves_left(game, report, "j", "J")
+    right_turns(game, report, "i", "I", s, box)
     bar = lambda picture: game.crop(picture, CHARGE_BAR2, game.origin[1] + sc.GAME_HEIGHT)  # noqa: E731
     idle = bar(game.shot())
-    holding(session, "u", lambda: poll("the right charge bar to fill while U is held",
+    holding(game.session, "u", lambda: poll("the right charge bar to fill while U is held",
                                        lambda: bar(game.shot()) != idle or Rejected("an empty bar"), 10, 0.02))
     poll("the right charge bar to empty once U is let go", lambda: bar(game.shot()) == idle
          or Rejected("still charged"), 10, 0.05)
