@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 
+#include "app/closesignals.h"
 #include "app/form1.h"
 #include "app/startup.h"
 
@@ -47,6 +48,10 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setApplicationName("marvoke");
     QApplication::setApplicationDisplayName("Marvoke V1.1");
+    // Wayland compositors find the window's name and icon through its desktop entry.
+    QGuiApplication::setDesktopFileName(MARVOKE_APP_ID);
+    // Without it, a signal still ends the game, only abruptly.
+    static_cast<void>(marvoke::closeWindowsOnSignals());
 
     marvoke::TForm1 Form1;
     marvoke::placeOnScreen(Form1);
