@@ -13,7 +13,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import scene as sc  # noqa: E402
-from xsession import TITLE, Failure, XSession, poll  # noqa: E402
+from xsession import TITLE, Failure, Rejected, XSession, poll  # noqa: E402
 
 CLIENT = (793, 454)
 NO_DISPLAY = "Marvoke needs a graphical desktop session: no X11 or Wayland display was found"
@@ -94,7 +94,7 @@ def placed(binary, out, name, screen, wm, scale, expect):
             left, right, top, bottom = extents
             frame = (x - left, y - top, w + left + right, h + top + bottom)
             problem = expect(frame, (width, height))
-            return (wid, frame) if problem is None else _Seen(f"frame {frame}: {problem}")
+            return (wid, frame) if problem is None else Rejected(f"frame {frame}: {problem}")
 
         try:
             wid, frame = poll("the window's place", settled, 10, interval=0.2)
@@ -104,17 +104,6 @@ def placed(binary, out, name, screen, wm, scale, expect):
         if scale == 1.5:
             return smooth_problem(session, wid, scale, os.path.join(out, f"{name}-game.ppm"))
         return None
-
-
-class _Seen:
-    def __init__(self, seen):
-        self.seen = seen
-
-    def __bool__(self):
-        return False
-
-    def __repr__(self):
-        return self.seen
 
 
 def centred(frame, screen):
