@@ -299,9 +299,16 @@ void ReplayWriter::flushidle(std::vector<std::uint8_t>& out) const
 
 std::size_t ReplayWriter::size() const
 {
-    std::vector<std::uint8_t> tail;
-    flushidle(tail);
-    return format::headerSize + body_.size() + tail.size() + format::trailerSize;
+    std::size_t idle = 0;
+    if (idle_ == 1) {
+        idle = 1;
+    } else if (idle_ > 1) {
+        idle = 2;
+        for (std::uint32_t v = idle_; v >= 0x80U; v >>= 7U) {
+            ++idle;
+        }
+    }
+    return format::headerSize + body_.size() + idle + format::trailerSize;
 }
 
 std::vector<std::uint8_t> ReplayWriter::finish() const
