@@ -11,6 +11,8 @@ ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 
 # The music file checks under libFuzzer for a minute; a crash input fails the run.
 tests/fuzz/run.sh 60
+# The network message decoder under libFuzzer for half a minute.
+tests/fuzz/run_net.sh 30
 # The replay file's decoder under libFuzzer for half a minute.
 tests/fuzz/run_replay.sh 30
 
