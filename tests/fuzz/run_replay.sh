@@ -1,19 +1,9 @@
 #!/usr/bin/env bash
-# Builds the replay file fuzz target with Clang (libFuzzer, ASan, UBSan) and runs it for a bounded time.
-# Usage: tests/fuzz/run_replay.sh [SECONDS]   (default 30). A crash input is kept in build-fuzz/replay-crashes/;
-# copy it to tests/fuzz/replay-corpus/ so fuzz_replay_replay runs it in every build from then on.
+# The replay file fuzz target for a bounded time. Usage: tests/fuzz/run_replay.sh [SECONDS] (default 30).
+# A crash input is kept in build-fuzz/crashes-fuzz_replay/; copy it to tests/fuzz/replay-corpus/ so that
+# fuzz_replay_replay runs it in every build from then on.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-seconds=${1:-30}
-command -v clang++ >/dev/null || { echo "clang++ is needed: apt-get install clang libclang-rt-14-dev" >&2; exit 2; }
-
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOKE_SANITIZE=ON -DMARVOKE_FUZZ=ON >/dev/null
-cmake --build build-fuzz --target fuzz_replay >/dev/null
-
-work=build-fuzz/replay-corpus
-mkdir -p "$work" build-fuzz/replay-crashes
 seeds=(tests/fuzz/replay-corpus)
 [ -d tests/replay/fixtures ] && seeds+=(tests/replay/fixtures)
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  build-fuzz/bin/fuzz_replay -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=1024 \
-    -artifact_prefix=build-fuzz/replay-crashes/ -print_final_stats=1 "$work" "${seeds[@]}"
+exec tests/fuzz/libfuzzer.sh fuzz_replay "${1:-30}" 65536 "${seeds[@]}"
