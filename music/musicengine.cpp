@@ -225,7 +225,8 @@ MusicStatus MusicEngine::openBytes(std::vector<std::uint8_t> bytes, const std::s
     if (MusicStatus status = loadSoundFont(logMark); !status.ok()) {
         return status;
     }
-    bytes_ = std::move(bytes);
+    // The player is given the file itself whenever it takes it as it stands.
+    bytes_ = check.mustNormalise ? std::move(check.normalised) : std::move(bytes);
     if (!freshPlayer()) {
         return fail(MusicFault::Unknown, musiclog::errorsSince(logMark));
     }

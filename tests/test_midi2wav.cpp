@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/smfwriter.h"
+#include "support/midi_bytes.h"
 #include "support/temp_dir.h"
 #include "music/musicengine.h"
 #include "music/soundfont.h"
@@ -65,6 +66,15 @@ std::uint32_t le16(const std::string& s, std::size_t at)
     return static_cast<unsigned char>(s[at]) | (static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 1])) << 8);
 }
 
+int peakOf(const std::string& wav)
+{
+    int peak = 0;
+    for (std::size_t i = 44; i + 1 < wav.size(); i += 2) {
+        peak = std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(le16(wav, i)))));
+    }
+    return peak;
+}
+
 // Guards against a WAV file with a wrong header, a cut-off tune or silence.
 TEST_F(Midi2WavTest, RendersTheShippedTuneToA16BitStereoWav)
 {
@@ -85,12 +95,25 @@ TEST_F(Midi2WavTest, RendersTheShippedTuneToA16BitStereoWav)
     const double seconds = static_cast<double>(wav.size() - 44) / 4 / musicsettings::sampleRate;
     EXPECT_GT(seconds, 60.0);
     EXPECT_LT(seconds, 120.0);
-    int peak = 0;
-    for (std::size_t i = 44; i + 1 < wav.size(); i += 2) {
-        const auto sample = static_cast<std::int16_t>(le16(wav, i));
-        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    EXPECT_GT(peakOf(wav), 3000);
+}
+
+// Guards against a valid file being refused because the synthesiser's player does not take it as it stands,
+// or being played with other notes or at other times than its plain equivalent.
+TEST_F(Midi2WavTest, FilesOnceRefusedSoundLikeTheirPlainEquivalent)
+{
+    for (const test::NormalisedCase& c : test::normalisedCases()) {
+        SCOPED_TRACE(c.name);
+        const ToolRun file = run({dir_.file("file.mid", c.file), path("file.wav")});
+        ASSERT_EQ(file.exitCode, 0) << file.err;
+        const ToolRun plain = run({dir_.file("plain.mid", c.plain), path("plain.wav")});
+        ASSERT_EQ(plain.exitCode, 0) << plain.err;
+        const std::string played = slurp(path("file.wav"));
+        const std::string expected = slurp(path("plain.wav"));
+        EXPECT_GT(peakOf(expected), 1000);
+        EXPECT_EQ(played.size(), expected.size());
+        EXPECT_TRUE(played == expected);
     }
-    EXPECT_GT(peak, 3000);
 }
 
 // Guards against the tool accepting a file the game refuses, or saying something else about it.

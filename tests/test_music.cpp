@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/smfwriter.h"
+#include "support/midi_bytes.h"
 #include "support/temp_dir.h"
 #include "music/midifile.h"
 #include "music/musicengine.h"
@@ -21,36 +22,16 @@ namespace marvoke {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
+using test::be;
+using test::operator+;
+using test::chunk;
+using test::header;
+using test::text;
+using test::track;
 
 const std::string tunePath = MARVOKE_TUNE;
 constexpr int frameRate = musicsettings::sampleRate;
-
-Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
-
-Bytes be(std::uint32_t v, int bytes)
-{
-    Bytes out;
-    for (int i = bytes - 1; i >= 0; --i) {
-        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    }
-    return out;
-}
-
-Bytes header(int format, int tracks, int division, std::uint32_t length = 6)
-{
-    return text("MThd") + be(length, 4) + be(static_cast<std::uint32_t>(format), 2)
-        + be(static_cast<std::uint32_t>(tracks), 2) + be(static_cast<std::uint32_t>(division), 2);
-}
-
-Bytes chunk(const std::string& id, const Bytes& body) { return text(id) + be(static_cast<std::uint32_t>(body.size()), 4) + body; }
-Bytes track(const Bytes& body) { return chunk("MTrk", body); }
 
 const Bytes noteC = {0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00};
 const Bytes endOfTrack = {0x00, 0xFF, 0x2F, 0x00};
@@ -107,24 +88,31 @@ std::vector<BadFile> badFiles()
         {"riff midi", text("RIFF") + be(100, 4) + text("RMIDdata"), MidiFault::NotMidi, "is not a MIDI file"},
         {"header cut", text("MThd") + be(6, 4) + Bytes{0}, MidiFault::Truncated, "ends inside its header"},
         {"short header", header(0, 1, 96, 4) + track(noteC + endOfTrack), MidiFault::Damaged, "header is too short"},
-        {"long header", header(0, 1, 96, 8) + Bytes{0, 0} + track(endOfTrack), MidiFault::Unsupported,
-            "longer than six bytes"},
+        {"header past the end", header(0, 1, 96, 100) + track(endOfTrack), MidiFault::Truncated,
+            "ends inside its header"},
         {"format 3", header(3, 1, 96) + track(endOfTrack), MidiFault::Damaged, "unknown format 3"},
         {"no track", header(1, 0, 96), MidiFault::Damaged, "declares no track"},
-        {"128 tracks", header(1, 128, 96) + track(endOfTrack), MidiFault::Unsupported, "128 tracks"},
-        {"smpte", header(0, 1, 0xE728) + track(endOfTrack), MidiFault::Unsupported, "SMPTE"},
+        {"128 tracks, one there", header(1, 128, 96) + track(endOfTrack), MidiFault::Truncated,
+            "track 2 of 128 is missing"},
+        {"smpte rate", header(0, 1, 0xE928) + track(endOfTrack), MidiFault::Damaged, "SMPTE rate of 23 frames"},
+        {"smpte no ticks", header(0, 1, 0xE700) + track(endOfTrack), MidiFault::Damaged, "zero ticks per frame"},
         {"division 0", header(0, 1, 0) + track(endOfTrack), MidiFault::Damaged, "division of zero"},
         {"missing track", header(1, 2, 96) + track(noteC + endOfTrack), MidiFault::Truncated, "track 2 of 2 is missing"},
         {"track past end", header(0, 1, 96) + text("MTrk") + be(100, 4) + noteC, MidiFault::Truncated,
             "ends inside track 1 of 1"},
         {"chunk header cut", header(0, 1, 96) + text("MTr"), MidiFault::Truncated, "header of track 1"},
-        {"alien chunk first", header(0, 1, 96) + chunk("XTRA", {1, 2}) + track(endOfTrack), MidiFault::Unsupported,
-            "not a track"},
+        {"alien chunk past end", header(0, 1, 96) + text("XTRA") + be(100, 4) + track(endOfTrack),
+            MidiFault::Truncated, "ends inside a chunk before track 1 of 1"},
+        {"garbage after alien chunk", header(0, 1, 96) + chunk("XTRA", {1}) + Bytes{0, 0xFF, 3, 4, 0, 0, 0, 0},
+            MidiFault::Damaged, "no track header"},
         {"garbage chunk", header(0, 1, 96) + Bytes{1, 2, 3, 4, 0, 0, 0, 0}, MidiFault::Damaged, "no track header"},
         {"event cut", single({0x00, 0x90, 0x3C}), MidiFault::Truncated, "middle of an event"},
         {"no status", single(Bytes{0x00, 0x3C, 0x64} + endOfTrack), MidiFault::Damaged, "without a status byte"},
         {"high data byte", single(Bytes{0x00, 0x90, 0x3C, 0xE4} + endOfTrack), MidiFault::Damaged, "bad data byte"},
-        {"sysex escape", single(Bytes{0x00, 0xF7, 0x01, 0x00} + endOfTrack), MidiFault::Unsupported, "escape (F7)"},
+        {"sysex escape cut", single(Bytes{0x00, 0xF7, 0x09, 0x00} + endOfTrack), MidiFault::Truncated,
+            "middle of an event"},
+        {"data after escape", single(noteC + Bytes{0x00, 0xF7, 0x01, 0xF8, 0x00, 0x3C, 0x00} + endOfTrack),
+            MidiFault::Damaged, "without a status byte"},
         {"system common", single(Bytes{0x00, 0xF2, 0x00, 0x00} + endOfTrack), MidiFault::Damaged, "unknown event 0xF2"},
         {"five byte delta", single(Bytes{0x81, 0x81, 0x81, 0x81, 0x01, 0x90, 0x3C, 0x64} + endOfTrack),
             MidiFault::Damaged, "delta time longer than four bytes"},
@@ -218,7 +206,7 @@ TEST(MidiCheckTest, AcceptedFilesLoadInTheSynthesiserWithTheSameLength)
     smf::Track drums;
     drums.note(0, 100, 9, 36, 120);
     drums.note(5000, 100, 9, 38, 120);
-    const std::vector<std::pair<const char*, Bytes>> files{
+    std::vector<std::pair<std::string, Bytes>> files{
         {"plain", single(noteC + endOfTrack)},
         {"running status", single(Bytes{0x00, 0x90, 0x3C, 0x64, 0x60, 0x3C, 0x00, 0x00, 0x3E, 0x64, 0x60, 0x3E, 0x00}
                                  + endOfTrack)},
@@ -237,18 +225,53 @@ TEST(MidiCheckTest, AcceptedFilesLoadInTheSynthesiserWithTheSameLength)
                                       + endOfTrack)},
         {"shipped tune", shippedTune()},
     };
+    for (const test::NormalisedCase& c : test::normalisedCases()) {
+        files.emplace_back(c.name, c.file);
+    }
     MusicEngine engine = offlineEngine();
     std::vector<std::int16_t> block(512 * 2);
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
         const MidiCheck check = checkMidi(bytes);
         ASSERT_TRUE(check.ok()) << check.detail;
-        ASSERT_TRUE(engine.openBytes(bytes, name).ok());
+        const MusicStatus opened = engine.openBytes(bytes, name);
+        ASSERT_TRUE(opened.ok()) << opened.text;
         ASSERT_TRUE(engine.play().ok());
         ASSERT_EQ(engine.render(block), 512U);
         EXPECT_EQ(engine.loadedLength(), check.tune.lengthTicks);
         EXPECT_EQ(engine.length(), check.tune.lengthTicks);
     }
+}
+
+// Guards against a normalised copy that the check would refuse, read differently or change again: the player
+// is given it in place of the file, and the length and presets the engine uses come from the file.
+TEST(MidiCheckTest, TheNormalisedCopyIsTakenAsItStandsAndReadTheSame)
+{
+    struct File {
+        std::string name;
+        Bytes bytes;
+        bool mustNormalise;
+    };
+    std::vector<File> files{{"shipped tune", shippedTune(), false}};
+    for (const test::NormalisedCase& c : test::normalisedCases()) {
+        files.push_back({c.name, c.file, c.mustNormalise});
+        files.push_back({std::string(c.name) + ", plain", c.plain, false});
+    }
+    for (const File& f : files) {
+        SCOPED_TRACE(f.name);
+        const MidiCheck first = checkMidi(f.bytes);
+        ASSERT_TRUE(first.ok()) << first.detail;
+        EXPECT_EQ(first.mustNormalise, f.mustNormalise);
+        const MidiCheck again = checkMidi(first.normalised);
+        ASSERT_TRUE(again.ok()) << again.detail;
+        EXPECT_FALSE(again.mustNormalise);
+        EXPECT_TRUE(again.tune == first.tune);
+        EXPECT_EQ(again.normalised, first.normalised);
+    }
+    const TuneInfo smpte = checkMidi(test::normalisedCases()[4].file).tune;
+    EXPECT_EQ(smpte.division, 1000);
+    EXPECT_EQ(smpte.tracks, 1);
+    EXPECT_EQ(checkMidi(test::normalisedCases()[3].file).tune.tracks, tunelimits::maxTracks);
 }
 
 // Guards against a wrong bar (the step buttons' unit) or a preset the tune sounds being left out.
