@@ -305,6 +305,7 @@ int MusicEngine::renderToDevice(void* engine, int frames, int nfx, float* fx[], 
 {
     auto* self = static_cast<MusicEngine*>(engine);
     const std::lock_guard lock(self->renderMutex_);
+    self->framesRendered_ += static_cast<std::uint64_t>(std::max(frames, 0));
     fluid_synth_t* synth = self->fluid_->synth.get();
     // Drivers without effect buffers get reverb and chorus mixed into the dry ones.
     if (nfx == 0 && nout >= 2) {
@@ -377,6 +378,7 @@ MusicStatus MusicEngine::play()
     }
     fluid_player_play(fluid_->player.get());
     mode_ = MusicMode::Playing;
+    endReachedAt_.reset();
     return {};
 }
 
@@ -457,8 +459,20 @@ bool MusicEngine::poll()
     }
     const std::lock_guard lock(renderMutex_);
     if (fluid_->player && fluid_player_get_status(fluid_->player.get()) != FLUID_PLAYER_DONE) {
-        return false;
+        if (playerTick() < length()) {
+            endReachedAt_.reset();
+            return false;
+        }
+        if (!endReachedAt_) {
+            endReachedAt_ = framesRendered_;
+        }
+        const std::uint64_t ringOut = std::uint64_t{musicsettings::sampleRate} * musicsettings::ringOutSeconds;
+        if (framesRendered_ - *endReachedAt_ < ringOut) {
+            return false;
+        }
+        fluid_synth_all_sounds_off(fluid_->synth.get(), -1);
     }
+    endReachedAt_.reset();
     // A new player stands ready for a step back or a restart; the last notes ring out meanwhile.
     if (!freshPlayer()) {
         fluid_->player.reset();
@@ -499,6 +513,7 @@ std::size_t MusicEngine::render(std::span<std::int16_t> interleaved)
         != FLUID_OK) {
         return 0;
     }
+    framesRendered_ += static_cast<std::uint64_t>(frames);
     return static_cast<std::size_t>(frames);
 }
 

@@ -138,6 +138,24 @@ TEST_F(Midi2WavTest, RefusesWhatTheGameRefusesWithTheSameText)
     EXPECT_NE(help.out.find("5 minutes"), std::string::npos) << help.out;
 }
 
+// Guards against the tool rendering five minutes of near-silence for a tune whose last voice is never released
+// (55 note-ons of one key at one time lose a release in the synthesiser's event queue).
+TEST_F(Midi2WavTest, StopsSecondsAfterTheLastEventWithAVoiceLeftRinging)
+{
+    smf::Track stuck;
+    for (int i = 0; i < 55; ++i) {
+        stuck.note(0, 96, 0, 60, 100);
+    }
+    const ToolRun r = run({dir_.file("stuck.mid", smf::file(0, 96, {stuck})), path("stuck.wav")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string wav = slurp(path("stuck.wav"));
+    const double seconds = static_cast<double>(wav.size() - 44) / 4 / musicsettings::sampleRate;
+    const double lastEvent = 0.5;
+    EXPECT_GE(seconds, lastEvent + musicsettings::ringOutSeconds);
+    EXPECT_LT(seconds, lastEvent + musicsettings::ringOutSeconds + 0.2);
+    EXPECT_GT(peakOf(wav.substr(0, 44 + 4 * musicsettings::sampleRate)), 3000);
+}
+
 // Guards against the tool running for hours on a tune whose notes lie hours apart.
 TEST_F(Midi2WavTest, StopsAfterFiveMinutesOfSound)
 {

@@ -479,6 +479,34 @@ TEST(MusicEngineTest, PlaysOnceAndPlayAtTheEndStartsOver)
     EXPECT_LT(engine.position(), 4 * ticksPerSecondOfShippedTune(engine));
 }
 
+// Guards against a tune that never ends: 55 note-ons of one key at one time overflow the synthesiser's event
+// queue, the release of a voice is lost, it rings for ever and the player never reports the end.
+TEST(MusicEngineTest, EndsSecondsAfterTheLastEventEvenWithAVoiceLeftRinging)
+{
+    smf::Track stuck;
+    for (int i = 0; i < 55; ++i) {
+        stuck.note(0, 96, 0, 60, 100);
+    }
+    MusicEngine engine = offlineEngine();
+    ASSERT_TRUE(engine.openBytes(smf::file(0, 96, {stuck}), "stuck.mid").ok());
+    ASSERT_TRUE(engine.play().ok());
+    std::vector<std::int16_t> block(1024 * 2);
+    long frames = 0;
+    bool ended = false;
+    while (!ended && frames < 60L * frameRate) {
+        ASSERT_EQ(engine.render(block), 1024U);
+        frames += 1024;
+        ended = engine.poll();
+    }
+    ASSERT_TRUE(ended);
+    const double seconds = static_cast<double>(frames) / frameRate;
+    const double lastEvent = 0.5;
+    EXPECT_GE(seconds, lastEvent + musicsettings::ringOutSeconds);
+    EXPECT_LT(seconds, lastEvent + musicsettings::ringOutSeconds + 0.1);
+    EXPECT_TRUE(engine.atEnd());
+    EXPECT_LE(renderPeak(engine, 0.5), 2);
+}
+
 // Guards against operations on a closed device doing something, or failing without the system's text.
 TEST(MusicEngineTest, WithoutAnOpenDeviceEveryOperationSaysNoDeviceOpen)
 {
