@@ -99,7 +99,8 @@ private:
     struct Fluid;
     static int renderToDevice(void* engine, int frames, int nfx, float* fx[], int nout, float* out[]);
     MusicStatus fail(MusicFault fault, std::string text);
-    MusicStatus loadSoundFont(std::uint64_t logMark);
+    MusicStatus loadSoundFont(const std::vector<std::string>& candidates, std::uint64_t logMark);
+    [[nodiscard]] bool loadSoundFontFile(const std::string& path, bool fromMemory);
     MusicStatus openAudio(std::uint64_t logMark);
     [[nodiscard]] bool freshPlayer();
     void restart();

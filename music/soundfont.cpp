@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -223,18 +224,31 @@ std::vector<std::string> soundFontFolders(const std::string& programFolder)
     return folders;
 }
 
-std::string findSoundFont(const std::vector<std::string>& folders)
+std::vector<std::string> findSoundFonts(const std::vector<std::string>& folders)
 {
+    std::vector<std::string> found;
+    std::set<std::string> seen;
     for (const std::string& folder : folders) {
         for (const char* name : soundfontfiles::names) {
             const std::string path = folder + "/" + name;
             struct stat info {};
-            if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-                return path;
+            if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+                continue;
+            }
+            std::error_code error;
+            const std::string real = std::filesystem::canonical(path, error).string();
+            if (seen.insert(error ? path : real).second) {
+                found.push_back(path);
             }
         }
     }
-    return {};
+    return found;
+}
+
+std::string findSoundFont(const std::vector<std::string>& folders)
+{
+    const std::vector<std::string> found = findSoundFonts(folders);
+    return found.empty() ? std::string() : found.front();
 }
 
 std::optional<TrimmedSoundFont> trimSoundFont(const std::string& path, std::span<const MidiPreset> wanted)

@@ -414,9 +414,50 @@ TEST(SoundFontTest, ProgramFolderFirstAndClearErrorsWithoutOne)
     status = broken.open(tunePath);
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status.fault, MusicFault::BadSoundFont);
-    EXPECT_NE(status.text.find("TimGM6mb.sf2\" could not be loaded"), std::string::npos) << status.text;
+    EXPECT_NE(status.text.find("TimGM6mb.sf2\" is damaged"), std::string::npos) << status.text;
     EXPECT_FALSE(broken.isOpen());
     EXPECT_EQ(printed, "");
+}
+
+// Guards against a damaged SoundFont silencing the music while a good one stands beside it, the same file
+// being tried twice under two names, or the fault being told in the words of a loader for another format.
+TEST(SoundFontTest, ADamagedSoundFontIsPassedOverForTheNext)
+{
+    const std::string good = findSoundFont(soundFontFolders(""));
+    ASSERT_FALSE(good.empty());
+    std::ifstream in(good, std::ios::binary);
+    Bytes cutShort(std::istreambuf_iterator<char>(in), {});
+    cutShort.resize(64 * 1024);
+    TempDir dir;
+    const std::string damaged = dir.file("TimGM6mb.sf2", cutShort);
+    const fs::path defaultGm = dir.path() / "default-GM.sf2";
+    fs::create_symlink(good, defaultGm);
+    fs::create_symlink(good, dir.path() / "FluidR3_GM.sf2");
+    EXPECT_EQ(findSoundFonts({dir.path().string()}), (std::vector<std::string>{damaged, defaultGm.string()}));
+
+    MusicEngine engine(MusicOutput::Offline, {dir.path().string()});
+    testing::internal::CaptureStderr();
+    const MusicStatus opened = engine.open(tunePath);
+    ASSERT_TRUE(opened.ok()) << opened.text;
+    EXPECT_EQ(engine.soundFont(), defaultGm.string());
+    EXPECT_TRUE(engine.soundFontTrimmed());
+    ASSERT_TRUE(engine.play().ok());
+    EXPECT_GT(renderPeak(engine, 3.0), 1000);
+
+    fs::remove(defaultGm);
+    fs::remove(dir.path() / "FluidR3_GM.sf2");
+    MusicStatus status = engine.open(tunePath);
+    EXPECT_EQ(status.fault, MusicFault::BadSoundFont);
+    EXPECT_EQ(status.text, "The SoundFont \"" + damaged + "\" is damaged: it cannot be loaded.");
+    EXPECT_FALSE(engine.isOpen());
+
+    TempDir second;
+    const std::string alsoDamaged = second.file("FluidR3_GM.sf2", Bytes(cutShort.begin(), cutShort.begin() + 1000));
+    status = MusicEngine(MusicOutput::Offline, {dir.path().string(), second.path().string()}).open(tunePath);
+    EXPECT_EQ(status.fault, MusicFault::BadSoundFont);
+    EXPECT_EQ(status.text, "The SoundFonts \"" + damaged + "\", \"" + alsoDamaged
+            + "\" are damaged: none of them can be loaded.");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 // Guards against a tune that opens but renders silence (no SoundFont presets, no notes reaching the synth).
