@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     void add(KeyChange change);
     // Adds the changes for `tick` to the tick's key changes; ticks must be visited in increasing order.
     void apply(long tick, KeyChanges& changes);
+    // The changes given for `tick`, in their order.
+    std::span<const KeyChange> at(long tick) const;
     bool empty() const { return changes_.empty(); }
 
 private:

@@ -17,7 +17,11 @@
 #include <string_view>
 #include <vector>
 
+#include <QStandardPaths>
+
+#include "net/session.h"
 #include "sim/invariants.h"
+#include "sim/netpeer.h"
 #include "sim/keys.h"
 #include "sim/simulator.h"
 #include "sim/trace.h"
@@ -36,7 +40,13 @@ constexpr const char* usageafter =
     "  --no-render       leave out backdrop, sprite layer and frame copies\n"
     "  --check           check the game's invariants after every tick; exit 1 at the first broken one\n"
     "  --trace FILE      write the start and every tick as JSON lines\n"
-    "  --frames FILE     write a 64-bit hash of the screen image after start-up and after every tick\n";
+    "  --frames FILE     write a 64-bit hash of the screen image after start-up and after every tick\n"
+    "  --host PORT       play the left ship over the network, waiting for a player on this UDP port (0: any);\n"
+    "                    this side's settings and seed govern the match\n"
+    "  --join ADDR[:PORT]  play the right ship over the network against the host at ADDR (port 47123 unless\n"
+    "                    given); the host's settings and seed replace this side's\n"
+    "  --wait SECONDS    over the network: how long to wait for a player to join or a stalled game to go on,\n"
+    "                    default 30\n";
 
 // The controls' options from the settings table, then the others.
 std::string usage()
@@ -74,6 +84,9 @@ struct Options {
     std::uint64_t stormseed = 1;
     bool check = false;
     std::string trace;
+    std::optional<std::uint16_t> hostPort;
+    std::optional<std::string> join;
+    int waitSeconds = 30;
     std::string frames;
 };
 
@@ -145,6 +158,15 @@ std::optional<Options> parseargs(int argc, char** argv)
             ok = parsenumber(value, o.stormseed);
         } else if (arg == "--trace") {
             o.trace = value;
+        } else if (arg == "--host") {
+            int port = 0;
+            ok = inrange(value, 0, 65535, port);
+            o.hostPort = static_cast<std::uint16_t>(port);
+        } else if (arg == "--join") {
+            o.join = std::string(value);
+            ok = !value.empty();
+        } else if (arg == "--wait") {
+            ok = inrange(value, 1, 3600, o.waitSeconds);
         } else if (arg == "--frames") {
             o.frames = value;
         } else {
@@ -155,6 +177,18 @@ std::optional<Options> parseargs(int argc, char** argv)
             std::fprintf(stderr, "marvoke-sim: bad value '%s' for %s\n", argv[i], argv[i - 1]);
             return std::nullopt;
         }
+    }
+    if (o.hostPort && o.join) {
+        std::fprintf(stderr, "marvoke-sim: --host and --join exclude each other\n");
+        return std::nullopt;
+    }
+    if ((o.hostPort || o.join) && v.radioGroup1 == 1) {
+        std::fprintf(stderr, "marvoke-sim: the computer player is off in a network game\n");
+        return std::nullopt;
+    }
+    if ((o.hostPort || o.join) && (o.check || !o.frames.empty())) {
+        std::fprintf(stderr, "marvoke-sim: --check and --frames are for games on one machine\n");
+        return std::nullopt;
     }
     if (!o.frames.empty() && !o.config.render) {
         std::fprintf(stderr, "marvoke-sim: --frames needs the pictures; leave out --no-render\n");
@@ -251,6 +285,32 @@ int run(const Options& o)
         }
     }
     bool framesgood = true;
+
+    if (o.hostPort || o.join) {
+        NetPeerOptions p;
+        p.host = o.hostPort.has_value();
+        if (o.hostPort) {
+            p.port = *o.hostPort;
+        } else {
+            const net::Endpoint e = net::parseEndpoint(*o.join);
+            if (!e.ok()) {
+                std::fprintf(stderr, "marvoke-sim: --join %s: %s\n", o.join->c_str(), e.error.c_str());
+                return 2;
+            }
+            p.address = e.host;
+            p.port = e.port;
+        }
+        p.config = o.config;
+        p.ticks = o.ticks;
+        p.script = &script;
+        p.storm = o.storm;
+        p.stormseed = o.stormseed;
+        p.trace = trace ? (tracefile ? tracefile.get() : stdout) : nullptr;
+        p.waitSeconds = o.waitSeconds;
+        p.reportFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
+                         "/marvoke";
+        return runNetPeer(p);
+    }
 
     Simulator sim(o.config);
     KeyStorm storm(o.stormseed, o.storm);

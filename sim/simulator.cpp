@@ -34,6 +34,13 @@ TickReport Simulator::step(const KeyChanges& keys)
     return show(match_.tick(TickInput{keys, settings_, false}));
 }
 
+TickReport Simulator::step(const TickInput& input)
+{
+    ++ticks_;
+    settings_ = input.settings;
+    return show(match_.tick(input));
+}
+
 TickReport Simulator::newgame()
 {
     return show(match_.newgame(settings_));
