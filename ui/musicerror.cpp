@@ -1,7 +1,7 @@
 // The music's error box: shown without a nested event loop, so the game keeps ticking while it is open.
 #include "ui/musicerror.h"
 
-#include <QGuiApplication>
+#include "ui/gamebox.h"
 
 namespace marvoke {
 
@@ -14,11 +14,8 @@ void TMusicErrors::show(const QString& text)
         box_->raise();
         return;
     }
-    // Parented to the window so it never outlives it; deleted as soon as it is closed.
-    auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
-                                QMessageBox::Ok, owner_);
+    QMessageBox* box = newGameBox(QMessageBox::Critical, text, owner_);
     box->setObjectName("MusicError");
-    box->setAttribute(Qt::WA_DeleteOnClose);
     // Not modal: a failure of the music never stops the game, its keys included.
     box->setWindowModality(Qt::NonModal);
     box_ = box;

@@ -1,0 +1,13 @@
+// The game's message boxes: titled with the game's name, with one plain OK button, deleted once closed.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+namespace marvoke {
+
+// Parented to owner so it never outlives the window. Some desktops' styles put a check-mark icon on a
+// dialog's OK button; the game's boxes show the word alone.
+QMessageBox* newGameBox(QMessageBox::Icon icon, const QString& text, QWidget* owner);
+
+}  // namespace marvoke
