@@ -15,9 +15,9 @@ QString playergroup(int ship)
     return QStringLiteral("player%1").arg(ship);
 }
 
-QString slotkey(int ship, Action a, int slot)
+QString slotkey(int ship, KeyFlag a, int slot)
 {
-    return playergroup(ship) + QLatin1Char('/') + QLatin1String(actionkey(a)) +
+    return playergroup(ship) + QLatin1Char('/') + QLatin1String(keyinfo(a).name.data(), static_cast<qsizetype>(keyinfo(a).name.size())) +
            (slot == 0 ? QString() : QStringLiteral("2"));
 }
 
@@ -29,7 +29,7 @@ QString padkey(int ship)
 QString readkeys(const QSettings& file, Controls& c)
 {
     for (int ship = 1; ship <= players; ++ship) {
-        for (Action a : allActions) {
+        for (KeyFlag a : allFlags) {
             for (int slot = 0; slot < keySlots; ++slot) {
                 const QString name = slotkey(ship, a, slot);
                 if (!file.contains(name)) {
@@ -103,7 +103,7 @@ LoadedControls loadcontrols(const QString& path)
 
     QSet<QString> known;
     for (int ship = 1; ship <= players; ++ship) {
-        for (Action a : allActions) {
+        for (KeyFlag a : allFlags) {
             for (int slot = 0; slot < keySlots; ++slot) {
                 known.insert(slotkey(ship, a, slot));
             }
@@ -138,7 +138,7 @@ QString savecontrols(const QString& path, const Controls& controls)
     QSettings file(path, QSettings::IniFormat);
     file.clear();
     for (int ship = 1; ship <= players; ++ship) {
-        for (Action a : allActions) {
+        for (KeyFlag a : allFlags) {
             for (int slot = 0; slot < keySlots; ++slot) {
                 file.setValue(slotkey(ship, a, slot), keytext(controls.keys.at(ship, a, slot)));
             }

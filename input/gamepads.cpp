@@ -5,7 +5,7 @@ namespace marvoke {
 
 namespace {
 
-std::uint8_t actionbit(Action a)
+std::uint8_t actionbit(KeyFlag a)
 {
     return static_cast<std::uint8_t>(1U << index(a));
 }
@@ -17,20 +17,20 @@ bool button(std::uint32_t buttons, SDL_GameControllerButton b)
 
 }  // namespace
 
-QString padcontrolname(Action a)
+QString padcontrolname(KeyFlag a)
 {
     switch (a) {
-    case Action::up:
+    case KeyFlag::keyup:
         return QStringLiteral("stick or d-pad up");
-    case Action::down:
+    case KeyFlag::keydown:
         return QStringLiteral("stick or d-pad down");
-    case Action::left:
+    case KeyFlag::keyleft:
         return QStringLiteral("stick or d-pad left");
-    case Action::right:
+    case KeyFlag::keyright:
         return QStringLiteral("stick or d-pad right");
-    case Action::charge:
+    case KeyFlag::keycharge:
         return QStringLiteral("A, let go to fire");
-    case Action::super:
+    case KeyFlag::keysuper:
         break;
     }
     return QStringLiteral("B");
@@ -98,7 +98,7 @@ void Gamepads::detach(SDL_JoystickID id, PadListener& listener)
         return;
     }
     const int slot = static_cast<int>(p - pads_.data()) + 1;
-    for (Action a : allActions) {
+    for (KeyFlag a : allFlags) {
         if ((p->reported & actionbit(a)) != 0) {
             listener.padaction(slot, a, false);
         }
@@ -112,24 +112,24 @@ void Gamepads::update(int slot, bool active, PadListener& listener)
 {
     Pad& p = pads_[slot - 1];
     std::uint8_t held = 0;
-    const auto hold = [&held](Action a, bool on) {
+    const auto hold = [&held](KeyFlag a, bool on) {
         if (on) {
             held |= actionbit(a);
         }
     };
-    hold(Action::up, button(p.buttons, SDL_CONTROLLER_BUTTON_DPAD_UP) || p.lefty < -pad::deadzone);
-    hold(Action::down, button(p.buttons, SDL_CONTROLLER_BUTTON_DPAD_DOWN) || p.lefty > pad::deadzone);
-    hold(Action::left, button(p.buttons, SDL_CONTROLLER_BUTTON_DPAD_LEFT) || p.leftx < -pad::deadzone);
-    hold(Action::right, button(p.buttons, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || p.leftx > pad::deadzone);
-    hold(Action::charge, button(p.buttons, pad::charge));
-    hold(Action::super, button(p.buttons, pad::super));
+    hold(KeyFlag::keyup, button(p.buttons, SDL_CONTROLLER_BUTTON_DPAD_UP) || p.lefty < -pad::deadzone);
+    hold(KeyFlag::keydown, button(p.buttons, SDL_CONTROLLER_BUTTON_DPAD_DOWN) || p.lefty > pad::deadzone);
+    hold(KeyFlag::keyleft, button(p.buttons, SDL_CONTROLLER_BUTTON_DPAD_LEFT) || p.leftx < -pad::deadzone);
+    hold(KeyFlag::keyright, button(p.buttons, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || p.leftx > pad::deadzone);
+    hold(KeyFlag::keycharge, button(p.buttons, pad::charge));
+    hold(KeyFlag::keysuper, button(p.buttons, pad::super));
 
     p.blocked &= held;
     if (!active) {
         p.blocked |= held;
     }
     const std::uint8_t acting = held & static_cast<std::uint8_t>(~p.blocked);
-    for (Action a : allActions) {
+    for (KeyFlag a : allFlags) {
         const bool now = (acting & actionbit(a)) != 0;
         const bool before = (p.reported & actionbit(a)) != 0;
         if (now != before) {

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "input/actions.h"
+#include "input/flags.h"
 #include "input/controlsconfig.h"
 
 namespace marvoke {
@@ -16,7 +16,7 @@ namespace marvoke {
 // What the pads do, by the slot (1..padSlots) of the pad that did it.
 class PadListener {
 public:
-    virtual void padaction(int slot, Action action, bool pressed) = 0;
+    virtual void padaction(int slot, KeyFlag flag, bool pressed) = 0;
     virtual void padpause(int slot) = 0;
     virtual void padschanged() = 0;
 
@@ -32,7 +32,7 @@ constexpr SDL_GameControllerButton pause = SDL_CONTROLLER_BUTTON_START;
 }  // namespace pad
 
 // The pad controls for people: "Left stick or d-pad left", "A"...
-QString padcontrolname(Action a);
+QString padcontrolname(KeyFlag a);
 
 class Gamepads {
 public:
@@ -61,7 +61,7 @@ private:
         std::uint32_t buttons = 0;  // bit per SDL_GameControllerButton
         int leftx = 0;
         int lefty = 0;
-        std::uint8_t reported = 0;  // actions told to the listener as held, bit per Action
+        std::uint8_t reported = 0;  // actions told to the listener as held, bit per KeyFlag
         std::uint8_t blocked = 0;   // held while the window was not active: wait for their release
     };
 

@@ -94,7 +94,7 @@ std::optional<Binding> KeyMap::find(KeyId key) const
         return std::nullopt;
     }
     for (int ship = 1; ship <= players; ++ship) {
-        for (Action a : allActions) {
+        for (KeyFlag a : allFlags) {
             for (int slot = 0; slot < keySlots; ++slot) {
                 if (at(ship, a, slot) == key) {
                     return Binding{ship, a, slot};
@@ -105,20 +105,37 @@ std::optional<Binding> KeyMap::find(KeyId key) const
     return std::nullopt;
 }
 
+namespace {
+
+// The key of a code of the key table: letters have Qt's codes, keypad digits and plus carry the keypad flag.
+KeyId fromcode(int code)
+{
+    if (code >= vk::numpad0 && code <= vk::numpad0 + 9) {
+        return {Qt::Key_0 + (code - vk::numpad0), true};
+    }
+    if (code == vk::add) {
+        return {Qt::Key_Plus, true};
+    }
+    return {code, false};
+}
+
+}  // namespace
+
 KeyMap defaultkeys()
 {
     KeyMap m;
-    const auto set = [&m](Action a, int key1, KeyId pad, int key2) {
-        m.at(1, a, 0) = {key1, false};
-        m.at(2, a, 0) = pad;
-        m.at(2, a, 1) = {key2, false};
+    for (const KeyFlagInfo& k : keyTable) {
+        m.at(1, k.flag, 0) = fromcode(k.keys[0]);
+        m.at(2, k.flag, 0) = fromcode(k.keys[1]);
+    }
+    // Player 2's second keys: for keyboards without a keypad, on the right of the letter block.
+    const std::pair<KeyFlag, int> second[] = {
+        {KeyFlag::keyup, Qt::Key_I},    {KeyFlag::keydown, Qt::Key_K},    {KeyFlag::keyleft, Qt::Key_J},
+        {KeyFlag::keyright, Qt::Key_L}, {KeyFlag::keycharge, Qt::Key_U}, {KeyFlag::keysuper, Qt::Key_O},
     };
-    set(Action::up, Qt::Key_Q, {Qt::Key_7, true}, Qt::Key_I);
-    set(Action::down, Qt::Key_A, {Qt::Key_4, true}, Qt::Key_K);
-    set(Action::left, Qt::Key_X, {Qt::Key_2, true}, Qt::Key_J);
-    set(Action::right, Qt::Key_C, {Qt::Key_3, true}, Qt::Key_L);
-    set(Action::charge, Qt::Key_V, {Qt::Key_Plus, true}, Qt::Key_U);
-    set(Action::super, Qt::Key_Z, {Qt::Key_1, true}, Qt::Key_O);
+    for (const auto& [flag, key] : second) {
+        m.at(2, flag, 1) = {key, false};
+    }
     return m;
 }
 
@@ -135,19 +152,19 @@ QString refusal(const KeyMap& map, int ship, KeyId key)
         return QStringLiteral("%1 is taken by player %2 (%3)")
             .arg(keyname(key))
             .arg(owner->ship)
-            .arg(actionname(owner->action));
+            .arg(actionname(owner->flag));
     }
     return {};
 }
 
-bool assign(KeyMap& map, int ship, Action action, int slot, KeyId key)
+bool assign(KeyMap& map, int ship, KeyFlag flag, int slot, KeyId key)
 {
     if (!refusal(map, ship, key).isEmpty()) {
         return false;
     }
-    KeyId& target = map.at(ship, action, slot);
+    KeyId& target = map.at(ship, flag, slot);
     if (const std::optional<Binding> owner = map.find(key)) {
-        map.at(owner->ship, owner->action, owner->slot) = target;
+        map.at(owner->ship, owner->flag, owner->slot) = target;
     }
     target = key;
     return true;
@@ -156,7 +173,7 @@ bool assign(KeyMap& map, int ship, Action action, int slot, KeyId key)
 QString mapproblem(const KeyMap& map)
 {
     for (int ship = 1; ship <= players; ++ship) {
-        for (Action a : allActions) {
+        for (KeyFlag a : allFlags) {
             for (int slot = 0; slot < keySlots; ++slot) {
                 const KeyId key = map.at(ship, a, slot);
                 if (key.empty()) {
@@ -169,7 +186,7 @@ QString mapproblem(const KeyMap& map)
                     return refusal(map, ship, key);
                 }
                 const std::optional<Binding> first = map.find(key);
-                if (first->ship != ship || first->action != a || first->slot != slot) {
+                if (first->ship != ship || first->flag != a || first->slot != slot) {
                     return QStringLiteral("%1 is given twice").arg(keyname(key));
                 }
             }
@@ -218,42 +235,23 @@ std::optional<KeyId> parsekey(const QString& text)
     return key;
 }
 
-QString actionname(Action a)
+QString actionname(KeyFlag a)
 {
     switch (a) {
-    case Action::up:
+    case KeyFlag::keyup:
         return QStringLiteral("cannon up");
-    case Action::down:
+    case KeyFlag::keydown:
         return QStringLiteral("cannon down");
-    case Action::left:
+    case KeyFlag::keyleft:
         return QStringLiteral("move left");
-    case Action::right:
+    case KeyFlag::keyright:
         return QStringLiteral("move right");
-    case Action::charge:
+    case KeyFlag::keycharge:
         return QStringLiteral("charge and fire");
-    case Action::super:
+    case KeyFlag::keysuper:
         break;
     }
     return QStringLiteral("super shot");
-}
-
-const char* actionkey(Action a)
-{
-    switch (a) {
-    case Action::up:
-        return "turnup";
-    case Action::down:
-        return "turndown";
-    case Action::left:
-        return "left";
-    case Action::right:
-        return "right";
-    case Action::charge:
-        return "charge";
-    case Action::super:
-        break;
-    }
-    return "super";
 }
 
 }  // namespace marvoke

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "input/actions.h"
+#include "input/flags.h"
 
 namespace marvoke {
 
@@ -28,21 +28,22 @@ constexpr int keySlots = 2;  // each action has a first and a second key
 
 struct Binding {
     int ship = 0;
-    Action action = Action::up;
+    KeyFlag flag = KeyFlag::keyup;
     int slot = 0;  // 0 or 1
 };
 
 struct KeyMap {
     // keys[ship - 1][action][slot]
-    std::array<std::array<std::array<KeyId, keySlots>, actionCount>, players> keys{};
+    std::array<std::array<std::array<KeyId, keySlots>, flagCount>, players> keys{};
 
-    KeyId& at(int ship, Action a, int slot) { return keys[ship - 1][index(a)][slot]; }
-    const KeyId& at(int ship, Action a, int slot) const { return keys[ship - 1][index(a)][slot]; }
+    KeyId& at(int ship, KeyFlag a, int slot) { return keys[ship - 1][index(a)][slot]; }
+    const KeyId& at(int ship, KeyFlag a, int slot) const { return keys[ship - 1][index(a)][slot]; }
     std::optional<Binding> find(KeyId key) const;
     friend bool operator==(const KeyMap&, const KeyMap&) = default;
 };
 
-// Player 1: Q A X C V Z. Player 2: keypad 7 4 2 3 + 1, and I K J L U O for keyboards without a keypad.
+// The key table's keys (player 1: Q A X C V Z, player 2: keypad 7 4 2 3 + 1), and I K J L U O as player
+// 2's second keys.
 KeyMap defaultkeys();
 
 // Why this key cannot be given to the action of this ship, or an empty text when it can. Keys of the same
@@ -51,7 +52,7 @@ QString refusal(const KeyMap& map, int ship, KeyId key);
 
 // Gives the key to the action's slot; if the ship had it elsewhere, that place takes the slot's old key.
 // Returns false, changing nothing, when refusal() has a reason.
-bool assign(KeyMap& map, int ship, Action action, int slot, KeyId key);
+bool assign(KeyMap& map, int ship, KeyFlag flag, int slot, KeyId key);
 
 // What the map is missing to make sense (a key twice, a key of a mnemonic, a key no one can play with),
 // or an empty text.
@@ -63,8 +64,7 @@ QString keytext(KeyId key);
 // The key a text of keytext() names; nothing for a text that names no single playable key.
 std::optional<KeyId> parsekey(const QString& text);
 
-// The action's name for people, and its name in the configuration file.
-QString actionname(Action a);
-const char* actionkey(Action a);
+// What a flag does, for people.
+QString actionname(KeyFlag a);
 
 }  // namespace marvoke

@@ -12,7 +12,7 @@ Source keysource(int slot)
 
 }  // namespace
 
-PlayerInput::PlayerInput(KeySink& sink, QObject* parent) : QObject(parent), held_(sink) {}
+PlayerInput::PlayerInput(KeyChanges& keys, QObject* parent) : QObject(parent), held_(keys) {}
 
 void PlayerInput::setcontrols(const Controls& controls)
 {
@@ -23,14 +23,14 @@ void PlayerInput::setcontrols(const Controls& controls)
 void PlayerInput::keypress(KeyId key)
 {
     if (const std::optional<Binding> b = controls_.keys.find(key)) {
-        held_.press(b->ship, b->action, keysource(b->slot));
+        held_.press(b->ship, b->flag, keysource(b->slot));
     }
 }
 
 void PlayerInput::keyrelease(KeyId key)
 {
     if (const std::optional<Binding> b = controls_.keys.find(key)) {
-        held_.release(b->ship, b->action, keysource(b->slot));
+        held_.release(b->ship, b->flag, keysource(b->slot));
     }
 }
 
@@ -54,20 +54,20 @@ int PlayerInput::shipofpad(int slot) const
     return 0;
 }
 
-void PlayerInput::padaction(int slot, Action action, bool pressed)
+void PlayerInput::padaction(int slot, KeyFlag flag, bool pressed)
 {
     const int ship = shipofpad(slot);
     if (ship == 0) {
         return;
     }
     // A pad reports exactly what it let go; one held under other controls was let go when they changed.
-    if (!pressed && !held_.holds(ship, action, Source::pad)) {
+    if (!pressed && !held_.holds(ship, flag, Source::pad)) {
         return;
     }
     if (pressed) {
-        held_.press(ship, action, Source::pad);
+        held_.press(ship, flag, Source::pad);
     } else {
-        held_.release(ship, action, Source::pad);
+        held_.release(ship, flag, Source::pad);
     }
 }
 

@@ -12,7 +12,8 @@ namespace marvoke {
 class PlayerInput final : public QObject, public PadListener {
     Q_OBJECT
 public:
-    explicit PlayerInput(KeySink& sink, QObject* parent = nullptr);
+    // The presses and releases go into keys, for the next tick.
+    explicit PlayerInput(KeyChanges& keys, QObject* parent = nullptr);
 
     const Controls& controls() const { return controls_; }
     // New controls let go of everything held under the old ones first.
@@ -28,7 +29,7 @@ public:
     // The ship a pad slot plays, or 0.
     int shipofpad(int slot) const;
 
-    void padaction(int slot, Action action, bool pressed) override;
+    void padaction(int slot, KeyFlag flag, bool pressed) override;
     void padpause(int slot) override;
     void padschanged() override;
 

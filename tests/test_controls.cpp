@@ -41,9 +41,9 @@ TEST(ControlsFileTest, WrittenControlsReadBack)
     QTemporaryDir dir;
     const QString path = dir.filePath("marvoke/controls.conf");
     Controls c;
-    ASSERT_TRUE(assign(c.keys, 1, Action::super, 1, {Qt::Key_Comma, false}));
-    ASSERT_TRUE(assign(c.keys, 2, Action::charge, 1, {Qt::Key_Plus, false}));
-    ASSERT_TRUE(assign(c.keys, 2, Action::up, 0, {Qt::Key_Up, false}));
+    ASSERT_TRUE(assign(c.keys, 1, KeyFlag::keysuper, 1, {Qt::Key_Comma, false}));
+    ASSERT_TRUE(assign(c.keys, 2, KeyFlag::keycharge, 1, {Qt::Key_Plus, false}));
+    ASSERT_TRUE(assign(c.keys, 2, KeyFlag::keyup, 0, {Qt::Key_Up, false}));
     c.pads = {0, 1};
     EXPECT_EQ(savecontrols(path, c), "");
     const LoadedControls back = loadcontrols(path);
@@ -65,23 +65,23 @@ TEST(ControlsFileTest, DamagedFilesFallBackToTheDefaults)
         const char* reason;  // part of the problem; null: the file is good
     };
     const Case cases[] = {
-        {"a partial file", "[player1]\nturnup=W\n", nullptr},
-        {"a keypad key with Num Lock off", "[player2]\nturnup=Num+Home\nturnup2=\n", nullptr},
-        {"a list for a key", "[player1]\nturnup=Q, W\n", "not one key"},
-        {"a number type", "[player1]\ncharge=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n", "not one key"},
-        {"a byte array", "[player1]\ncharge=@ByteArray(V)\n", "not one key"},
-        {"no such key", "[player1]\nturnup=Bogus\n", "names no key"},
-        {"two keys at once", "[player1]\nturnup=Ctrl+Q\n", "names no key"},
-        {"a modifier alone", "[player1]\nturnup=Shift\n", "names no key"},
-        {"an empty first key", "[player1]\nturnup=\n", "names no key"},
+        {"a partial file", "[player1]\nkeyup=W\n", nullptr},
+        {"a keypad key with Num Lock off", "[player2]\nkeyup=Num+Home\nkeyup2=\n", nullptr},
+        {"a list for a key", "[player1]\nkeyup=Q, W\n", "not one key"},
+        {"a number type", "[player1]\nkeycharge=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n", "not one key"},
+        {"a byte array", "[player1]\nkeycharge=@ByteArray(V)\n", "not one key"},
+        {"no such key", "[player1]\nkeyup=Bogus\n", "names no key"},
+        {"two keys at once", "[player1]\nkeyup=Ctrl+Q\n", "names no key"},
+        {"a modifier alone", "[player1]\nkeyup=Shift\n", "names no key"},
+        {"an empty first key", "[player1]\nkeyup=\n", "names no key"},
         {"an unknown action", "[player1]\njump=W\n", "unknown entry player1/jump"},
-        {"an unknown player", "[player3]\nturnup=W\n", "unknown entry"},
-        {"an entry outside the groups", "turnup=W\n", "unknown entry"},
-        {"the same key twice", "[player1]\nturnup=W\nturndown=W\n", "given twice"},
-        {"a key of the other player", "[player1]\nturnup=I\n", "given twice"},
-        {"the other player's keypad key", "[player1]\nsuper2=Num+1\n", "given twice"},
-        {"a mnemonic", "[player2]\nsuper2=N\n", "Start New!"},
-        {"the other mnemonic", "[player1]\ncharge2=P\n", "Pause"},
+        {"an unknown player", "[player3]\nkeyup=W\n", "unknown entry"},
+        {"an entry outside the groups", "keyup=W\n", "unknown entry"},
+        {"the same key twice", "[player1]\nkeyup=W\nkeydown=W\n", "given twice"},
+        {"a key of the other player", "[player1]\nkeyup=I\n", "given twice"},
+        {"the other player's keypad key", "[player1]\nkeysuper2=Num+1\n", "given twice"},
+        {"a mnemonic", "[player2]\nkeysuper2=N\n", "Start New!"},
+        {"the other mnemonic", "[player1]\nkeycharge2=P\n", "Pause"},
         {"a pad out of range", "[pads]\nplayer1=7\n", "not a pad"},
         {"a pad that is no number", "[pads]\nplayer2=first\n", "not a pad"},
         {"one pad for both", "[pads]\nplayer1=2\nplayer2=2\n", "both players have pad 2"},
@@ -100,13 +100,13 @@ TEST(ControlsFileTest, DamagedFilesFallBackToTheDefaults)
     }
 
     QTemporaryDir dir;
-    const LoadedControls partial = loadcontrols(write(dir, "[player1]\nturnup=W\n[pads]\nplayer1=0\n"));
+    const LoadedControls partial = loadcontrols(write(dir, "[player1]\nkeyup=W\n[pads]\nplayer1=0\n"));
     ASSERT_EQ(partial.problem, "");
     Controls expected;
-    expected.keys.at(1, Action::up, 0) = {Qt::Key_W, false};
+    expected.keys.at(1, KeyFlag::keyup, 0) = {Qt::Key_W, false};
     expected.pads = {0, 2};
     EXPECT_TRUE(partial.controls == expected);
-    const LoadedControls offkeypad = loadcontrols(write(dir, "[player2]\nturnup=Num+Home\n"));
+    const LoadedControls offkeypad = loadcontrols(write(dir, "[player2]\nkeyup=Num+Home\n"));
     EXPECT_TRUE(offkeypad.controls == Controls{}) << "Num+Home is keypad 7 itself";
 
     const LoadedControls folder = loadcontrols(dir.path());
@@ -127,15 +127,15 @@ TEST(KeyMapTest, RefusesForeignKeysAndSwapsOwnOnes)
     EXPECT_TRUE(refusal(m, 1, {Qt::Key_Shift, false}).contains("cannot be used"));
     EXPECT_TRUE(refusal(m, 1, {Qt::Key_Escape, false}).contains("cannot be used"));
     EXPECT_EQ(refusal(m, 1, {Qt::Key_7, false}), "") << "the main keyboard's 7 is no keypad key";
-    EXPECT_FALSE(assign(m, 1, Action::up, 0, {Qt::Key_I, false}));
+    EXPECT_FALSE(assign(m, 1, KeyFlag::keyup, 0, {Qt::Key_I, false}));
     EXPECT_TRUE(m == defaultkeys());
 
-    ASSERT_TRUE(assign(m, 1, Action::up, 0, {Qt::Key_A, false}));
-    EXPECT_EQ(m.at(1, Action::up, 0), (KeyId{Qt::Key_A, false}));
-    EXPECT_EQ(m.at(1, Action::down, 0), (KeyId{Qt::Key_Q, false})) << "A's old action takes Q";
-    ASSERT_TRUE(assign(m, 1, Action::left, 1, {Qt::Key_C, false}));
-    EXPECT_EQ(m.at(1, Action::left, 1), (KeyId{Qt::Key_C, false}));
-    EXPECT_EQ(m.at(1, Action::right, 0), KeyId{}) << "the empty second key went to C's place";
+    ASSERT_TRUE(assign(m, 1, KeyFlag::keyup, 0, {Qt::Key_A, false}));
+    EXPECT_EQ(m.at(1, KeyFlag::keyup, 0), (KeyId{Qt::Key_A, false}));
+    EXPECT_EQ(m.at(1, KeyFlag::keydown, 0), (KeyId{Qt::Key_Q, false})) << "A's old action takes Q";
+    ASSERT_TRUE(assign(m, 1, KeyFlag::keyleft, 1, {Qt::Key_C, false}));
+    EXPECT_EQ(m.at(1, KeyFlag::keyleft, 1), (KeyId{Qt::Key_C, false}));
+    EXPECT_EQ(m.at(1, KeyFlag::keyright, 0), KeyId{}) << "the empty second key went to C's place";
     EXPECT_TRUE(mapproblem(m).contains("no key")) << "a first key left empty is reported";
 }
 
@@ -162,8 +162,15 @@ struct WindowControls : testing::Test {
         form.reset();
         QFile::remove(controlspath());
     }
+    // A ship's flags as the next tick will find them: the state with the key changes since the last tick.
+    TShip held(int ship) const
+    {
+        GameState s = form->game();
+        form->driver().keys().apply(s);
+        return s.ships[ship];
+    }
     // Clicks the key button and presses the key, as a player does.
-    void choose(int ship, Action a, int slot, Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier)
+    void choose(int ship, KeyFlag a, int slot, Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         TKeyButton* b = form->ControlsPage->keybutton(ship, a, slot);
         QTest::mouseClick(b, Qt::LeftButton);
@@ -180,34 +187,33 @@ TEST_F(WindowControls, NewKeyPlaysIsKeptAndRestored)
 {
     open();
     form->PageControl1->setCurrentWidget(form->TabSheet3);
-    choose(1, Action::left, 0, Qt::Key_B);
-    Game& g = form->game();
+    choose(1, KeyFlag::keyleft, 0, Qt::Key_B);
     const KeyPress keys{form->windowHandle()};
     keys.press(Qt::Key_B);
-    EXPECT_TRUE(g.ships[1].keyleft);
+    EXPECT_TRUE(held(1).keyleft);
     keys.release(Qt::Key_B);
-    EXPECT_FALSE(g.ships[1].keyleft);
+    EXPECT_FALSE(held(1).keyleft);
     keys.press(Qt::Key_X);
-    EXPECT_FALSE(g.ships[1].keyleft) << "X no longer moves left";
+    EXPECT_FALSE(held(1).keyleft) << "X no longer moves left";
     keys.release(Qt::Key_X);
     EXPECT_TRUE(form->Memo1->toPlainText().contains("B = move left"));
 
-    choose(1, Action::up, 1, Qt::Key_J);
+    choose(1, KeyFlag::keyup, 1, Qt::Key_J);
     EXPECT_TRUE(form->ControlsPage->message()->text().contains("player 2")) << "J belongs to player 2";
-    choose(2, Action::up, 1, Qt::Key_N);
+    choose(2, KeyFlag::keyup, 1, Qt::Key_N);
     EXPECT_TRUE(form->ControlsPage->message()->text().contains("Start New!"));
     EXPECT_FALSE(form->CheckBox2->isChecked());
-    EXPECT_EQ(form->ControlsPage->keybutton(2, Action::up, 1)->text(), "I");
+    EXPECT_EQ(form->ControlsPage->keybutton(2, KeyFlag::keyup, 1)->text(), "I");
     // Escape gives up listening and keeps the key.
-    QTest::mouseClick(form->ControlsPage->keybutton(2, Action::up, 1), Qt::LeftButton);
+    QTest::mouseClick(form->ControlsPage->keybutton(2, KeyFlag::keyup, 1), Qt::LeftButton);
     QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
-    EXPECT_EQ(form->ControlsPage->keybutton(2, Action::up, 1)->text(), "I");
+    EXPECT_EQ(form->ControlsPage->keybutton(2, KeyFlag::keyup, 1)->text(), "I");
 
     form.reset();
     EXPECT_TRUE(QFile::exists(controlspath()));
     open();
-    EXPECT_EQ(form->input().controls().keys.at(1, Action::left, 0), (KeyId{Qt::Key_B, false})) << "kept";
-    EXPECT_EQ(form->ControlsPage->keybutton(1, Action::left, 0)->text(), "B");
+    EXPECT_EQ(form->input().controls().keys.at(1, KeyFlag::keyleft, 0), (KeyId{Qt::Key_B, false})) << "kept";
+    EXPECT_EQ(form->ControlsPage->keybutton(1, KeyFlag::keyleft, 0)->text(), "B");
     QTest::mouseClick(form->ControlsPage->restorebutton(), Qt::LeftButton);
     EXPECT_TRUE(form->input().controls() == Controls{});
     EXPECT_TRUE(form->Memo1->toPlainText().contains("X = move left"));
@@ -221,7 +227,7 @@ TEST_F(WindowControls, DamagedFileIsToldOnceAndLeftAlone)
     QDir().mkpath(QFileInfo(controlspath()).path());
     QFile f(controlspath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[player1]\nturnup=I\n");
+    f.write("[player1]\nkeyup=I\n");
     f.close();
     open();
     const auto boxes = form->findChildren<QMessageBox*>("ControlsError");
@@ -234,7 +240,7 @@ TEST_F(WindowControls, DamagedFileIsToldOnceAndLeftAlone)
     EXPECT_NE(form->game().ships[1].recharge, before) << "the game ticks with the box open";
     QFile again(controlspath());
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
-    EXPECT_EQ(again.readAll(), "[player1]\nturnup=I\n");
+    EXPECT_EQ(again.readAll(), "[player1]\nkeyup=I\n");
 }
 
 // Guards against player 2's keys that act only with Num Lock on, a second key set that does not play, and
@@ -251,7 +257,7 @@ TEST_F(WindowControls, Player2KeysWithNumLockEitherWayAndTheSecondSet)
         {"a spin box on the settings page", form->TabSheet2, form->SpinEdit2},
         {"the new-game button on the game page", form->TabSheet1, form->BitBtn1},
         {"a key button on the controls page", form->TabSheet3,
-         form->ControlsPage->keybutton(1, Action::up, 0)},
+         form->ControlsPage->keybutton(1, KeyFlag::keyup, 0)},
     };
     struct Set {
         const char* what;
@@ -263,7 +269,7 @@ TEST_F(WindowControls, Player2KeysWithNumLockEitherWayAndTheSecondSet)
         {"keypad, Num Lock off", Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::KeypadModifier},
         {"second set", Qt::Key_J, Qt::Key_I, Qt::Key_O, Qt::NoModifier},
     };
-    Game& g = form->game();
+    GameState& g = form->game();
     form->SpinEdit1->setValue(100);
     form->BitBtn1Click();
     form->Timer1Timer();
@@ -280,13 +286,13 @@ TEST_F(WindowControls, Player2KeysWithNumLockEitherWayAndTheSecondSet)
             const int supershots = g.ships[2].supershots;
             keys.press(s.left, s.modifiers);
             keys.press(s.up, s.modifiers);
-            EXPECT_TRUE(g.ships[2].keyleft);
-            EXPECT_TRUE(g.ships[2].keyup);
+            EXPECT_TRUE(held(2).keyleft);
+            EXPECT_TRUE(held(2).keyup);
             form->Timer1Timer();
             keys.release(s.left, s.modifiers);
             keys.release(s.up, s.modifiers);
-            EXPECT_FALSE(g.ships[2].keyleft);
-            EXPECT_FALSE(g.ships[2].keyup);
+            EXPECT_FALSE(held(2).keyleft);
+            EXPECT_FALSE(held(2).keyup);
             keys.press(s.super, s.modifiers);
             keys.release(s.super, s.modifiers);
             form->Timer1Timer();

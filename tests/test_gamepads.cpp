@@ -71,12 +71,22 @@ private:
 
 struct Pads : testing::Test {
     GameState state;
-    StateKeys sink{state};
-    PlayerInput input{sink};
+    KeyChanges keys;
+    PlayerInput input{keys};
     Gamepads pads;
 
     void SetUp() override { ASSERT_TRUE(pads.start()) << SDL_GetError(); }
-    void poll(bool active = true) { pads.poll(active, input); }
+    // The key changes so far, applied as the next tick would.
+    void settle()
+    {
+        keys.apply(state);
+        keys = KeyChanges{};
+    }
+    void poll(bool active = true)
+    {
+        pads.poll(active, input);
+        settle();
+    }
     TShip& ship(int j) { return state.ships[j]; }
 };
 
@@ -170,6 +180,7 @@ TEST_F(Pads, TwoPadsPlayBothShipsInTheOrderAssigned)
     Controls swapped;
     swapped.pads = {2, 1};
     input.setcontrols(swapped);
+    settle();
     first.button(pad::charge, true);
     second.button(pad::charge, true);
     poll();
@@ -183,6 +194,7 @@ TEST_F(Pads, TwoPadsPlayBothShipsInTheOrderAssigned)
     Controls nopad;
     nopad.pads = {0, 0};
     input.setcontrols(nopad);
+    settle();
     EXPECT_FALSE(ship(2).keycharge) << "new controls let go of what the old ones held";
     first.button(pad::super, true);
     poll();
@@ -221,6 +233,7 @@ TEST_F(Pads, PadAndKeyboardTogether)
     poll();
     const KeyId x = keyid(Qt::Key_X, Qt::NoModifier);
     input.keypress(x);
+    settle();
     pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
     poll();
     pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
@@ -229,6 +242,7 @@ TEST_F(Pads, PadAndKeyboardTogether)
     pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
     poll();
     input.keyrelease(x);
+    settle();
     EXPECT_TRUE(ship(1).keyleft) << "the pad still holds it";
     pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
     poll();
@@ -273,7 +287,7 @@ TEST(WindowPadsTest, PadPluggedInMidMatchMovesAndFires)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     form.Timer1->stop();
     ASSERT_TRUE(form.gamepads().started());
-    Game& g = form.game();
+    GameState& g = form.game();
     for (int k = 0; k < 5; ++k) {
         form.Timer1Timer();
     }

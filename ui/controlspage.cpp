@@ -92,11 +92,11 @@ TControlsPage::TControlsPage(QWidget* parent) : QWidget(parent)
         grid->addWidget(new QLabel(QStringLiteral("Second key"), box), 0, 2);
         grid->addWidget(new QLabel(QStringLiteral("Pad"), box), 0, 3);
         int row = 1;
-        for (Action a : allActions) {
+        for (KeyFlag a : allFlags) {
             grid->addWidget(new QLabel(actionname(a), box), row, 0);
             for (int slot = 0; slot < keySlots; ++slot) {
                 auto* b = new TKeyButton(box);
-                b->setObjectName(QStringLiteral("Key%1%2%3").arg(ship).arg(actionkey(a)).arg(slot + 1));
+                b->setObjectName(QStringLiteral("Key%1%2%3").arg(ship).arg(QString::fromLatin1(keyinfo(a).name.data(), static_cast<qsizetype>(keyinfo(a).name.size()))).arg(slot + 1));
                 b->setMinimumWidth(70);
                 connect(b, &TKeyButton::pressed, this, [this, ship, a, slot](KeyId key) {
                     choose(ship, a, slot, key);
@@ -179,7 +179,7 @@ void TControlsPage::say(const QString& text)
     message_->setText(text);
 }
 
-void TControlsPage::choose(int ship, Action a, int slot, KeyId key)
+void TControlsPage::choose(int ship, KeyFlag a, int slot, KeyId key)
 {
     const QString why = refusal(controls_.keys, ship, key);
     if (!why.isEmpty()) {
@@ -195,7 +195,7 @@ void TControlsPage::choose(int ship, Action a, int slot, KeyId key)
 void TControlsPage::refresh()
 {
     for (int ship = 1; ship <= players; ++ship) {
-        for (Action a : allActions) {
+        for (KeyFlag a : allFlags) {
             for (int slot = 0; slot < keySlots; ++slot) {
                 keys_[ship - 1][index(a)][slot]->setkey(controls_.keys.at(ship, a, slot));
             }

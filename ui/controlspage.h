@@ -51,7 +51,7 @@ public:
     // A line of text under the tables: why a key was refused, or why the file was not used.
     void say(const QString& text);
 
-    TKeyButton* keybutton(int ship, Action a, int slot) const { return keys_[ship - 1][index(a)][slot]; }
+    TKeyButton* keybutton(int ship, KeyFlag a, int slot) const { return keys_[ship - 1][index(a)][slot]; }
     QComboBox* padchoice(int ship) const { return padchoice_[ship - 1]; }
     QPushButton* restorebutton() const { return restore_; }
     QLabel* message() const { return message_; }
@@ -62,11 +62,11 @@ signals:
     void changed(const Controls& controls);
 
 private:
-    void choose(int ship, Action a, int slot, KeyId key);
+    void choose(int ship, KeyFlag a, int slot, KeyId key);
     void refresh();
 
     Controls controls_;
-    std::array<std::array<std::array<TKeyButton*, keySlots>, actionCount>, players> keys_{};
+    std::array<std::array<std::array<TKeyButton*, keySlots>, flagCount>, players> keys_{};
     std::array<QComboBox*, players> padchoice_{};
     QPushButton* restore_;
     QLabel* message_;
