@@ -440,14 +440,14 @@ TEST(MusicEngineTest, PlaysOnceAndPlayAtTheEndStartsOver)
     bool ended = false;
     for (int second = 0; second < 120 && !ended; ++second) {
         renderPeak(engine, 1.0);
-        ended = engine.poll();
+        ended = engine.poll().ended;
     }
     ASSERT_TRUE(ended);
     EXPECT_EQ(engine.mode(), MusicMode::Stopped);
     EXPECT_TRUE(engine.atEnd());
     EXPECT_EQ(engine.position(), engine.length());
     EXPECT_LE(renderPeak(engine, 3.0), 2);
-    EXPECT_FALSE(engine.poll());
+    EXPECT_FALSE(engine.poll().changed);
     EXPECT_TRUE(engine.atEnd());
 
     ASSERT_TRUE(engine.play().ok());
