@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "combat/flow.h"
 #include "combat/gameend.h"
 #include "combat/ships.h"
@@ -229,9 +231,10 @@ void TForm1::buildGamePage()
     Panel1 = new QFrame(TabSheet1);
     Panel1->setFrameShape(QFrame::StyledPanel);
     Panel1->setFrameShadow(QFrame::Raised);
-    Panel1->setFixedHeight(54);
-    layout->addWidget(Panel1);
-    layout->addStretch(1);
+    // 54 high in the design; the page is a few pixels taller than game area and panel, and the panel takes
+    // them at its bottom edge, so nothing lies below it and nothing above it moves.
+    Panel1->setMinimumHeight(54);
+    layout->addWidget(Panel1, 1);
 
     ProgressBar3 = progressBar(Panel1, 12, 8, 150, 17);
     Gauge1 = gauge(Panel1, 184, 8, QColor(0, 0, 255));
@@ -547,6 +550,10 @@ void TForm1::Timer1Timer()
 void TForm1::PaintBox1Paint()
 {
     QPainter painter(PaintBox1);
+    // At a whole-number scale every game pixel becomes a square of device pixels; between them, nearest-pixel
+    // copies would be uneven, so the picture is filtered instead.
+    const qreal scale = PaintBox1->devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != std::floor(scale));
     if (bitmaps_ && !hidden_) {
         marvoke::present(painter, *bitmaps_);
     } else {
@@ -578,8 +585,8 @@ QString helpText()
         "1 = fire a super shot\n"
         "\n"
         "Notice:\n"
-        "The game needs a display of at least 800 x 600 pixels. It works with 256 colours, but looks poor; "
-        "64K colours or more are recommended.\n"
+        "The game needs a display of at least 800 x 600 pixels with thousands of colours or more; on a display "
+        "of 256 colours it does not start. 64K colours or more are recommended.\n"
         "\n"
         "Tips:\n"
         "Stand completely still, touching no key, and you earn an energy recharge of 10 percent and an extra "

@@ -10,6 +10,8 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils openbox
   dbus-daemon at-spi2-core libglib2.0-bin pulseaudio pulseaudio-utils
   desktop-file-utils appstream python3 file
+  scdoc lintian weston qt6-wayland
+  libenet-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(clang libclang-rt-14-dev)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     void add(KeyChange change);
     // Applies the changes for `tick`; ticks must be visited in increasing order.
     void apply(long tick, GameState& s);
+    // The changes given for `tick`, in their order.
+    std::span<const KeyChange> at(long tick) const;
     bool empty() const { return changes_.empty(); }
 
 private:

@@ -1,7 +1,9 @@
 // marvoke-sim: plays the game without a window from a seed, the eight controls' values and a key script, and
 // writes a trace of every tick on request.
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include <QStandardPaths>
+
+#include "net/session.h"
 #include "sim/invariants.h"
+#include "sim/netpeer.h"
 #include "sim/keys.h"
 #include "sim/simulator.h"
 #include "sim/trace.h"
@@ -41,7 +47,14 @@ constexpr const char* usage =
     "  --storm-seed N    seed of the storm's own generator, default 1\n"
     "  --no-render       leave out backdrop, sprite layer and frame copies\n"
     "  --check           check the game's invariants after every tick; exit 1 at the first broken one\n"
-    "  --trace FILE      write the start and every tick as JSON lines\n";
+    "  --trace FILE      write the start and every tick as JSON lines\n"
+    "  --frames FILE     write a 64-bit hash of the screen image after start-up and after every tick\n"
+    "  --host PORT       play the left ship over the network, waiting for a player on this UDP port (0: any);\n"
+    "                    this side's settings and seed govern the match\n"
+    "  --join ADDR[:PORT]  play the right ship over the network against the host at ADDR (port 47123 unless\n"
+    "                    given); the host's settings and seed replace this side's\n"
+    "  --wait SECONDS    over the network: how long to wait for a player to join or a stalled game to go on,\n"
+    "                    default 30\n";
 
 struct Options {
     SimConfig config;
@@ -51,6 +64,10 @@ struct Options {
     std::uint64_t stormseed = 1;
     bool check = false;
     std::string trace;
+    std::optional<std::uint16_t> hostPort;
+    std::optional<std::string> join;
+    int waitSeconds = 30;
+    std::string frames;
 };
 
 template <typename T>
@@ -128,6 +145,17 @@ std::optional<Options> parseargs(int argc, char** argv)
             ok = parsenumber(value, o.stormseed);
         } else if (arg == "--trace") {
             o.trace = value;
+        } else if (arg == "--host") {
+            int port = 0;
+            ok = inrange(value, 0, 65535, port);
+            o.hostPort = static_cast<std::uint16_t>(port);
+        } else if (arg == "--join") {
+            o.join = std::string(value);
+            ok = !value.empty();
+        } else if (arg == "--wait") {
+            ok = inrange(value, 1, 3600, o.waitSeconds);
+        } else if (arg == "--frames") {
+            o.frames = value;
         } else {
             std::fprintf(stderr, "marvoke-sim: unknown option %s\n%s", argv[i - 1], usage);
             return std::nullopt;
@@ -137,7 +165,60 @@ std::optional<Options> parseargs(int argc, char** argv)
             return std::nullopt;
         }
     }
+    if (o.hostPort && o.join) {
+        std::fprintf(stderr, "marvoke-sim: --host and --join exclude each other\n");
+        return std::nullopt;
+    }
+    if ((o.hostPort || o.join) && v.radioGroup1 == 1) {
+        std::fprintf(stderr, "marvoke-sim: the computer player is off in a network game\n");
+        return std::nullopt;
+    }
+    if ((o.hostPort || o.join) && (o.check || !o.frames.empty())) {
+        std::fprintf(stderr, "marvoke-sim: --check and --frames are for games on one machine\n");
+        return std::nullopt;
+    }
+    if (!o.frames.empty() && !o.config.render) {
+        std::fprintf(stderr, "marvoke-sim: --frames needs the pictures; leave out --no-render\n");
+        return std::nullopt;
+    }
     return o;
+}
+
+// FNV-1a over the screen's pixels, row by row, one 32-bit pixel at a time into four interleaved lanes (so the
+// multiplications need not wait for each other), then the lanes folded into one: a picture that differs anywhere
+// gives another hash.
+std::uint64_t framehash(const QImage& screen)
+{
+    constexpr std::uint64_t basis = 14695981039346656037ULL;
+    constexpr std::uint64_t prime = 1099511628211ULL;
+    std::uint64_t a = basis;
+    std::uint64_t b = basis;
+    std::uint64_t c = basis;
+    std::uint64_t d = basis;
+    const int width = screen.width();
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            a = (a ^ row[x]) * prime;
+            b = (b ^ row[x + 1]) * prime;
+            c = (c ^ row[x + 2]) * prime;
+            d = (d ^ row[x + 3]) * prime;
+        }
+        for (; x < width; ++x) {
+            a = (a ^ row[x]) * prime;
+        }
+    }
+    std::uint64_t h = basis;
+    for (const std::uint64_t lane : {a, b, c, d}) {
+        h = (h ^ lane) * prime;
+    }
+    return h;
+}
+
+bool writeframe(std::FILE* out, long tick, const QImage& screen)
+{
+    return std::fprintf(out, "%ld %016llx\n", tick, static_cast<unsigned long long>(framehash(screen))) > 0;
 }
 
 std::optional<KeyScript> readscript(const std::string& path)
@@ -181,6 +262,42 @@ int run(const Options& o)
         }
         trace.emplace(out);
     }
+    std::unique_ptr<std::FILE, FileCloser> framefile;
+    if (!o.frames.empty()) {
+        framefile.reset(std::fopen(o.frames.c_str(), "wb"));
+        if (!framefile) {
+            std::fprintf(stderr, "marvoke-sim: cannot write the frame hashes %s: %s\n", o.frames.c_str(),
+                         std::strerror(errno));
+            return 2;
+        }
+    }
+    bool framesgood = true;
+
+    if (o.hostPort || o.join) {
+        NetPeerOptions p;
+        p.host = o.hostPort.has_value();
+        if (o.hostPort) {
+            p.port = *o.hostPort;
+        } else {
+            const net::Endpoint e = net::parseEndpoint(*o.join);
+            if (!e.ok()) {
+                std::fprintf(stderr, "marvoke-sim: --join %s: %s\n", o.join->c_str(), e.error.c_str());
+                return 2;
+            }
+            p.address = e.host;
+            p.port = e.port;
+        }
+        p.config = o.config;
+        p.ticks = o.ticks;
+        p.script = &script;
+        p.storm = o.storm;
+        p.stormseed = o.stormseed;
+        p.trace = trace ? (tracefile ? tracefile.get() : stdout) : nullptr;
+        p.waitSeconds = o.waitSeconds;
+        p.reportFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
+                         "/marvoke";
+        return runNetPeer(p);
+    }
 
     Simulator sim(o.config);
     KeyStorm storm(o.stormseed, o.storm);
@@ -192,6 +309,9 @@ int run(const Options& o)
     sim.start();
     if (trace) {
         trace->start(o.config, o.ticks, startkeys, calls, sim.game());
+    }
+    if (framefile) {
+        framesgood = writeframe(framefile.get(), 0, sim.hooks().screen()) && framesgood;
     }
     std::optional<InvariantChecker> checker;
     if (o.check) {
@@ -210,6 +330,9 @@ int run(const Options& o)
         if (trace) {
             trace->tick(k, keys, calls, sim.game());
         }
+        if (framefile) {
+            framesgood = writeframe(framefile.get(), k, sim.hooks().screen()) && framesgood;
+        }
         if (checker) {
             if (const Violation v = checker->check(sim.game())) {
                 std::fprintf(stderr, "marvoke-sim: tick %ld: %s\n", k, describe(v).c_str());
@@ -221,6 +344,10 @@ int run(const Options& o)
 
     if (trace && (!trace->good() || std::fflush(tracefile ? tracefile.get() : stdout) != 0)) {
         std::fprintf(stderr, "marvoke-sim: writing the trace %s failed\n", o.trace.c_str());
+        return 2;
+    }
+    if (framefile && (!framesgood || std::fclose(framefile.release()) != 0)) {
+        std::fprintf(stderr, "marvoke-sim: writing the frame hashes %s failed\n", o.frames.c_str());
         return 2;
     }
     const Game& g = sim.game();

@@ -142,16 +142,18 @@ TEST_F(MusicWindow, TheErrorBoxWaitsForTheWindowAndOpensCentredOnItWithADialogsB
     EXPECT_LE(off.manhattanLength(), 4) << off.x() << ", " << off.y();
 }
 
-// Guards against the installed game, whose tune lies in share/marvoke beside bin/, starting without music.
+// Guards against the installed game, whose tune lies in share/games/marvoke beside games/, starting without
+// music.
 TEST_F(MusicWindow, InstalledTuneIsFoundInTheDataFolder)
 {
     TempDir prefix;
-    std::filesystem::create_directories(prefix.path() / "bin");
-    std::filesystem::create_directories(prefix.path() / "share" / "marvoke");
+    std::filesystem::create_directories(prefix.path() / "games");
+    std::filesystem::create_directories(prefix.path() / "share" / "games" / "marvoke");
     std::filesystem::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/wildcat.mid",
-        prefix.path() / "share" / "marvoke" / "wildcat.mid");
-    const QString bin = qpath((prefix.path() / "bin").string());
-    EXPECT_EQ(startupTunePath(bin), qpath((prefix.path() / "share" / "marvoke" / "wildcat.mid").string()));
+        prefix.path() / "share" / "games" / "marvoke" / "wildcat.mid");
+    const QString bin = qpath((prefix.path() / "games").string());
+    EXPECT_EQ(startupTunePath(bin),
+        qpath((prefix.path() / "share" / "games" / "marvoke" / "wildcat.mid").string()));
     EXPECT_EQ(startupTunePath(qpath(prefix.path().string())), qpath((prefix.path() / "wildcat.mid").string()));
     form.setTuneFolder(bin);
     start();

@@ -17,8 +17,8 @@ namespace marvoke {
 
 namespace tunefiles {
 inline constexpr const char* startup = "wildcat.mid";
-// Installed, the tune is the game's data: <prefix>/share/marvoke beside <prefix>/bin.
-inline constexpr const char* installedFolder = "../share/marvoke";
+// Installed, the tune is the game's data: <prefix>/share/games/marvoke beside <prefix>/games.
+inline constexpr const char* installedFolder = MARVOKE_DATA_FROM_PROGRAMS;
 }  // namespace tunefiles
 
 // The start-up tune in the program's folder or, when it is not there, in the installed data folder; the

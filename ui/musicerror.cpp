@@ -8,6 +8,8 @@
 #include <QWindow>
 #include <utility>
 
+#include "ui/gamebox.h"
+
 namespace marvoke {
 namespace {
 
@@ -80,11 +82,11 @@ void TMusicErrors::showNow(const QString& text)
         show(text);
         return;
     }
-    // Parented to the window so it never outlives it and stays above it; deleted as soon as it is closed.
+    // Parented to the window so it never outlives it and stays above it.
     auto* box = new CentredBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
                                 QMessageBox::Ok, owner_);
+    makeGameBox(box);
     box->setObjectName("MusicError");
-    box->setAttribute(Qt::WA_DeleteOnClose);
     // A dialog's decorations: a title and a close button, nothing to maximise or minimise.
     box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Not modal: a failure of the music never stops the game, its keys included.

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Builds the Debian package with CPack and checks it: its dependencies are the runtime packages the game needs
-and nothing from the build; its files are the installed layout under /usr. As root (in CI, or with
---install), it also installs the package with apt into a throwaway root, an overlay of this machine's root
-in private mount and network namespaces, and starts the installed /usr/bin/marvoke there under its own Xvfb."""
+"""Builds the Debian package with CPack and checks it: lintian finds no error and no warning in it; its
+dependencies are the runtime packages the game needs and nothing from the build; its files are the installed
+layout under /usr. As root (in CI, or with --install), it also installs the package with apt into a throwaway
+root, an overlay of this machine's root in private mount and network namespaces, and starts the installed
+/usr/games/marvoke there under its own Xvfb."""
 
 import argparse
 import glob
@@ -40,16 +41,32 @@ def dependency_problems(depends):
     return found
 
 
+def lintian_problems(deb, out):
+    """lintian as a distribution runs it: an error or a warning fails; the pedantic, info and experimental tags
+    it also prints are shown and kept in lintian.txt."""
+    result = subprocess.run(["lintian", "--pedantic", "--display-info", "--display-experimental",
+                             "--no-tag-display-limit", "--fail-on", "error,warning", deb],
+                            capture_output=True, text=True, timeout=240)
+    with open(os.path.join(out, "lintian.txt"), "w") as log:
+        log.write(result.stdout)
+    for line in result.stdout.splitlines():
+        print(f"     lintian: {line}")
+    found = [f"lintian: {line}" for line in result.stdout.splitlines() if re.match(r"[EW]: ", line)]
+    if result.returncode != 0 and not found:
+        found.append(f"lintian failed ({result.returncode}): {result.stderr.strip()[-2000:]}")
+    return found
+
+
 def smoke(out):
     """Runs inside the throwaway root: the installed game under a private Xvfb shows its window."""
     from xsession import Failure, Rejected, Sound, XSession, poll
     with XSession(os.path.join(out, "x")) as session:
         sound = Sound(session)
-        game = session.start(["/usr/bin/marvoke"], "marvoke.log", dict(sound.env, QT_QPA_PLATFORM="xcb"))
+        game = session.start(["/usr/games/marvoke"], "marvoke.log", dict(sound.env, QT_QPA_PLATFORM="xcb"))
 
         def window():
             if game.poll() is not None:
-                raise Failure(f"/usr/bin/marvoke exited with status {game.returncode}")
+                raise Failure(f"/usr/games/marvoke exited with status {game.returncode}")
             return session.windows(game.pid) or Rejected("no window")
         wid, _, _, width, height = poll("the installed game's window", window, 60, 0.2)[0]
         session.screenshot(wid).save(os.path.join(out, "installed-game.png"))
@@ -63,7 +80,7 @@ def smoke(out):
             raise Failure(f"the installed game opened a further window at start-up: {others}")
         if peak <= 1000:
             raise Failure(f"the installed game played no tune (loudest sample {peak})")
-    print("ok   the installed /usr/bin/marvoke opens its 793 x 454 window and plays its tune")
+    print("ok   the installed /usr/games/marvoke opens its 793 x 454 window and plays its tune")
 
 
 # Tools the installed game is watched with inside a clean root; the game's own dependencies come from the package.
@@ -156,7 +173,7 @@ def main():
     deb = debs[0]
     print(f"     built {deb}")
 
-    found = []
+    found = lintian_problems(deb, out)
     depends = run("dpkg-deb", "-f", deb, "Depends").strip()
     print(f"     Depends: {depends}")
     found += dependency_problems(depends)

@@ -1,16 +1,22 @@
 #!/usr/bin/env python3
-"""Checks an installed layout (a `cmake --install` prefix or an unpacked package): the binary, the tune beside
-its data, the desktop entry, the metainfo and the hicolor icons, each where desktops and the game look."""
+"""Checks an installed layout (a `cmake --install` prefix or an unpacked package): the programs in games/, the
+tune in share/games/marvoke, the manual pages, the copyright file and changelog, the desktop entry, the metainfo
+and the hicolor icons, each where desktops, man and the game look."""
 
 import argparse
 import configparser
+import gzip
 import os
+import re
 import struct
 import sys
 import xml.etree.ElementTree as ET
 
-APP_ID = "io.github.marvoke.Marvoke"
+APP_ID = "io.github.marvoke.marvoke"
 ICON_SIZES = (32, 48, 64, 128)
+PROGRAMS = ("marvoke", "marvoke-midi2wav")
+MANUAL_PAGES = (("marvoke", "6"), ("marvoke-midi2wav", "1"))
+LICENSE = "GPL-3.0-or-later"
 
 
 def png_size(path):
@@ -23,11 +29,12 @@ def png_size(path):
 
 def problems(prefix):
     found = []
-    binary = os.path.join(prefix, "bin", "marvoke")
-    if not (os.path.isfile(binary) and os.access(binary, os.X_OK)):
-        found.append(f"no executable {binary}")
+    for program in PROGRAMS:
+        binary = os.path.join(prefix, "games", program)
+        if not (os.path.isfile(binary) and os.access(binary, os.X_OK)):
+            found.append(f"no executable {binary}")
 
-    tune = os.path.join(prefix, "share", "marvoke", "wildcat.mid")
+    tune = os.path.join(prefix, "share", "games", "marvoke", "wildcat.mid")
     if not os.path.isfile(tune):
         found.append(f"no tune at {tune}")
     else:
@@ -50,14 +57,50 @@ def problems(prefix):
         if "Game" not in categories or not {"ArcadeGame", "StrategyGame"} & set(categories):
             found.append(f"the desktop entry's categories are {categories}")
 
+    for name, section in MANUAL_PAGES:
+        page = os.path.join(prefix, "share", "man", f"man{section}", f"{name}.{section}.gz")
+        try:
+            with gzip.open(page, "rt") as f:
+                title = re.search(r'^\.TH "?([^" ]+)"? "?(\w+)"?', f.read(), re.MULTILINE)
+            if not title or title.groups() != (name, section):
+                found.append(f"{page} is not the roff page {name}({section}): title {title and title.groups()}")
+        except (OSError, EOFError, UnicodeDecodeError) as error:
+            found.append(f"manual page {page}: {error}")
+
+    releases = []
     metainfo = os.path.join(prefix, "share", "metainfo", APP_ID + ".metainfo.xml")
     try:
         component = ET.parse(metainfo).getroot()
         launchable = component.find("launchable")
         if component.findtext("id") != APP_ID or launchable is None or launchable.text != APP_ID + ".desktop":
             found.append(f"the metainfo's id or launchable do not name {APP_ID}")
+        if component.findtext("project_license") != LICENSE:
+            found.append(f"the metainfo's licence is {component.findtext('project_license')!r}, not {LICENSE}")
+        releases = [(r.get("version"), r.get("date")) for r in component.iter("release")]
     except (OSError, ET.ParseError) as error:
         found.append(f"metainfo {metainfo}: {error}")
+
+    doc = os.path.join(prefix, "share", "doc", "marvoke")
+    try:
+        with open(os.path.join(doc, "copyright")) as f:
+            copyright_file = f.read()
+        if not copyright_file.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/") \
+                or "License: GPL-3+" not in copyright_file:
+            found.append(f"{doc}/copyright is not a machine-readable copyright file naming GPL-3+")
+    except OSError as error:
+        found.append(f"copyright file: {error}")
+    try:
+        with gzip.open(os.path.join(doc, "changelog.gz"), "rt") as f:
+            changelog = f.read()
+        latest = re.match(r"marvoke \(([^)]+)\) ", changelog)
+        signed = re.search(r"^ -- .+ <[^>]+>  \w{3}, (\d{2}) (\w{3}) (\d{4}) ", changelog, re.MULTILINE)
+        months = "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec".split()
+        date = signed and f"{signed.group(3)}-{months.index(signed.group(2)) + 1:02d}-{signed.group(1)}"
+        if not latest or not signed or (latest.group(1), date) != (releases[:1] or [None])[0]:
+            found.append(f"the changelog's latest entry ({latest and latest.group(1)}, {date}) is not the "
+                         f"metainfo's latest release {releases[:1]}")
+    except (OSError, EOFError, ValueError) as error:
+        found.append(f"changelog: {error}")
 
     icons = os.path.join(prefix, "share", "icons", "hicolor")
     for size in ICON_SIZES:
@@ -84,7 +127,8 @@ def main():
     for problem in found:
         print(f"FAIL {problem}")
     if not found:
-        print(f"ok   {args.prefix} holds the binary, the tune, the desktop entry, the metainfo and the icons")
+        print(f"ok   {args.prefix} holds the programs, the tune, the manual pages, the copyright file, the changelog, "
+              "the desktop entry, the metainfo and the icons")
     return 1 if found else 0
 
 

@@ -2,10 +2,8 @@
 """End-to-end test: the installed game on a private X server, played from outside with real key events and
 judged from screenshots. Every step leaves a screenshot in the output folder."""
 
-import argparse
 import os
 import re
-import shutil
 import subprocess
 import sys
 import time
@@ -14,7 +12,8 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import scene as sc  # noqa: E402
-from xsession import Accessibility, Failure, Picture, Rejected, Sound, XSession, poll  # noqa: E402
+from xsession import (Failure, Picture, Rejected, Report, XSession, installed_game, missing,  # noqa: E402
+                      poll, sound_and_accessibility)
 
 CLIENT = (793, 454)
 SCREEN = (1920, 1200)
@@ -30,21 +29,6 @@ PLAYER2_WINS = (340, 56, 60, 16)
 CHARGE_BAR1 = (12, 8, 150, 17)  # in the status panel, whose top is the game area's bottom
 
 XK_KP_1, XK_KP_2, XK_KP_7 = 0xFFB1, 0xFFB2, 0xFFB7
-
-
-class Report:
-    def __init__(self):
-        self.failed = []
-        self.passed = 0
-
-    def check(self, name, problem):
-        if problem:
-            self.failed.append(name)
-            print(f"FAIL {name}: {problem}", flush=True)
-        else:
-            self.passed += 1
-            print(f"ok   {name}", flush=True)
-        return not problem
 
 
 class Game:
@@ -235,7 +219,7 @@ def window_icon(game, report, prefix):
         width, height = values[0], values[1]
         icons[(width, height)] = values[2:2 + width * height]
         values = values[2 + width * height:]
-    path = os.path.join(prefix, "share", "icons", "hicolor", "32x32", "apps", "io.github.marvoke.Marvoke.png")
+    path = os.path.join(prefix, "share", "icons", "hicolor", "32x32", "apps", "io.github.marvoke.marvoke.png")
     blob = subprocess.run(["/usr/bin/convert", path, "-depth", "8", "ppm:-"], capture_output=True, timeout=30)
     installed = Picture.from_ppm(blob.stdout) if blob.returncode == 0 else None
     if (32, 32) not in icons or installed is None:
@@ -522,61 +506,50 @@ def high_dpi(session, binary, out, report, origin, settings1, env):
     return game.ridges
 
 
+def run(session, binary, out, prefix, report, sound, a11y):
+    """Every step on the game at scale 1, then at scale 2."""
+    env = dict(sound.env, **a11y.env)
+    game = Game(session, binary, out, "scale1", extra_env=env)
+    first = start_and_layout(game, report, SCREEN)
+    window_icon(game, report, prefix)
+    peak = sound.peak(4)
+    report.check("the tune plays from the installed layout at start-up", None if peak > 1000
+                 else f"the loudest sample in 4 s of sound was {peak}")
+    counts = win_counts(a11y.tree(game.process.pid))
+    report.check("the statistics start at 0 wins each", None if counts ==
+                 {"Player 1 victories:": "0", "Player 2 victories:": "0"} else f"they read {counts}")
+    for step in (ship_moves, crater, cannon_turns, keypad, pause, new_game):
+        try:
+            step(game, report)
+        except Failure as failure:
+            report.check(step.__name__.replace("_", " "), failure)
+    try:
+        game_end(game, report, a11y)
+    except Failure as failure:
+        report.check("game end", failure)
+    report.check("closing the window ends the program cleanly", game.close_problem())
+    session.end(game.process)
+    ridges = game.ridges + high_dpi(session, binary, out, report, game.origin, first, sound.env)
+    # A landscape may hide its ridge behind higher ground; three all hiding it means it is not drawn.
+    report.check("the grey ridge shows behind the ground", None if max(ridges) >= 50
+                 else f"columns showing it in each landscape: {ridges}")
+
+
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--prefix", required=True, help="the installed layout to run bin/marvoke from")
-    parser.add_argument("--out", required=True, help="folder for screenshots and logs")
-    args = parser.parse_args()
-    binary = os.path.join(args.prefix, "bin", "marvoke")
-    out = os.path.abspath(args.out)
-    shutil.rmtree(out, ignore_errors=True)
-    os.makedirs(out)
-    for tool in ("Xvfb", "xdotool", "xprop", "dbus-daemon", "gdbus", "/usr/libexec/at-spi-bus-launcher", "pulseaudio",
-                 "parec", "/usr/bin/import", "/usr/bin/convert"):
-        if not shutil.which(tool):
-            print(f"FAIL {tool} is missing (scripts/deps.sh installs it)")
-            return 1
+    binary, out, prefix = installed_game(__doc__, "screenshots and logs")
+    if missing(("Xvfb", "xdotool", "xprop", "dbus-daemon", "gdbus", "/usr/libexec/at-spi-bus-launcher", "pulseaudio",
+                "parec", "/usr/bin/import", "/usr/bin/convert")):
+        return 1
     report = Report()
     started = time.monotonic()
     with XSession(os.path.join(out, "x"), "{}x{}x24".format(*SCREEN)) as session:
-        services = []
         try:
-            sound = Sound(session)
-            services.append(sound)
-            a11y = Accessibility(session)
-            services.append(a11y)
-            env = dict(sound.env, **a11y.env)
-            game = Game(session, binary, out, "scale1", extra_env=env)
-            first = start_and_layout(game, report, SCREEN)
-            window_icon(game, report, args.prefix)
-            peak = sound.peak(4)
-            report.check("the tune plays from the installed layout at start-up", None if peak > 1000
-                         else f"the loudest sample in 4 s of sound was {peak}")
-            counts = win_counts(a11y.tree(game.process.pid))
-            report.check("the statistics start at 0 wins each", None if counts ==
-                         {"Player 1 victories:": "0", "Player 2 victories:": "0"} else f"they read {counts}")
-            for step in (ship_moves, crater, cannon_turns, keypad, pause, new_game):
-                try:
-                    step(game, report)
-                except Failure as failure:
-                    report.check(step.__name__.replace("_", " "), failure)
-            try:
-                game_end(game, report, a11y)
-            except Failure as failure:
-                report.check("game end", failure)
-            report.check("closing the window ends the program cleanly", game.close_problem())
-            session.end(game.process)
-            ridges = game.ridges + high_dpi(session, binary, out, report, game.origin, first, sound.env)
-            # A landscape may hide its ridge behind higher ground; three all hiding it means it is not drawn.
-            report.check("the grey ridge shows behind the ground", None if max(ridges) >= 50
-                         else f"columns showing it in each landscape: {ridges}")
+            with sound_and_accessibility(session) as (sound, a11y):
+                run(session, binary, out, prefix, report, sound, a11y)
         except (Failure, subprocess.TimeoutExpired) as failure:
             report.check("the session", failure)
         except Exception:  # a fault of the test itself: still end every process and say where
             report.check("the test script", traceback.format_exc())
-        finally:
-            for service in reversed(services):
-                service.close()
     print(f"{report.passed} passed, {len(report.failed)} failed ({time.monotonic() - started:.0f} s; "
           f"screenshots in {out})", flush=True)
     return 1 if report.failed else 0

@@ -3,9 +3,9 @@
 on the screen, above it in the stacking order, with the focus, centred on it and with no maximise button; and a
 sound server that does not answer holds up neither the window nor the end of the program.
 
-usage: test_music_box.py --prefix PREFIX --out FOLDER"""
+usage: test_music_box.py --prefix PREFIX --out FOLDER
+"""
 
-import argparse
 import os
 import re
 import shutil
@@ -15,7 +15,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, Rejected, Sound, XSession, poll  # noqa: E402
+from xsession import Failure, Rejected, Report, Sound, XSession, installed_game, missing, poll  # noqa: E402
 
 
 def root_windows(session, atom):
@@ -40,15 +40,6 @@ def game_windows(session, pid):
             continue
         found.append((wid, int(geometry["X"]), int(geometry["Y"]), int(geometry["WIDTH"]), int(geometry["HEIGHT"])))
     return found
-
-
-class Report:
-    def __init__(self):
-        self.failures = 0
-
-    def check(self, what, problem):
-        print(("ok   " if problem is None else "FAIL ") + what + ("" if problem is None else f": {problem}"))
-        self.failures += problem is not None
 
 
 def start_game(session, binary, out, tag, env):
@@ -103,19 +94,10 @@ def close_and_wait(session, report, tag, process, window, limit):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--prefix", required=True)
-    parser.add_argument("--out", required=True)
-    args = parser.parse_args()
-    for tool in ("Xvfb", "openbox", "xdotool", "xprop", "pulseaudio"):
-        if not shutil.which(tool):
-            print(f"SKIP: {tool} is not installed")
-            return 0
-    out = os.path.abspath(args.out)
-    shutil.rmtree(out, ignore_errors=True)
-    os.makedirs(out)
+    installed, out, _ = installed_game(__doc__, "logs")
+    if missing(("Xvfb", "openbox", "xdotool", "xprop", "pulseaudio", "pactl")):
+        return 1
     report = Report()
-    installed = os.path.join(args.prefix, "bin", "marvoke")
     # The same program in a folder without its tune: the music cannot start.
     lonely = tempfile.mkdtemp(prefix="marvoke-lonely-")
     shutil.copy2(installed, os.path.join(lonely, "marvoke"))
@@ -123,8 +105,8 @@ def main():
         sound = None
         try:
             wm = session.start(["openbox", "--sm-disable"], "openbox.log")
-            poll("the window manager", lambda: wm.poll() is None and "window id" in session.run(
-                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), 20, 0.2)
+            poll("openbox running", lambda: wm.poll() is None and "_NET_SUPPORTING_WM_CHECK" in session.run(
+                "xprop", "-root"), 10)
             sound = Sound(session)
 
             process, window, _ = start_game(session, os.path.join(lonely, "marvoke"), out, "no-tune", sound.env)
@@ -147,8 +129,8 @@ def main():
             if sound:
                 sound.close()
     shutil.rmtree(lonely, ignore_errors=True)
-    print(f"{report.failures} failed" if report.failures else "all passed")
-    return 1 if report.failures else 0
+    print(f"{report.passed} passed, {len(report.failed)} failed")
+    return 1 if report.failed else 0
 
 
 if __name__ == "__main__":

@@ -3,8 +3,10 @@ screenshots, libX11 (through ctypes) only to read the keyboard's lock state and 
 accessibility bus (AT-SPI, read with gdbus) for the texts the window shows, and a sound server with a silent
 sink for the music."""
 
+import argparse
 import array
 import ast
+import contextlib
 import ctypes
 import ctypes.util
 import os
@@ -179,7 +181,65 @@ class Xlib:
         return bool(state.locked_mods & mask)
 
 
-class XSession:
+class Report:
+    """The checks of a test, each printed as it is made: ok, or FAIL with what was seen."""
+
+    def __init__(self):
+        self.failed = []
+        self.passed = 0
+
+    def check(self, name, problem):
+        if problem:
+            self.failed.append(name)
+            print(f"FAIL {name}: {problem}", flush=True)
+        else:
+            self.passed += 1
+            print(f"ok   {name}", flush=True)
+        return not problem
+
+
+def installed_game(description, out_what):
+    """The command line of a test of the installed game: --prefix and --out. Gives the game's path in the
+    prefix and the output folder, emptied; None for both when a tool is missing (it says which)."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--prefix", required=True, help="the installed layout to run games/marvoke from")
+    parser.add_argument("--out", required=True, help=f"folder for {out_what}")
+    args = parser.parse_args()
+    out = os.path.abspath(args.out)
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    return os.path.join(args.prefix, "games", "marvoke"), out, args.prefix
+
+
+def missing(tools):
+    """Says which of the tools is not installed; False when all are."""
+    for tool in tools:
+        if not shutil.which(tool):
+            print(f"FAIL {tool} is missing (scripts/deps.sh installs it)")
+            return True
+    return False
+
+
+class Session:
+    """What a display session offers the game and the services beside it (Sound, Accessibility): its
+    environment (self.env), and processes started in it with their logs in its folder (self.workdir), each
+    ended by PID."""
+
+    def start(self, argv, log_name, extra_env=None, stdout=None):
+        env = dict(self.env, **(extra_env or {}))
+        log = open(os.path.join(self.workdir, log_name), "wb")
+        process = subprocess.Popen(argv, env=env, stdout=stdout or log, stderr=log, stdin=subprocess.DEVNULL)
+        log.close()
+        self.processes.append(process)
+        return process
+
+    def end(self, process):
+        stop(process)
+        if process in self.processes:
+            self.processes.remove(process)
+
+
+class XSession(Session):
     """Xvfb on a display it picks itself, plus every process started on it; all of them are ended by PID."""
 
     def __init__(self, workdir, screen="1920x1200x24"):
@@ -230,19 +290,6 @@ class XSession:
         if result.returncode != 0:
             raise Failure(f"{' '.join(args)} failed ({result.returncode}): {result.stderr.decode().strip()}")
         return result.stdout.decode()
-
-    def start(self, argv, log_name, extra_env=None, stdout=None):
-        env = dict(self.env, **(extra_env or {}))
-        log = open(os.path.join(self.workdir, log_name), "wb")
-        process = subprocess.Popen(argv, env=env, stdout=stdout or log, stderr=log, stdin=subprocess.DEVNULL)
-        log.close()
-        self.processes.append(process)
-        return process
-
-    def end(self, process):
-        stop(process)
-        if process in self.processes:
-            self.processes.remove(process)
 
     def windows(self, pid=None):
         """Visible windows titled like the game's, each as (id, x, y, width, height), of one process if given."""
@@ -415,6 +462,19 @@ class Sound:
     def close(self):
         self.session.end(self.server)
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def sound_and_accessibility(session):
+    """A private sound server and accessibility bus for the game in session, both closed on leaving."""
+    services = []
+    try:
+        services.append(Sound(session))
+        services.append(Accessibility(session))
+        yield services
+    finally:
+        for service in reversed(services):
+            service.close()
 
 
 def descendants(pid):

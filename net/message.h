@@ -1,0 +1,132 @@
+// The messages two network peers exchange, their byte layout, and a decoder that checks every field.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace marvoke::net {
+
+constexpr std::uint16_t protocolVersion = 1;
+constexpr std::size_t maxVersionText = 32;
+constexpr std::size_t maxTraceRecords = 120;  // six seconds of ticks
+
+// One change of one key flag since the previous tick, or none.
+enum class KeyEvent : std::uint8_t { none = 0, set = 1, clear = 2 };
+
+// The six key flags of the sender's own ship, in the order keyup keydown keyleft keyright keycharge keysuper, as
+// two bits each.
+struct KeyChanges {
+    std::uint16_t bits = 0;
+
+    KeyEvent at(int key) const { return static_cast<KeyEvent>((bits >> (2 * key)) & 3U); }
+    void set(int key, KeyEvent e)
+    {
+        bits = static_cast<std::uint16_t>((bits & ~(3U << (2 * key))) | (static_cast<unsigned>(e) << (2 * key)));
+    }
+    bool empty() const { return bits == 0; }
+    friend bool operator==(const KeyChanges&, const KeyChanges&) = default;
+};
+constexpr int keyCount = 6;
+
+// The settings the host's controls govern, with the ranges of those controls.
+struct MatchSettings {
+    int superShots = 4;     // 0..10000
+    int rechargeEvery = 20; // 0..10000
+    int tankSpeed = 1;      // 1..5
+    int computerSkill = 4;  // 0..10
+    int bulletPower = 5;    // 0..10
+    bool bouncingWalls = false;
+    friend bool operator==(const MatchSettings&, const MatchSettings&) = default;
+};
+
+// Sent by the joining side once connected.
+struct Hello {
+    std::uint16_t protocol = protocolVersion;
+    std::string version;
+};
+
+// The host's answer when the versions agree: everything both sides need to start the same match.
+struct Welcome {
+    std::uint16_t protocol = protocolVersion;
+    std::string version;
+    std::uint64_t seed = 0;
+    MatchSettings settings;
+    bool paused = false;
+};
+
+enum class RefuseReason : std::uint8_t { versionMismatch = 1, busy = 2 };
+
+// The host's answer when nothing can start; it carries its own versions so the joiner can say why.
+struct Refuse {
+    RefuseReason reason = RefuseReason::versionMismatch;
+    std::uint16_t protocol = protocolVersion;
+    std::string version;
+};
+
+// One side's input for one tick: its own ship's key changes, its Pause and "Start New" presses and, from the host
+// only, the settings that take effect at this tick.
+struct Input {
+    std::uint32_t tick = 0;
+    KeyChanges keys;
+    bool pauseToggle = false;
+    bool startNew = false;
+    bool hasSettings = false;
+    MatchSettings settings;
+    friend bool operator==(const Input&, const Input&) = default;
+};
+
+// The state hash of a tick the sender has run.
+struct StateHash {
+    std::uint32_t tick = 0;
+    std::uint64_t hash = 0;
+};
+
+// What one side ran in one tick, for the report on a lost step.
+struct TraceRecord {
+    std::uint32_t tick = 0;
+    KeyChanges hostKeys;
+    KeyChanges joinKeys;
+    std::uint8_t events = 0;  // bit 0/1: host's Pause/Start New, bit 2/3: the joiner's
+    std::uint64_t hash = 0;
+    friend bool operator==(const TraceRecord&, const TraceRecord&) = default;
+};
+
+// The sender's last ticks, sent once when it finds the two games out of step.
+struct TraceDump {
+    std::uint8_t count = 0;
+    std::array<TraceRecord, maxTraceRecords> records{};
+};
+
+using Message = std::variant<Hello, Welcome, Refuse, Input, StateHash, TraceDump>;
+
+enum class MessageType : std::uint8_t { hello = 1, welcome = 2, refuse = 3, input = 4, stateHash = 5, traceDump = 6 };
+
+// Large enough for the largest message, a full trace dump.
+constexpr std::size_t maxMessageSize = 4 + maxTraceRecords * 17;
+
+struct Encoded {
+    std::array<std::uint8_t, maxMessageSize> bytes{};
+    std::size_t size = 0;
+    std::span<const std::uint8_t> view() const { return {bytes.data(), size}; }
+};
+
+Encoded encode(const Message& m);
+
+struct [[nodiscard]] Decoded {
+    Message message;
+    std::string error;  // empty when the bytes were one well-formed message
+    bool ok() const { return error.empty(); }
+};
+
+// Reads one message; anything short, long, of an unknown type or out of range is an error saying what.
+Decoded decode(std::span<const std::uint8_t> bytes);
+
+// A version text is 1..32 printable ASCII characters.
+bool validVersionText(std::string_view text);
+
+}  // namespace marvoke::net

@@ -1,0 +1,666 @@
+// The network game over ENet: a host that takes one player at a time, the handshake, the lockstep input
+// exchange, state hash checks, and every way the game can end.
+#include "net/session.h"
+
+#include <enet/enet.h>
+
+#include <charconv>
+#include <cinttypes>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+namespace marvoke::net {
+
+namespace {
+
+// What a disconnect tells the other side.
+enum Farewell : std::uint32_t { byeVanished = 0, byeLeft = 1, byeMalformed = 2, byeOutOfStep = 3, byeRefused = 4 };
+
+constexpr int eventsPerTurn = 64;
+constexpr std::size_t maxPacket = 4096;
+constexpr auto stallLimit = std::chrono::milliseconds(500);
+constexpr auto reportWait = std::chrono::milliseconds(2000);
+
+// ENet is set up once per process and stays so; enet_initialize is not reference counted.
+bool enetReady()
+{
+    static const bool ok = enet_initialize() == 0;
+    return ok;
+}
+
+// An ENet host on one channel that takes no packet larger than our largest message.
+ENetHost* socketHost(const ENetAddress* address, std::size_t peers)
+{
+    ENetHost* h = enet_host_create(address, peers, 1, 0, 0);
+    if (h != nullptr) {
+        h->maximumPacketSize = maxPacket;
+        h->maximumWaitingData = 16 * maxPacket;
+    }
+    return h;
+}
+
+std::string versionText(const std::string& version, std::uint16_t protocol)
+{
+    return "version " + version + " (network protocol " + std::to_string(protocol) + ")";
+}
+
+std::string hex(std::uint64_t v)
+{
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016" PRIx64, v);
+    return buf;
+}
+
+std::string hex4(KeyChanges k)
+{
+    char buf[5];
+    std::snprintf(buf, sizeof buf, "%04x", static_cast<unsigned>(k.bits));
+    return buf;
+}
+
+void writeTrace(std::ostream& out, const char* side, const TraceRecord* records, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const TraceRecord& r = records[i];
+        out << "{\"side\":\"" << side << "\",\"tick\":" << r.tick << ",\"p1\":\"" << hex4(r.hostKeys)
+            << "\",\"p2\":\"" << hex4(r.joinKeys) << "\",\"events\":" << static_cast<int>(r.events)
+            << ",\"hash\":\"" << hex(r.hash) << "\"}\n";
+    }
+}
+
+}  // namespace
+
+const char* gameVersion()
+{
+    return MARVOKE_VERSION;
+}
+
+Endpoint parseEndpoint(const std::string& text)
+{
+    Endpoint e;
+    std::string hostpart = text;
+    const auto colon = text.rfind(':');
+    if (colon != std::string::npos) {
+        hostpart = text.substr(0, colon);
+        const std::string portpart = text.substr(colon + 1);
+        unsigned port = 0;
+        const auto [ptr, ec] = std::from_chars(portpart.data(), portpart.data() + portpart.size(), port);
+        if (ec != std::errc() || ptr != portpart.data() + portpart.size() || port < 1 || port > 65535) {
+            e.error = "'" + portpart + "' is not a port number (1..65535)";
+            return e;
+        }
+        e.port = static_cast<std::uint16_t>(port);
+    }
+    if (hostpart.empty() || hostpart.size() > 253 ||
+        hostpart.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") !=
+            std::string::npos) {
+        e.error = "'" + hostpart + "' is not a host name or IPv4 address";
+        return e;
+    }
+    e.host = hostpart;
+    return e;
+}
+
+Session::Session(Role role, const SessionConfig& config) : role_(role), config_(config)
+{
+    lastTake_ = Clock::now();
+}
+
+Session::~Session()
+{
+    if (host_ != nullptr) {
+        if (peer_ != nullptr && phase_ != Phase::ended) {
+            enet_peer_disconnect_now(peer_, byeLeft);
+        }
+        enet_host_flush(host_);
+        enet_host_destroy(host_);
+    }
+}
+
+std::unique_ptr<Session> Session::host(std::uint16_t port, StartSource start, const SessionConfig& config,
+                                       std::string& error)
+{
+    if (!enetReady()) {
+        error = "The network library could not be set up.";
+        return nullptr;
+    }
+    std::unique_ptr<Session> s(new Session(Role::host, config));
+    ENetAddress address{};
+    address.host = ENET_HOST_ANY;
+    address.port = port;
+    // Room for one player and one more to refuse politely.
+    s->host_ = socketHost(&address, 2);
+    if (s->host_ == nullptr) {
+        error = "Cannot listen on UDP port " + std::to_string(port) + ": is another program using it?";
+        return nullptr;
+    }
+    s->startSource_ = std::move(start);
+    s->setStatus("Waiting for a player on port " + std::to_string(s->port()) + "…");
+    return s;
+}
+
+std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t port, const SessionConfig& config,
+                                       std::string& error)
+{
+    if (!enetReady()) {
+        error = "The network library could not be set up.";
+        return nullptr;
+    }
+    std::unique_ptr<Session> s(new Session(Role::join, config));
+    ENetAddress to{};
+    if (enet_address_set_host(&to, address.c_str()) != 0) {
+        error = "Cannot find the host '" + address + "'.";
+        return nullptr;
+    }
+    to.port = port;
+    s->host_ = socketHost(nullptr, 1);
+    if (s->host_ == nullptr) {
+        error = "Cannot open a UDP socket.";
+        return nullptr;
+    }
+    s->peer_ = enet_host_connect(s->host_, &to, 1, 0);
+    if (s->peer_ == nullptr) {
+        error = "Cannot connect to " + address + ".";
+        return nullptr;
+    }
+    s->where_ = address + ":" + std::to_string(port);
+    s->handshaking_ = true;
+    s->deadline_ = Clock::now() + config.connectTimeout;
+    s->setStatus("Connecting to " + s->where_ + "…");
+    return s;
+}
+
+std::uint16_t Session::port() const
+{
+    ENetAddress a{};
+    if (host_ != nullptr && enet_socket_get_address(host_->socket, &a) == 0) {
+        return a.port;
+    }
+    return 0;
+}
+
+void Session::service(int waitMs)
+{
+    if (host_ == nullptr) {
+        return;
+    }
+    ENetEvent ev;
+    for (int i = 0; i < eventsPerTurn; ++i) {
+        const int r = enet_host_service(host_, &ev, i == 0 && waitMs > 0 ? static_cast<enet_uint32>(waitMs) : 0);
+        if (r <= 0) {
+            break;
+        }
+        switch (ev.type) {
+        case ENET_EVENT_TYPE_CONNECT:
+            onConnect(ev.peer);
+            break;
+        case ENET_EVENT_TYPE_RECEIVE:
+            onReceive(ev.peer, {ev.packet->data, ev.packet->dataLength});
+            enet_packet_destroy(ev.packet);
+            break;
+        case ENET_EVENT_TYPE_DISCONNECT:
+            onDisconnect(ev.peer, ev.data);
+            break;
+        case ENET_EVENT_TYPE_NONE:
+            break;
+        }
+    }
+    checkTimers();
+    enet_host_flush(host_);
+}
+
+void Session::onConnect(ENetPeer* peer)
+{
+    if (role_ == Role::join) {
+        if (peer == peer_) {
+            enet_peer_timeout(peer_, 0, static_cast<enet_uint32>(config_.peerTimeout.count() / 2),
+                              static_cast<enet_uint32>(config_.peerTimeout.count()));
+            send(Hello{protocolVersion, config_.version});
+            setStatus("Connected to " + where_ + ", agreeing on the game…");
+        }
+        return;
+    }
+    if (peer_ != nullptr || phase_ != Phase::waiting) {
+        // One player at a time: tell the newcomer, then let it go.
+        const Encoded e = encode(Refuse{RefuseReason::busy, protocolVersion, config_.version});
+        enet_peer_send(peer, 0, enet_packet_create(e.bytes.data(), e.size, ENET_PACKET_FLAG_RELIABLE));
+        enet_peer_disconnect_later(peer, byeRefused);
+        return;
+    }
+    peer_ = peer;
+    enet_peer_timeout(peer_, 0, static_cast<enet_uint32>(config_.peerTimeout.count() / 2),
+                      static_cast<enet_uint32>(config_.peerTimeout.count()));
+    handshaking_ = true;
+    deadline_ = Clock::now() + config_.handshakeTimeout;
+    setStatus("A player is joining…");
+}
+
+void Session::onReceive(ENetPeer* peer, std::span<const std::uint8_t> bytes)
+{
+    if (peer != peer_ || phase_ == Phase::ended) {
+        return;  // a refused newcomer, or a game already over
+    }
+    const Decoded d = decode(bytes);
+    if (!d.ok()) {
+        malformed(d.error);
+        return;
+    }
+    onMessage(d.message);
+}
+
+void Session::onMessage(const Message& m)
+{
+    std::visit(
+        [this](const auto& msg) {
+            using T = std::decay_t<decltype(msg)>;
+            if constexpr (std::is_same_v<T, Hello>) {
+                onHello(msg);
+            } else if constexpr (std::is_same_v<T, Welcome>) {
+                onWelcome(msg);
+            } else if constexpr (std::is_same_v<T, Refuse>) {
+                onRefuse(msg);
+            } else if constexpr (std::is_same_v<T, Input>) {
+                onInput(msg);
+            } else if constexpr (std::is_same_v<T, StateHash>) {
+                onHash(msg);
+            } else {
+                onDump(msg);
+            }
+        },
+        m);
+}
+
+void Session::onHello(const Hello& h)
+{
+    if (role_ != Role::host || phase_ != Phase::waiting) {
+        malformed("an unexpected greeting");
+        return;
+    }
+    if (h.protocol != protocolVersion || h.version != config_.version) {
+        ++refusals_;
+        send(Refuse{RefuseReason::versionMismatch, protocolVersion, config_.version});
+        enet_peer_disconnect_later(peer_, byeRefused);
+        peer_ = nullptr;
+        handshaking_ = false;
+        setStatus("A player with " + versionText(h.version, h.protocol) + " was turned away: this game is " +
+                  versionText(config_.version, protocolVersion) + ". Waiting for a player on port " +
+                  std::to_string(port()) + "…");
+        return;
+    }
+    StartInfo start = startSource_ ? startSource_() : StartInfo{};
+    send(Welcome{protocolVersion, config_.version, start.seed, start.settings, start.paused});
+    play(start);
+}
+
+void Session::onWelcome(const Welcome& w)
+{
+    if (role_ != Role::join || phase_ != Phase::waiting) {
+        malformed("an unexpected welcome");
+        return;
+    }
+    if (w.protocol != protocolVersion || w.version != config_.version) {
+        finish(EndReason::refused,
+               "The host runs " + versionText(w.version, w.protocol) + ", this game is " +
+                   versionText(config_.version, protocolVersion) + ": the game cannot start.",
+               byeRefused);
+        return;
+    }
+    play(StartInfo{w.seed, w.settings, w.paused});
+}
+
+void Session::onRefuse(const Refuse& r)
+{
+    if (role_ != Role::join || phase_ != Phase::waiting) {
+        malformed("an unexpected refusal");
+        return;
+    }
+    if (r.reason == RefuseReason::busy) {
+        finish(EndReason::refused, "The host at " + where_ + " is already playing with someone else.", byeRefused);
+    } else {
+        finish(EndReason::refused,
+               "The host runs " + versionText(r.version, r.protocol) + ", this game is " +
+                   versionText(config_.version, protocolVersion) + ": the game cannot start.",
+               byeRefused);
+    }
+}
+
+void Session::play(const StartInfo& start)
+{
+    phase_ = Phase::playing;
+    handshaking_ = false;
+    start_ = start;
+    startTaken_ = false;
+    lastTake_ = Clock::now();
+    lastDelayUpdate_ = lastTake_;
+    delay_ = delayForRoundTrip(peer_->roundTripTime);
+    setStatus(std::string("Playing against the other player (") + (role_ == Role::host ? "you are the left ship" :
+                                                                                          "you are the right ship") +
+              ").");
+}
+
+std::optional<StartInfo> Session::takeStart()
+{
+    if (phase_ != Phase::playing || startTaken_ || !start_) {
+        return std::nullopt;
+    }
+    startTaken_ = true;
+    return start_;
+}
+
+void Session::onInput(const Input& in)
+{
+    if (phase_ != Phase::playing) {
+        malformed("input before the game started");
+        return;
+    }
+    if (role_ == Role::host && in.hasSettings) {
+        malformed("settings from the joining side");
+        return;
+    }
+    switch (lockstep_.receiveRemote(in.tick, in)) {
+    case Accept::ok:
+        break;
+    case Accept::outOfOrder:
+        malformed("input for tick " + std::to_string(in.tick) + " out of order");
+        break;
+    case Accept::tooFarAhead:
+        malformed("input for tick " + std::to_string(in.tick) + " too far ahead");
+        break;
+    }
+}
+
+void Session::onHash(const StateHash& h)
+{
+    if (phase_ != Phase::playing) {
+        malformed("a state hash before the game started");
+        return;
+    }
+    // The other side can only have run ticks it had our input for, and sends them in order, one a second.
+    if (h.tick % hashInterval != 0 || h.tick <= lastRemoteHashTick_ || h.tick > lockstep_.lastLocal()) {
+        malformed("a state hash for tick " + std::to_string(h.tick) + " out of turn");
+        return;
+    }
+    lastRemoteHashTick_ = h.tick;
+    remoteHashes_[(h.tick / hashInterval) % checkpoints] = {h.tick, h.hash};
+    compareHashes();
+}
+
+void Session::onDump(const TraceDump& d)
+{
+    if (peerTrace_) {
+        malformed("a second trace");
+        return;
+    }
+    peerTrace_ = d;
+    if (!outOfStep_) {
+        // The other side found the games apart before our own check came round.
+        outOfStep(lastRemoteHashTick_);
+    }
+}
+
+void Session::compareHashes()
+{
+    for (const Checkpoint& remote : remoteHashes_) {
+        if (remote.tick == 0) {
+            continue;
+        }
+        const Checkpoint& local = localHashes_[(remote.tick / hashInterval) % checkpoints];
+        if (local.tick == remote.tick && local.hash != remote.hash && !outOfStep_) {
+            outOfStep(remote.tick);
+        }
+    }
+}
+
+void Session::outOfStep(std::uint32_t tick)
+{
+    outOfStep_ = true;
+    outOfStepTick_ = tick;
+    TraceDump d;
+    const std::size_t n = traceCount_ < maxTraceRecords ? traceCount_ : maxTraceRecords;
+    d.count = static_cast<std::uint8_t>(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        d.records[i] = trace_[(traceCount_ - n + i) % maxTraceRecords];
+    }
+    send(d);
+    reportDeadline_ = Clock::now() + reportWait;
+    setStatus("The two games went out of step at tick " + std::to_string(tick) + "; stopping…");
+}
+
+void Session::writeReport()
+{
+    const char* mine = role_ == Role::host ? "host" : "join";
+    const char* theirs = role_ == Role::host ? "join" : "host";
+    std::string where = "no report was written";
+    if (!config_.reportFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(config_.reportFolder, ec);
+        const std::string path = config_.reportFolder + "/out-of-step-" + std::to_string(std::time(nullptr)) + "-" +
+                                 mine + "-tick" + std::to_string(outOfStepTick_) + ".jsonl";
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << "{\"report\":\"games out of step\",\"side\":\"" << mine << "\",\"tick\":" << outOfStepTick_
+            << ",\"version\":\"" << config_.version << "\"}\n";
+        std::array<TraceRecord, maxTraceRecords> ordered{};
+        const std::size_t n = traceCount_ < maxTraceRecords ? traceCount_ : maxTraceRecords;
+        for (std::size_t i = 0; i < n; ++i) {
+            ordered[i] = trace_[(traceCount_ - n + i) % maxTraceRecords];
+        }
+        writeTrace(out, mine, ordered.data(), n);
+        if (peerTrace_) {
+            writeTrace(out, theirs, peerTrace_->records.data(), peerTrace_->count);
+        }
+        out.flush();
+        if (out) {
+            reportPath_ = path;
+            where = "the report is in " + path;
+        } else {
+            where = "the report could not be written to " + path;
+        }
+    }
+    finish(EndReason::outOfStep,
+           "The two games went out of step at tick " + std::to_string(outOfStepTick_) +
+               ": the network game is stopped; " + where + ".",
+           byeOutOfStep);
+}
+
+void Session::checkTimers()
+{
+    const auto now = Clock::now();
+    if (handshaking_ && now > deadline_) {
+        if (role_ == Role::join) {
+            finish(EndReason::unreachable, "No game answered at " + where_ + ".", byeLeft);
+        } else {
+            enet_peer_disconnect_now(peer_, byeLeft);
+            peer_ = nullptr;
+            handshaking_ = false;
+            setStatus("A player did not finish joining. Waiting for a player on port " + std::to_string(port()) +
+                      "…");
+        }
+    }
+    if (outOfStep_ && phase_ == Phase::playing && (peerTrace_ || now > reportDeadline_)) {
+        writeReport();
+    }
+    if (phase_ == Phase::playing && peer_ != nullptr && now - lastDelayUpdate_ >= std::chrono::seconds(1)) {
+        lastDelayUpdate_ = now;
+        delay_ = delayForRoundTrip(peer_->roundTripTime);
+    }
+}
+
+void Session::onDisconnect(ENetPeer* peer, std::uint32_t data)
+{
+    if (peer != peer_) {
+        return;
+    }
+    if (phase_ == Phase::waiting && role_ == Role::host) {
+        peer_ = nullptr;
+        handshaking_ = false;
+        setStatus("Waiting for a player on port " + std::to_string(port()) + "…");
+        return;
+    }
+    peer_ = nullptr;
+    if (phase_ == Phase::ended) {
+        return;
+    }
+    if (role_ == Role::join && phase_ == Phase::waiting) {
+        finish(EndReason::unreachable, "No game answered at " + where_ + ".", byeLeft);
+        return;
+    }
+    switch (data) {
+    case byeLeft:
+        finish(EndReason::left, "The other player left the game; it goes on here as a local game.", byeLeft);
+        break;
+    case byeMalformed:
+        finish(EndReason::malformed, "The other side found our messages malformed and closed the connection.",
+               byeLeft);
+        break;
+    case byeOutOfStep:
+        if (outOfStep_) {
+            writeReport();
+        } else {
+            finish(EndReason::outOfStep,
+                   "The other side found the two games out of step: the network game is stopped.", byeLeft);
+        }
+        break;
+    default:
+        finish(EndReason::lost,
+               "The connection to the other player was lost; the game goes on here as a local game.", byeLeft);
+        break;
+    }
+}
+
+void Session::malformed(const std::string& why)
+{
+    if (role_ == Role::host && phase_ == Phase::waiting) {
+        // A newcomer that cannot even greet properly is turned away; the host goes on listening.
+        ++refusals_;
+        enet_peer_disconnect_later(peer_, byeMalformed);
+        peer_ = nullptr;
+        handshaking_ = false;
+        setStatus("A player sent a malformed message (" + why + ") and was turned away. Waiting for a player on port " +
+                  std::to_string(port()) + "…");
+        return;
+    }
+    finish(EndReason::malformed, "The other side sent a malformed message (" + why + "); the connection is closed.",
+           byeMalformed);
+}
+
+void Session::finish(EndReason reason, std::string status, std::uint32_t disconnectData)
+{
+    if (phase_ == Phase::ended) {
+        return;
+    }
+    phase_ = Phase::ended;
+    end_ = reason;
+    handshaking_ = false;
+    setStatus(std::move(status));
+    if (peer_ != nullptr) {
+        enet_peer_disconnect_later(peer_, disconnectData);
+        enet_host_flush(host_);
+    }
+}
+
+void Session::leave()
+{
+    leftHere_ = true;
+    finish(EndReason::left, "You left the network game.", byeLeft);
+}
+
+std::optional<long> Session::toStamp() const
+{
+    if (phase_ != Phase::playing || outOfStep_) {
+        return std::nullopt;
+    }
+    return lockstep_.toStamp(delay_);
+}
+
+void Session::stamp(Input in)
+{
+    const std::optional<long> t = toStamp();
+    if (!t) {
+        return;
+    }
+    in.tick = static_cast<std::uint32_t>(*t);
+    if (role_ == Role::join) {
+        in.hasSettings = false;
+        in.settings = {};
+    }
+    lockstep_.stampLocal(in);
+    send(in);
+}
+
+bool Session::ready() const
+{
+    // Inputs that arrived before the other side left cleanly still play out.
+    const bool live = phase_ == Phase::playing || (phase_ == Phase::ended && end_ == EndReason::left && !leftHere_);
+    return live && !outOfStep_ && lockstep_.ready();
+}
+
+std::pair<Input, Input> Session::take()
+{
+    auto [local, remote] = lockstep_.take();
+    lastTake_ = Clock::now();
+    lastTaken_ = role_ == Role::host ? std::pair{local, remote} : std::pair{remote, local};
+    return lastTaken_;
+}
+
+void Session::ran(std::uint64_t stateHash)
+{
+    const Input& h = lastTaken_.first;
+    const Input& j = lastTaken_.second;
+    TraceRecord r;
+    r.tick = h.tick;
+    r.hostKeys = h.keys;
+    r.joinKeys = j.keys;
+    r.events = static_cast<std::uint8_t>((h.pauseToggle ? 1 : 0) | (h.startNew ? 2 : 0) | (j.pauseToggle ? 4 : 0) |
+                                         (j.startNew ? 8 : 0));
+    r.hash = stateHash;
+    trace_[traceCount_ % maxTraceRecords] = r;
+    ++traceCount_;
+    if (r.tick % hashInterval == 0 && phase_ == Phase::playing) {
+        localHashes_[(r.tick / hashInterval) % checkpoints] = {r.tick, stateHash};
+        send(StateHash{r.tick, stateHash});
+        compareHashes();
+    }
+}
+
+bool Session::stalled() const
+{
+    return phase_ == Phase::playing && !ready() && Clock::now() - lastTake_ > stallLimit;
+}
+
+void Session::send(const Message& m)
+{
+    if (peer_ == nullptr) {
+        return;
+    }
+    const Encoded e = encode(m);
+    enet_peer_send(peer_, 0, enet_packet_create(e.bytes.data(), e.size, ENET_PACKET_FLAG_RELIABLE));
+}
+
+std::uint64_t Session::bytesSent() const
+{
+    return host_ != nullptr ? host_->totalSentData : 0;
+}
+
+std::uint64_t Session::bytesReceived() const
+{
+    return host_ != nullptr ? host_->totalReceivedData : 0;
+}
+
+std::uint64_t Session::packetsSent() const
+{
+    return host_ != nullptr ? host_->totalSentPackets : 0;
+}
+
+std::uint64_t Session::packetsReceived() const
+{
+    return host_ != nullptr ? host_->totalReceivedPackets : 0;
+}
+
+std::uint32_t Session::roundTrip() const
+{
+    return peer_ != nullptr ? peer_->roundTripTime : 0;
+}
+
+}  // namespace marvoke::net

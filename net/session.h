@@ -1,0 +1,179 @@
+// A network game between two peers over ENet: connection, handshake, the lockstep exchange of inputs, state
+// hash checks and the end of the game, driven by polling from one thread.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "net/lockstep.h"
+#include "net/message.h"
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+
+namespace marvoke::net {
+
+constexpr std::uint16_t defaultPort = 47123;
+constexpr int hashInterval = 20;  // ticks between state hash checks: one second
+
+// This build's version of the game, as both sides compare it.
+const char* gameVersion();
+
+// What both sides need to start the same match, chosen by the host when a player joins.
+struct StartInfo {
+    std::uint64_t seed = 0;
+    MatchSettings settings;
+    bool paused = false;
+};
+
+struct SessionConfig {
+    std::string version = gameVersion();
+    std::string reportFolder;  // where a report on games out of step goes; empty: none is written
+    // Handshake and silence limits.
+    std::chrono::milliseconds connectTimeout{5000};
+    std::chrono::milliseconds handshakeTimeout{3000};
+    std::chrono::milliseconds peerTimeout{2000};
+};
+
+enum class Role { host, join };
+enum class Phase { waiting, playing, ended };
+enum class EndReason { none, refused, left, lost, malformed, outOfStep, unreachable };
+
+// "ADDRESS[:PORT]" into its parts; the port defaults to defaultPort.
+struct [[nodiscard]] Endpoint {
+    std::string host;
+    std::uint16_t port = defaultPort;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+Endpoint parseEndpoint(const std::string& text);
+
+class Session {
+public:
+    using StartSource = std::function<StartInfo()>;
+
+    // Listens on `port` (0: any free one) for one player; `start` is asked for the match when one joins.
+    static std::unique_ptr<Session> host(std::uint16_t port, StartSource start, const SessionConfig& config,
+                                         std::string& error);
+    // Connects to a host; the answer comes through service().
+    static std::unique_ptr<Session> join(const std::string& address, std::uint16_t port, const SessionConfig& config,
+                                         std::string& error);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Handles what arrived, at most a bounded number of events, so a flood of packets cannot hold the caller;
+    // waits up to waitMs for the first one.
+    void service(int waitMs = 0);
+
+    Role role() const { return role_; }
+    Phase phase() const { return phase_; }
+    EndReason endReason() const { return end_; }
+    // What is happening, in words for the player.
+    const std::string& status() const { return status_; }
+    std::uint16_t port() const;
+    // Players turned away, for a different version or a malformed greeting; the host keeps listening.
+    int refusals() const { return refusals_; }
+
+    // The match to start, once per game, when the phase turns to playing.
+    std::optional<StartInfo> takeStart();
+
+    // Lockstep. The tick to stamp with the local input now, if any; the input's tick is set by stamp().
+    std::optional<long> toStamp() const;
+    void stamp(Input in);
+    // Both inputs of the next tick are there (and the games agree so far).
+    bool ready() const;
+    // The host's and the joiner's input for the next tick, in that order.
+    std::pair<Input, Input> take();
+    // After running the tick just taken: its state hash, checked against the other side's every second.
+    void ran(std::uint64_t stateHash);
+    long nextTick() const { return lockstep_.next(); }
+    int delay() const { return delay_; }
+    // The next tick has waited for the other side for more than half a second.
+    bool stalled() const;
+    // Where the report on games out of step went, once written.
+    const std::string& reportPath() const { return reportPath_; }
+
+    // Closes the connection once what was sent has arrived, telling the other side; the phase turns to ended.
+    void leave();
+    // The connection is gone (or never was).
+    bool closed() const { return peer_ == nullptr; }
+
+    // Bytes and datagrams through the socket so far (ENet's own headers included, IP and UDP headers not).
+    std::uint64_t bytesSent() const;
+    std::uint64_t bytesReceived() const;
+    std::uint64_t packetsSent() const;
+    std::uint64_t packetsReceived() const;
+    std::uint32_t roundTrip() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Session(Role role, const SessionConfig& config);
+
+    void onConnect(ENetPeer* peer);
+    void onReceive(ENetPeer* peer, std::span<const std::uint8_t> bytes);
+    void onDisconnect(ENetPeer* peer, std::uint32_t data);
+    void onMessage(const Message& m);
+    void onHello(const Hello& h);
+    void onWelcome(const Welcome& w);
+    void onRefuse(const Refuse& r);
+    void onInput(const Input& in);
+    void onHash(const StateHash& h);
+    void onDump(const TraceDump& d);
+    void checkTimers();
+    void compareHashes();
+    void outOfStep(std::uint32_t tick);
+    void writeReport();
+    void send(const Message& m);
+    void malformed(const std::string& why);
+    void finish(EndReason reason, std::string status, std::uint32_t disconnectData);
+    void play(const StartInfo& start);
+    void setStatus(std::string s) { status_ = std::move(s); }
+
+    Role role_;
+    SessionConfig config_;
+    ENetHost* host_ = nullptr;
+    ENetPeer* peer_ = nullptr;
+    Phase phase_ = Phase::waiting;
+    EndReason end_ = EndReason::none;
+    std::string status_;
+    std::string where_;  // the host's address as the joiner gave it
+    StartSource startSource_;
+    std::optional<StartInfo> start_;
+    bool startTaken_ = false;
+    int refusals_ = 0;
+    Clock::time_point deadline_{};  // of the handshake in progress
+    bool handshaking_ = false;
+
+    Lockstep<Input> lockstep_;
+    std::pair<Input, Input> lastTaken_{};
+    int delay_ = 1;
+    Clock::time_point lastDelayUpdate_{};
+    Clock::time_point lastTake_{};
+
+    struct Checkpoint {
+        std::uint32_t tick = 0;
+        std::uint64_t hash = 0;
+    };
+    static constexpr std::size_t checkpoints = 8;
+    std::array<Checkpoint, checkpoints> localHashes_{};
+    std::array<Checkpoint, checkpoints> remoteHashes_{};
+    std::uint32_t lastRemoteHashTick_ = 0;
+
+    // The last ticks run here, for the report.
+    std::array<TraceRecord, maxTraceRecords> trace_{};
+    std::size_t traceCount_ = 0;
+    bool leftHere_ = false;
+    bool outOfStep_ = false;
+    std::uint32_t outOfStepTick_ = 0;
+    std::optional<TraceDump> peerTrace_;
+    Clock::time_point reportDeadline_{};
+    std::string reportPath_;
+};
+
+}  // namespace marvoke::net

@@ -1,0 +1,32 @@
+// marvoke-sim as one of two network peers: the same game, trace and key drivers, with the other ship played
+// from the other side.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "sim/keys.h"
+#include "sim/simulator.h"
+
+namespace marvoke::sim {
+
+struct NetPeerOptions {
+    bool host = true;
+    std::uint16_t port = 0;  // to listen on, or the host's
+    std::string address;     // the host's, when joining
+    SimConfig config;        // the host's settings and seed govern; a joiner's are replaced by the host's
+    long ticks = 1200;
+    const KeyScript* script = nullptr;  // its changes for this peer's own ship are used, the others ignored
+    int storm = 0;
+    std::uint64_t stormseed = 1;
+    std::FILE* trace = nullptr;
+    int waitSeconds = 30;      // for a player to join, or for a stalled game to go on
+    std::string reportFolder;  // for a report on games out of step
+};
+
+// Plays the ticks over the network. 0 when they were played, 1 when the network game ended first (the reason
+// on stderr), 2 when it could not start here, 3 when the other side was turned away or turned us away.
+int runNetPeer(const NetPeerOptions& o);
+
+}  // namespace marvoke::sim

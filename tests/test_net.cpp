@@ -1,0 +1,554 @@
+// Network play: the message decoder against damaged and hostile bytes, the lockstep schedule, and two sessions
+// talking over loopback in one thread, with raw ENet clients playing the misbehaving peer.
+#include <enet/enet.h>
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/lockstep.h"
+#include "net/message.h"
+#include "net/session.h"
+
+namespace marvoke::net {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Clock = std::chrono::steady_clock;
+
+Bytes bytesOf(const Message& m)
+{
+    const Encoded e = encode(m);
+    return Bytes(e.bytes.begin(), e.bytes.begin() + static_cast<long>(e.size));
+}
+
+// A round trip must give back every field, at the edges of their ranges too.
+TEST(NetMessage, EveryMessageComesBackAsSent)
+{
+    MatchSettings edge{10000, 0, 5, 0, 10, true};
+    Input in{0x7fffffff, {}, true, false, true, edge};
+    for (int k = 0; k < keyCount; ++k) {
+        in.keys.set(k, k % 2 == 0 ? KeyEvent::set : KeyEvent::clear);
+    }
+    TraceDump dump;
+    dump.count = maxTraceRecords;
+    for (std::size_t i = 0; i < maxTraceRecords; ++i) {
+        dump.records[i] = {static_cast<std::uint32_t>(i + 1), KeyChanges{0x0fff & 0x0555}, KeyChanges{0x0aaa}, 15,
+                           ~0ULL - i};
+    }
+    const std::vector<Message> messages = {
+        Hello{7, "1.1"},
+        Welcome{protocolVersion, std::string(32, '~'), 0xfedcba9876543210ULL, MatchSettings{0, 10000, 1, 10, 0, false},
+                true},
+        Refuse{RefuseReason::busy, 65535, "x"},
+        in,
+        Input{1, {}, false, true, false, {}},
+        StateHash{20, 0x0123456789abcdefULL},
+        dump,
+    };
+    for (const Message& m : messages) {
+        const Decoded d = decode(bytesOf(m));
+        ASSERT_TRUE(d.ok()) << d.error;
+        ASSERT_EQ(d.message.index(), m.index());
+        EXPECT_EQ(bytesOf(d.message), bytesOf(m)) << "message type " << m.index();
+    }
+    const Input back = std::get<Input>(decode(bytesOf(in)).message);
+    EXPECT_EQ(back, in);
+    const Welcome w = std::get<Welcome>(decode(bytesOf(messages[1])).message);
+    EXPECT_EQ(w.seed, 0xfedcba9876543210ULL);
+    EXPECT_EQ(w.settings, (MatchSettings{0, 10000, 1, 10, 0, false}));
+    EXPECT_TRUE(w.paused);
+    const TraceDump t = std::get<TraceDump>(decode(bytesOf(dump)).message);
+    EXPECT_EQ(t.records[maxTraceRecords - 1], dump.records[maxTraceRecords - 1]);
+}
+
+// Anything short, long, unknown or out of range is refused with a reason, never read as something else.
+TEST(NetMessage, DamagedAndHostileBytesAreRefused)
+{
+    const Bytes input = bytesOf(Input{5, {}, false, false, true, {}});  // with a settings block
+    const auto with = [&input](std::size_t at, std::uint8_t v) {
+        Bytes b = input;
+        b[at] = v;
+        return b;
+    };
+    // Layout of that input: type, tick (4), keys (2), flags, super shots (2), recharge (2), speed, skill, power,
+    // walls.
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", {}, "too short"},
+        {"unknown type", {99, 0, 0}, "unknown message type 99"},
+        {"type zero", {0}, "unknown message type 0"},
+        {"cut short", Bytes(input.begin(), input.end() - 1), "too short"},
+        {"one byte more", [&] { Bytes b = input; b.push_back(0); return b; }(), "too long"},
+        {"tick zero", with(1, 0), "tick out of range"},
+        {"tick beyond 2^31", [&] { Bytes b = input; b[4] = 0x80; return b; }(), "tick out of range"},
+        {"unknown key bits", with(6, 0x10), "unknown bits"},
+        {"key set and cleared", with(5, 0x03), "both set and cleared"},
+        {"unknown input flag", with(7, 0x0c), "unknown flags"},
+        {"super shots 10001", [&] { Bytes b = input; b[8] = 0x11; b[9] = 0x27; return b; }(), "super shots"},
+        {"speed 0", with(12, 0), "ship speed"},
+        {"speed 6", with(12, 6), "ship speed"},
+        {"skill 11", with(13, 11), "computer skill"},
+        {"power 11", with(14, 11), "bullet power"},
+        {"walls 2", with(15, 2), "bouncing walls"},
+        {"empty version", {1, 1, 0, 0}, "version text"},
+        {"version with a control character", {1, 1, 0, 2, 'a', '\n'}, "version text"},
+        {"version of 33 characters", [] { Bytes b{1, 1, 0, 33}; b.resize(4 + 33, 'a'); return b; }(), "version"},
+        {"version longer than the message", {1, 1, 0, 5, 'a'}, "too short"},
+        {"unknown refusal", {3, 9, 1, 0, 1, 'a'}, "unknown refusal"},
+        {"trace count beyond the limit", {6, static_cast<std::uint8_t>(maxTraceRecords + 1)}, "trace too long"},
+        {"huge", Bytes(maxMessageSize + 1, 4), "too long"},
+    };
+    for (const Case& c : cases) {
+        const Decoded d = decode(c.bytes);
+        EXPECT_FALSE(d.ok()) << c.what;
+        EXPECT_NE(d.error.find(c.error), std::string::npos) << c.what << ": " << d.error;
+    }
+}
+
+// A tick runs only with both inputs there; the other side's inputs come in order and within the window.
+TEST(NetLockstep, RunsOnlyWithBothInputsAndRefusesDisorder)
+{
+    Lockstep<int> l;
+    EXPECT_FALSE(l.ready());
+    ASSERT_EQ(l.toStamp(2), 1);
+    l.stampLocal(10);
+    ASSERT_EQ(l.toStamp(2), 2);
+    l.stampLocal(20);
+    ASSERT_EQ(l.toStamp(2), 3);
+    l.stampLocal(30);
+    EXPECT_FALSE(l.toStamp(2)) << "stamped beyond next + delay";
+    EXPECT_FALSE(l.ready()) << "ran without the other side's input";
+    EXPECT_EQ(l.receiveRemote(2, 200), Accept::outOfOrder);
+    EXPECT_EQ(l.receiveRemote(1, 100), Accept::ok);
+    EXPECT_EQ(l.receiveRemote(1, 100), Accept::outOfOrder) << "a duplicate";
+    ASSERT_TRUE(l.ready());
+    EXPECT_EQ(l.take(), (std::pair{10, 100}));
+    EXPECT_FALSE(l.ready());
+    // A longer delay stamps the ticks in between; a shorter one waits until the schedule catches up.
+    EXPECT_EQ(l.toStamp(4), 4);
+    l.stampLocal(40);
+    l.stampLocal(50);
+    l.stampLocal(60);
+    EXPECT_FALSE(l.toStamp(4));
+    EXPECT_FALSE(l.toStamp(1));
+    for (long t = 2; t <= 2 + maxDelay; ++t) {
+        ASSERT_EQ(l.receiveRemote(t, static_cast<int>(t * 100)), Accept::ok) << t;
+    }
+    EXPECT_EQ(l.receiveRemote(3 + maxDelay, 0), Accept::tooFarAhead);
+    EXPECT_EQ(l.take(), (std::pair{20, 200}));
+}
+
+TEST(NetLockstep, DelayFollowsTheRoundTrip)
+{
+    const std::vector<std::pair<std::uint32_t, int>> cases = {
+        {0, 1}, {50, 1}, {99, 1}, {100, 2}, {160, 2}, {200, 3}, {1000, 11}, {100000, maxDelay}};
+    for (const auto& [rtt, d] : cases) {
+        EXPECT_EQ(delayForRoundTrip(rtt), d) << rtt << " ms";
+    }
+}
+
+// Two sessions, or a session and a raw client, serviced in turn from this thread.
+void pumpUntil(const std::function<void()>& turn, const std::function<bool()>& done,
+               std::chrono::milliseconds limit = std::chrono::milliseconds(6000))
+{
+    const auto end = Clock::now() + limit;
+    while (!done() && Clock::now() < end) {
+        turn();
+    }
+}
+
+StartInfo someStart()
+{
+    return StartInfo{0x1234, MatchSettings{7, 3, 2, 1, 9, true}, false};
+}
+
+struct Pair {
+    std::unique_ptr<Session> host;
+    std::unique_ptr<Session> join;
+    void turn()
+    {
+        host->service(1);
+        if (join) {
+            join->service(1);
+        }
+    }
+};
+
+Pair connectPair(const SessionConfig& hostConfig = {}, const SessionConfig& joinConfig = {})
+{
+    Pair p;
+    std::string error;
+    p.host = Session::host(0, someStart, hostConfig, error);
+    EXPECT_TRUE(p.host) << error;
+    p.join = Session::join("127.0.0.1", p.host->port(), joinConfig, error);
+    EXPECT_TRUE(p.join) << error;
+    return p;
+}
+
+// Plays ticks on both sides with the inputs the callbacks give; returns the pairs each side ran.
+struct Played {
+    std::vector<std::pair<Input, Input>> host, join;
+};
+Played playTicks(Pair& p, long ticks, const std::function<Input(bool host, long tick)>& input,
+                 const std::function<std::uint64_t(bool host, long tick)>& hash)
+{
+    Played out;
+    pumpUntil(
+        [&] {
+            p.turn();
+            for (Session* s : {p.host.get(), p.join.get()}) {
+                const bool isHost = s == p.host.get();
+                auto& ran = isHost ? out.host : out.join;
+                while (const std::optional<long> t = s->toStamp()) {
+                    s->stamp(input(isHost, *t));
+                }
+                while (static_cast<long>(ran.size()) < ticks && s->ready()) {
+                    ran.push_back(s->take());
+                    s->ran(hash(isHost, static_cast<long>(ran.size())));
+                }
+            }
+        },
+        [&] {
+            return (static_cast<long>(out.host.size()) >= ticks && static_cast<long>(out.join.size()) >= ticks) ||
+                   p.host->phase() == Phase::ended || p.join->phase() == Phase::ended;
+        },
+        std::chrono::milliseconds(15000));
+    return out;
+}
+
+Input keysFor(bool host, long tick)
+{
+    Input in;
+    in.keys.set(static_cast<int>(tick % keyCount), host ? KeyEvent::set : KeyEvent::clear);
+    in.pauseToggle = !host && tick == 7;
+    in.startNew = host && tick == 9;
+    // Settings from the joining side must never reach the game.
+    in.hasSettings = true;
+    in.settings.tankSpeed = host ? 4 : 5;
+    return in;
+}
+
+// Both sides start the same match and run the same pair of inputs on every tick; the joiner's settings stay home.
+TEST(NetSession, BothSidesRunTheSameInputsOnTheSameTicks)
+{
+    Pair p = connectPair();
+    std::optional<StartInfo> hs, js;
+    pumpUntil([&] { p.turn(); }, [&] {
+        if (!hs) hs = p.host->takeStart();
+        if (!js) js = p.join->takeStart();
+        return hs && js;
+    });
+    ASSERT_TRUE(hs && js) << p.host->status() << " / " << p.join->status();
+    EXPECT_EQ(js->seed, 0x1234U);
+    EXPECT_EQ(js->settings, someStart().settings);
+    EXPECT_FALSE(p.host->takeStart()) << "the start is given once";
+
+    const Played played = playTicks(p, 200, keysFor, [](bool, long t) { return static_cast<std::uint64_t>(t); });
+    ASSERT_EQ(played.host.size(), 200U) << p.host->status();
+    ASSERT_EQ(played.join.size(), 200U) << p.join->status();
+    for (long t = 1; t <= 200; ++t) {
+        const auto& [h, j] = played.host[static_cast<std::size_t>(t - 1)];
+        EXPECT_EQ(h, played.join[static_cast<std::size_t>(t - 1)].first) << t;
+        EXPECT_EQ(j, played.join[static_cast<std::size_t>(t - 1)].second) << t;
+        EXPECT_EQ(h.tick, static_cast<std::uint32_t>(t));
+        EXPECT_EQ(h.keys.at(static_cast<int>(t % keyCount)), KeyEvent::set);
+        EXPECT_EQ(j.keys.at(static_cast<int>(t % keyCount)), KeyEvent::clear);
+        EXPECT_EQ(j.pauseToggle, t == 7);
+        EXPECT_EQ(h.startNew, t == 9);
+        EXPECT_TRUE(h.hasSettings);
+        EXPECT_FALSE(j.hasSettings) << "the joiner's settings travelled";
+    }
+    EXPECT_EQ(p.host->phase(), Phase::playing);
+    EXPECT_GT(p.host->bytesSent(), 0U);
+
+    // A clean leave is told to the other side, which still plays what it already has.
+    p.join->leave();
+    pumpUntil([&] { p.turn(); }, [&] { return p.host->phase() == Phase::ended; });
+    EXPECT_EQ(p.host->endReason(), EndReason::left);
+    EXPECT_NE(p.host->status().find("The other player left"), std::string::npos) << p.host->status();
+}
+
+// Different versions: both sides say which, nothing starts, and the host waits for another player.
+TEST(NetSession, VersionMismatchIsRefusedOnBothSides)
+{
+    SessionConfig old;
+    old.version = "0.9";
+    Pair p = connectPair({}, old);
+    pumpUntil([&] { p.turn(); }, [&] { return p.join->phase() == Phase::ended && p.host->refusals() > 0; });
+    EXPECT_EQ(p.join->endReason(), EndReason::refused);
+    const std::string mine = std::string("version ") + gameVersion();
+    EXPECT_NE(p.join->status().find("The host runs " + mine), std::string::npos) << p.join->status();
+    EXPECT_NE(p.join->status().find("this game is version 0.9"), std::string::npos) << p.join->status();
+    EXPECT_NE(p.host->status().find("A player with version 0.9"), std::string::npos) << p.host->status();
+    EXPECT_NE(p.host->status().find("this game is " + mine), std::string::npos) << p.host->status();
+    EXPECT_EQ(p.host->phase(), Phase::waiting);
+    EXPECT_FALSE(p.host->takeStart());
+    EXPECT_FALSE(p.join->takeStart());
+
+    // The host still takes the next player, of the right version.
+    std::string error;
+    p.join = Session::join("127.0.0.1", p.host->port(), {}, error);
+    pumpUntil([&] { p.turn(); }, [&] { return p.join->phase() == Phase::playing; });
+    EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
+}
+
+// One peer at a time: a third session is turned away politely and the match goes on.
+TEST(NetSession, SecondPlayerIsRefusedWhileAMatchRuns)
+{
+    Pair p = connectPair();
+    pumpUntil([&] { p.turn(); }, [&] { return p.join->phase() == Phase::playing; });
+    std::string error;
+    std::unique_ptr<Session> third = Session::join("127.0.0.1", p.host->port(), {}, error);
+    pumpUntil(
+        [&] {
+            p.turn();
+            third->service(1);
+        },
+        [&] { return third->phase() == Phase::ended; });
+    EXPECT_EQ(third->endReason(), EndReason::refused);
+    EXPECT_NE(third->status().find("already playing with someone else"), std::string::npos) << third->status();
+    EXPECT_EQ(p.host->phase(), Phase::playing);
+    EXPECT_EQ(p.join->phase(), Phase::playing);
+}
+
+// A raw ENet peer that says whatever its test wants.
+class RawPeer {
+public:
+    explicit RawPeer(std::uint16_t port)
+    {
+        host_ = enet_host_create(nullptr, 1, 1, 0, 0);
+        ENetAddress a{};
+        enet_address_set_host_ip(&a, "127.0.0.1");
+        a.port = port;
+        peer_ = enet_host_connect(host_, &a, 1, 0);
+    }
+    ~RawPeer() { enet_host_destroy(host_); }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+
+    void service()
+    {
+        ENetEvent ev;
+        while (enet_host_service(host_, &ev, 1) > 0) {
+            if (ev.type == ENET_EVENT_TYPE_CONNECT) {
+                connected = true;
+            } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+                received.emplace_back(ev.packet->data, ev.packet->data + ev.packet->dataLength);
+                enet_packet_destroy(ev.packet);
+            } else if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
+                disconnected = true;
+                farewell = ev.data;
+            }
+        }
+    }
+    void send(const Bytes& b)
+    {
+        enet_peer_send(peer_, 0, enet_packet_create(b.data(), b.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(host_);
+    }
+
+    bool connected = false;
+    bool disconnected = false;
+    std::uint32_t farewell = 0;
+    std::vector<Bytes> received;
+
+private:
+    ENetHost* host_;
+    ENetPeer* peer_;
+};
+
+std::unique_ptr<Session> listening()
+{
+    std::string error;
+    std::unique_ptr<Session> host = Session::host(0, someStart, {}, error);
+    EXPECT_TRUE(host) << error;
+    return host;
+}
+
+// Garbage instead of a greeting turns that peer away with the reason; the host keeps listening.
+TEST(NetSession, MalformedGreetingIsTurnedAway)
+{
+    std::unique_ptr<Session> host = listening();
+    RawPeer raw(host->port());
+    pumpUntil([&] { host->service(1); raw.service(); }, [&] { return raw.connected; });
+    raw.send({0xde, 0xad, 0xbe, 0xef});
+    pumpUntil([&] { host->service(1); raw.service(); }, [&] { return raw.disconnected; });
+    EXPECT_TRUE(raw.disconnected);
+    EXPECT_EQ(raw.farewell, 2U) << "not told it was malformed";
+    EXPECT_NE(host->status().find("malformed message (unknown message type 222)"), std::string::npos)
+        << host->status();
+    EXPECT_EQ(host->phase(), Phase::waiting);
+}
+
+// During a match a malformed or out-of-turn message ends it with a clear message; a silent peer is noticed.
+TEST(NetSession, MisbehavingPeerEndsTheMatch)
+{
+    struct Case {
+        const char* what;
+        std::vector<Bytes> after;  // sent after a proper greeting
+        EndReason reason;
+        const char* status;
+    };
+    const std::vector<Case> cases = {
+        {"input for a later tick first", {bytesOf(Input{5, {}, false, false, false, {}})}, EndReason::malformed,
+         "input for tick 5 out of order"},
+        {"input far ahead", [] {
+             std::vector<Bytes> v;
+             for (std::uint32_t t = 1; t <= maxDelay + 2; ++t) {
+                 v.push_back(bytesOf(Input{t, {}, false, false, false, {}}));
+             }
+             return v;
+         }(), EndReason::malformed, "too far ahead"},
+        {"settings from the joiner", {bytesOf(Input{1, {}, false, false, true, {}})}, EndReason::malformed,
+         "settings from the joining side"},
+        {"a second greeting", {bytesOf(Hello{protocolVersion, gameVersion()})}, EndReason::malformed,
+         "unexpected greeting"},
+        {"a hash for a tick it cannot have run", {bytesOf(StateHash{20, 1})}, EndReason::malformed, "out of turn"},
+        {"a truncated input", {{4, 1, 0}}, EndReason::malformed, "too short"},
+        {"silence", {}, EndReason::lost, "connection to the other player was lost"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Session> host = listening();
+        auto raw = std::make_unique<RawPeer>(host->port());
+        pumpUntil([&] { host->service(1); raw->service(); }, [&] { return raw->connected; });
+        raw->send(bytesOf(Hello{protocolVersion, gameVersion()}));
+        pumpUntil([&] { host->service(1); raw->service(); }, [&] { return host->phase() == Phase::playing; });
+        ASSERT_EQ(host->phase(), Phase::playing) << c.what << ": " << host->status();
+        for (const Bytes& b : c.after) {
+            raw->send(b);
+        }
+        const auto sent = Clock::now();
+        if (c.after.empty()) {
+            // A peer that stops answering: its socket is gone without a word.
+            raw.reset();
+            pumpUntil([&] { host->service(1); }, [&] { return host->phase() == Phase::ended; });
+        } else {
+            pumpUntil([&] { host->service(1); raw->service(); }, [&] { return host->phase() == Phase::ended; });
+        }
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
+        EXPECT_EQ(host->endReason(), c.reason) << c.what << ": " << host->status();
+        EXPECT_NE(host->status().find(c.status), std::string::npos) << c.what << ": " << host->status();
+        EXPECT_LT(took.count(), 3000) << c.what;
+        EXPECT_FALSE(host->ready()) << c.what;
+    }
+}
+
+// Different hashes for one tick stop both sides and leave a report with both sides' last ticks.
+TEST(NetSession, GamesOutOfStepStopBothSidesWithAReport)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "marvoke-out-of-step";
+    std::filesystem::remove_all(folder);
+    SessionConfig hc, jc;
+    hc.reportFolder = (folder / "host").string();
+    jc.reportFolder = (folder / "join").string();
+    Pair p = connectPair(hc, jc);
+    const Played played = playTicks(p, 200, keysFor, [](bool host, long t) {
+        return static_cast<std::uint64_t>(t) * 31 + (host && t >= 35 ? 1 : 0);
+    });
+    pumpUntil([&] { p.turn(); }, [&] {
+        return p.host->phase() == Phase::ended && p.join->phase() == Phase::ended;
+    });
+    for (Session* s : {p.host.get(), p.join.get()}) {
+        EXPECT_EQ(s->endReason(), EndReason::outOfStep) << s->status();
+        EXPECT_NE(s->status().find("out of step at tick 40"), std::string::npos) << s->status();
+        ASSERT_FALSE(s->reportPath().empty()) << s->status();
+        std::ifstream in(s->reportPath());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(text.find("\"side\":\"host\",\"tick\":40,"), std::string::npos) << text.substr(0, 400);
+        EXPECT_NE(text.find("\"side\":\"join\",\"tick\":40,"), std::string::npos) << text.substr(0, 400);
+    }
+    EXPECT_LT(played.host.size(), 200U) << "the host went on after the games parted";
+    EXPECT_LT(played.join.size(), 200U) << "the joiner went on after the games parted";
+}
+
+// A flood of junk datagrams at the host's port does not stop a match: every turn's work is bounded.
+TEST(NetSession, FloodOfJunkDoesNotStallTheMatch)
+{
+    Pair p = connectPair();
+    const int junk = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(junk, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(p.host->port());
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::array<std::uint8_t, 512> payload{};
+    for (std::size_t i = 0; i < payload.size(); ++i) {
+        payload[i] = static_cast<std::uint8_t>(i * 7);
+    }
+    int sent = 0;
+    Played played;
+    long hostTicks = 0;
+    long joinTicks = 0;
+    pumpUntil(
+        [&] {
+            for (int i = 0; i < 200; ++i) {
+                sent += sendto(junk, payload.data(), payload.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+                               sizeof to) > 0;
+            }
+            p.turn();
+            for (Session* s : {p.host.get(), p.join.get()}) {
+                long& ran = s == p.host.get() ? hostTicks : joinTicks;
+                while (s->toStamp()) {
+                    s->stamp({});
+                }
+                while (s->ready()) {
+                    s->take();
+                    s->ran(static_cast<std::uint64_t>(++ran));
+                }
+            }
+        },
+        [&] { return (hostTicks >= 400 && joinTicks >= 400) || p.host->phase() == Phase::ended; },
+        std::chrono::milliseconds(20000));
+    close(junk);
+    EXPECT_GT(sent, 10000);
+    EXPECT_GE(hostTicks, 400) << p.host->status();
+    EXPECT_GE(joinTicks, 400) << p.join->status();
+    EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
+}
+
+TEST(NetEndpoint, AddressAndPortAreChecked)
+{
+    struct Case {
+        const char* text;
+        const char* host;
+        std::uint16_t port;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"192.168.1.20", "192.168.1.20", defaultPort, true},
+        {"example.org:5000", "example.org", 5000, true},
+        {"h:65535", "h", 65535, true},
+        {"h:0", "", 0, false},
+        {"h:65536", "", 0, false},
+        {"h:12ab", "", 0, false},
+        {":5000", "", 0, false},
+        {"a b:5000", "", 0, false},
+        {"-o;rm:1", "", 0, false},
+        {"", "", 0, false},
+    };
+    for (const Case& c : cases) {
+        const Endpoint e = parseEndpoint(c.text);
+        EXPECT_EQ(e.ok(), c.ok) << c.text << ": " << e.error;
+        if (c.ok) {
+            EXPECT_EQ(e.host, c.host) << c.text;
+            EXPECT_EQ(e.port, c.port) << c.text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace marvoke::net
