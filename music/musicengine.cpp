@@ -477,17 +477,8 @@ MusicEvent MusicEngine::poll()
         }
         if (check.fault != AudioFault::None) {
             // The tune stays, stopped where it was; Play and the next new game open the output again.
-            if (mode_ == MusicMode::Playing || mode_ == MusicMode::Paused) {
-                const std::lock_guard lock(renderMutex_);
-                if (mode_ == MusicMode::Playing) {
-                    held_ = std::min(playerTick(), length());
-                    fluid_player_stop(fluid_->player.get());
-                }
-                fluid_synth_all_sounds_off(fluid_->synth.get(), -1);
-                mode_ = MusicMode::Stopped;
-                event.changed = true;
-            }
-            setRunning(false);
+            event.changed = mode_ == MusicMode::Playing || mode_ == MusicMode::Paused;
+            static_cast<void>(stop());
             if (check.fault != told_) {
                 told_ = check.fault;
                 std::string text = check.fault == AudioFault::NoDevice

@@ -13,12 +13,14 @@
 #include "support/fake_audio.h"
 #include "music/musicengine.h"
 #include "music/soundfont.h"
+#include "support/music_driving.h"
 
 namespace marvoke {
 namespace {
 
 using test::FakeAudio;
 using test::FakeServer;
+using test::timed;
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -30,22 +32,9 @@ struct Rig {
     std::unique_ptr<MusicEngine> engine = std::make_unique<MusicEngine>(
         MusicOutput::AudioDevice, soundFontFolders(""), std::make_shared<FakeAudio>(server));
 
-    // Polls as the player's timer does, for up to limit; returns the failures told, in order.
     std::vector<std::string> pollFor(std::chrono::milliseconds limit, const std::function<bool()>& until = {})
     {
-        std::vector<std::string> told;
-        const auto end = Clock::now() + limit;
-        while (Clock::now() < end) {
-            const MusicEvent event = engine->poll();
-            if (!event.status.ok()) {
-                told.push_back(event.status.text);
-            }
-            if (until && until()) {
-                break;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return told;
+        return test::pollFor(*engine, limit, until);
     }
     bool rendersWithin(std::chrono::milliseconds limit)
     {
@@ -54,14 +43,6 @@ struct Rig {
         return server->frames > before + 4410;
     }
 };
-
-template <typename F>
-std::chrono::milliseconds timed(F&& f)
-{
-    const auto start = Clock::now();
-    f();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-}
 
 // Guards against a sound server that never answers the open freezing start-up, or its failure being told at
 // every poll, or a late open playing into a device that gave it up.

@@ -16,6 +16,7 @@
 
 #include "music/musicengine.h"
 #include "music/soundfont.h"
+#include "support/music_driving.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -25,6 +26,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using test::pollFor;
+using test::timed;
 namespace fs = std::filesystem;
 
 const std::string tunePath = MARVOKE_TUNE;
@@ -122,24 +125,6 @@ protected:
     }
     void TearDown() override { unsetenv("PULSE_SERVER"); }
 
-    // Polls as the player's timer does until until() holds or limit passes; returns the failures told.
-    std::vector<std::string> pollFor(MusicEngine& engine, std::chrono::milliseconds limit,
-        const std::function<bool()>& until = {})
-    {
-        std::vector<std::string> told;
-        const auto end = Clock::now() + limit;
-        while (Clock::now() < end) {
-            const MusicEvent event = engine.poll();
-            if (!event.status.ok()) {
-                told.push_back(event.status.text);
-            }
-            if (until && until()) {
-                break;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return told;
-    }
     // The tune moves on only as the server takes its samples.
     bool advances(MusicEngine& engine)
     {
@@ -151,14 +136,6 @@ protected:
     test::TempDir dir_;
     PrivateServer server_{dir_.path()};
 };
-
-template <typename F>
-std::chrono::milliseconds timed(F&& f)
-{
-    const auto start = Clock::now();
-    f();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-}
 
 // Guards against a stopped server freezing start-up, a new file or the end of the program, and against the music
 // staying away once the server goes on.
