@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ inline constexpr int sampleRate = 44100;
 inline constexpr int polyphony = 64;
 // Loud enough beside other programs' sound, with headroom for a dense tune.
 inline constexpr double gain = 0.4;
+// The last notes ring out at most this long after the tune's last event, then every sound stops: a voice the
+// synthesiser never releases would otherwise keep the tune from ending (the shipped tune rings out for 6.3 s).
+inline constexpr int ringOutSeconds = 8;
 }  // namespace musicsettings
 
 enum class MusicOutput { AudioDevice, Offline };
@@ -73,7 +77,8 @@ public:
     // Moves by whole bars (negative: back), held to the tune; keeps playing or standing as it was.
     MusicStatus step(int bars);
 
-    // Notices the end of the tune (the device then stands stopped at the end) and the fate of the audio output:
+    // Notices the end of the tune, once the player is done or the last notes have rung out for
+    // musicsettings::ringOutSeconds (the device then stands stopped at the end), and the fate of the audio output:
     // an output that could not be opened, stopped answering or went away is told once, and the device stands
     // stopped; Play opens the output again. A first open that finds no audio device at all closes the device.
     MusicEvent poll();
@@ -104,7 +109,8 @@ public:
 private:
     struct Fluid;
     MusicStatus fail(MusicFault fault, std::string text);
-    MusicStatus loadSoundFont(std::uint64_t logMark);
+    MusicStatus loadSoundFont(const std::vector<std::string>& candidates, std::uint64_t logMark);
+    [[nodiscard]] bool loadSoundFontFile(const std::string& path, bool fromMemory);
     void openAudio();
     void setRunning(bool running);
     void flushAudio();
@@ -127,6 +133,8 @@ private:
     AudioFault told_ = AudioFault::None;  // the last failure told, not told again until the output works
     MusicMode mode_ = MusicMode::NotOpen;
     int held_ = 0;  // the position while not playing
+    std::uint64_t& framesRendered_;  // by the audio thread or render(), under renderMutex_
+    std::optional<std::uint64_t> endReachedAt_;  // frames rendered when poll first saw the last event played
     std::vector<std::uint8_t> bytes_;
     TuneInfo tune_;
     std::string soundFont_;
