@@ -1,14 +1,49 @@
-// Entry point: the application object, the main window centred on the screen, and the event loop.
+// Entry point: the checks of the desktop, the application object, the main window placed on the screen, and the
+// event loop.
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
 #include "app/closesignals.h"
 #include "app/form1.h"
+#include "app/startup.h"
+
+namespace {
+
+bool platformArgument(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    if (!platformArgument(argc, argv)
+        && marvoke::displayMissing(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                   std::getenv("WAYLAND_DISPLAY"))) {
+        std::fprintf(stderr, "%s\n", marvoke::startuptexts::noDisplay);
+        return 1;
+    }
+    std::optional<marvoke::DisplayFailureExit> noDisplayExit(std::in_place);
     QApplication application(argc, argv);
+    noDisplayExit.reset();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (const auto why = marvoke::unsupportedScreen(screen->depth(), screen->devicePixelRatio())) {
+            std::fprintf(stderr, "%s\n", qPrintable(*why));
+            return 1;
+        }
+    }
     // One style everywhere, so the fixed layout looks and measures the same on every desktop.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setApplicationName("marvoke");
@@ -19,10 +54,7 @@ int main(int argc, char** argv)
     static_cast<void>(marvoke::closeWindowsOnSignals());
 
     marvoke::TForm1 Form1;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        Form1.move(area.center() - Form1.rect().center());
-    }
+    marvoke::placeOnScreen(Form1);
     Form1.show();
     return QApplication::exec();
 }

@@ -135,7 +135,7 @@ int runNetPeer(const NetPeerOptions& o)
                 }
                 const KeyFlags flags = in->keys.applied(keyflags(sim->state()));
                 calls.clear();
-                sim->play(*in);
+                sim->step(*in);
                 ++played;
                 play.ran(sim->state(), sim->random().generator().state());
                 if (trace) {

@@ -34,7 +34,7 @@ TickReport Simulator::step(const KeyChanges& keys)
     return show(match_.tick(TickInput{keys, settings_, false}));
 }
 
-TickReport Simulator::play(const TickInput& input)
+TickReport Simulator::step(const TickInput& input)
 {
     ++ticks_;
     settings_ = input.settings;

@@ -51,8 +51,8 @@ public:
     TickReport start();
     // One tick of the 50 ms timer with these key changes and the current settings().
     TickReport step(const KeyChanges& keys = {});
-    // One tick of an input made elsewhere (a network game's): its settings become settings().
-    TickReport play(const TickInput& input);
+    // One tick with an input made elsewhere (a network peer's); its settings become settings().
+    TickReport step(const TickInput& input);
     // "Start New!" between ticks.
     TickReport newgame();
 

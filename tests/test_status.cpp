@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
@@ -15,7 +16,9 @@
 
 #include "app/form1.h"
 #include "ui/gauge.h"
+#include "input/playerinput.h"
 #include "ui/keyboard.h"
+#include "ui/musicerror.h"
 #include "ui/winmessage.h"
 
 namespace marvoke {
@@ -56,6 +59,43 @@ TEST(WinMessageBoxTest, ShowsAModalBoxThatGoesAwayOnOk)
     EXPECT_TRUE(box.isNull());
     EXPECT_EQ(messages.openCount(), 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Fusion as an X11 desktop without its own theme gives it: icons on the standard buttons of dialogs.
+class ButtonIconsStyle : public QProxyStyle {
+public:
+    ButtonIconsStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+            ? 1
+            : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// Guards against the style's check-mark icon on the OK button of the game's boxes: the win box and the music's
+// error box both have a plain OK, also where the desktop puts icons on dialog buttons.
+TEST(WinMessageBoxTest, GameBoxesHaveAPlainOk)
+{
+    QApplication::setStyle(new ButtonIconsStyle);
+    QWidget owner;
+    owner.show();
+    TWinMessages wins(&owner);
+    wins.show("Player 1 Wins! total games won: 1");
+    TMusicErrors errors(&owner);
+    errors.show("Cannot find the file \"wildcat.mid\".");
+    for (const char* name : {"WinMessage", "MusicError"}) {
+        SCOPED_TRACE(name);
+        auto* box = owner.findChild<QMessageBox*>(name);
+        ASSERT_NE(box, nullptr);
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "OK");
+        EXPECT_TRUE(ok->icon().isNull());
+        closebox(box);
+    }
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
 }
 
 // Guards against a box that blocks the handler that opens it: opened from a timer's own slot, as the tick does, the
@@ -301,7 +341,8 @@ TEST_F(StatusFixture, TicksGoOnWhileTheBoxIsOpen)
 TEST_F(StatusFixture, KeysDoNotReachTheGameWhileTheBoxIsOpen)
 {
     KeyChanges keys;
-    KeyPreview preview(keys);
+    PlayerInput input(keys);
+    KeyPreview preview(input);
     qApp->installEventFilter(&preview);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

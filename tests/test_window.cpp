@@ -50,11 +50,15 @@ TEST_F(WindowFixture, FixedClientAreaAndGameArea)
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2) << "opens on the settings page";
     form.PageControl1->setCurrentWidget(form.TabSheet1);
     QTest::qWait(10);
-    // The status panel lies wholly inside its page, under the game area.
+    // The status panel starts right under the game area and reaches the page's bottom edge and both sides: no
+    // empty strip is left below it, and it is at least its design height of 54.
     const QRect panel = form.Panel1->geometry();
-    EXPECT_EQ(panel.height(), 54);
-    EXPECT_GE(panel.top(), form.PaintBox1->geometry().bottom());
-    EXPECT_LE(panel.bottom(), form.TabSheet1->height() - 1);
+    EXPECT_EQ(panel.top(), form.PaintBox1->geometry().bottom() + 1);
+    EXPECT_EQ(panel.bottom(), form.TabSheet1->height() - 1);
+    EXPECT_EQ(panel.left(), 0);
+    EXPECT_EQ(panel.width(), form.TabSheet1->width());
+    EXPECT_GE(panel.height(), 54);
+    EXPECT_EQ(form.PaintBox1->geometry().topLeft(), QPoint(4, 0)) << "the game area does not move";
     EXPECT_EQ(form.PaintBox1->size(), QSize(785, 372)) << "the game page must not squeeze the game area";
     EXPECT_EQ(form.PageControl1->tabText(0), "Game window");
     EXPECT_EQ(form.PageControl1->tabText(1), "Settings, Statistics and game instructions");
@@ -160,7 +164,7 @@ TEST_F(WindowFixture, CaptionsRangesAndDefaults)
     }
 }
 
-// Guards against a help text that leaves out a key or a section.
+// Guards against a help text that leaves out a key or a section, or promises what the game does not do.
 TEST_F(WindowFixture, HelpTextCoversKeysNoticeAndTips)
 {
     const QString text = form.Memo1->toPlainText();
@@ -169,9 +173,16 @@ TEST_F(WindowFixture, HelpTextCoversKeysNoticeAndTips)
                              "\"Computer Shooting abilities:\""}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     }
-    for (const char* key : {"Q =", "A =", "C =", "X =", "V =", "Z =", "7 =", "4 =", "3 =", "2 =", "+ =", "1 ="}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
+    for (const char* line : {"Q = turn the cannon up", "A = turn the cannon down", "C = move right", "X = move left",
+                             "V = charge", "Z = fire a super shot", "Keypad 7 or I = turn the cannon up",
+                             "Keypad 4 or K = turn the cannon down", "Keypad 3 or L = move right",
+                             "Keypad 2 or J = move left", "Keypad + or U = charge", "Keypad 1 or O = fire a super",
+                             "Start pauses", "\"Controls\" page"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
     }
+    // The game refuses an 8-bit display at start (its widgets cannot paint there): the notice must not promise it.
+    EXPECT_FALSE(text.contains("works with 256 colours")) << text.toStdString();
+    EXPECT_TRUE(text.contains("of 256 colours it does not start")) << text.toStdString();
 }
 
 // Guards against the skill controls not following the right player's choice.

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "ui/gamebox.h"
+
 namespace marvoke {
 
 TWinMessages::TWinMessages(QWidget* owner) : QObject(owner), owner_(owner) {}
@@ -14,11 +16,8 @@ void TWinMessages::show(const QString& text)
         newest()->setText(text);
         return;
     }
-    // Parented to the window so it never outlives it; deleted as soon as it is closed.
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                                QMessageBox::Ok, owner_);
+    QMessageBox* box = newGameBox(QMessageBox::NoIcon, text, owner_);
     box->setObjectName("WinMessage");
-    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     connect(box, &QDialog::finished, this, [this, box] { forget(box); });
     open_.append(box);
