@@ -575,6 +575,7 @@ void TForm1::buildNetworkPage()
     NetworkBox1->setGeometry(8, 8, 385, 170);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/marvoke";
     netsection_ = new NetSection(driver_, random_, NetworkBox1, folder);
+    netsection_->setcontrols([this] { return settingvalues(); });
     connect(netsection_, &NetSection::started, this, &TForm1::networkStarted);
     connect(netsection_, &NetSection::sharedChanged, this, &TForm1::networkShared);
     connect(netsection_, &NetSection::ended, this, &TForm1::networkEnded);

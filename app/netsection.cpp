@@ -53,7 +53,7 @@ bool NetSection::host(int port)
         [this] {
             net::StartInfo s;
             s.seed = clockSeed();
-            const SettingValues& v = driver_.match().settings();
+            const SettingValues v = controls_ ? controls_() : driver_.match().settings();
             s.settings = net::MatchSettings{v.spinEdit1, v.spinEdit2, v.spinEdit3, v.trackBar1, v.trackBar2,
                                             v.checkBox1};
             s.paused = v.checkBox2;
@@ -135,11 +135,16 @@ void NetSection::pump()
         start.width = driver_.match().settings().width;
         start.height = driver_.match().settings().height;
         driver_.start(start);
+        // The computer's walk direction outlives new games and is all a start leaves as it was; the computer is
+        // off in a network game, so both sides set it alike.
+        driver_.state().aimovedir = 0;
         driver_.setsource(this);
         playing_ = true;
         handedOut_ = false;
-        sentKeys_ = {};
-        sentNewgame_ = false;
+        seenKeys_ = {};
+        pendingKeys_ = {};
+        seenNewgame_ = false;
+        pendingNewgame_ = false;
         lastShared_ = play_->shared();
         emit started();
     }
@@ -180,34 +185,34 @@ std::optional<TickInput> NetSection::next(const TickInput& local)
         return std::nullopt;
     }
     play_->session().service(0);
-    // The driver gives the key changes since the last tick until one runs: only what is new since the last stamp
-    // goes out.
-    net::LocalInput in;
+    // The driver gives the key changes since its last tick until one runs, and forgets them once one has run,
+    // whether or not they were stamped yet: what is new since the last call waits here for its stamp.
     const net::ShipKeys own = net::ownShipKeys(local.keys, play_->ownShip());
-    net::ShipKeys fresh;
     for (int i = 0; i < net::keyCount; ++i) {
-        if (own.at(i) != net::KeyEvent::none && own.at(i) != sentKeys_.at(i)) {
-            fresh.set(i, own.at(i));
+        if (own.at(i) != net::KeyEvent::none && own.at(i) != seenKeys_.at(i)) {
+            pendingKeys_.set(i, own.at(i));
+            seenKeys_.set(i, own.at(i));
         }
     }
-    net::addShipKeys(in.keys, play_->ownShip(), fresh);
+    if (local.newgame && !seenNewgame_) {
+        pendingNewgame_ = true;
+        seenNewgame_ = true;
+    }
+    net::LocalInput in;
+    net::addShipKeys(in.keys, play_->ownShip(), pendingKeys_);
     in.settings = local.settings;
-    in.newgame = local.newgame && !sentNewgame_;
+    in.newgame = pendingNewgame_;
     const bool due = play_->due().has_value();
     std::optional<TickInput> out = play_->next(in);
     if (due) {
-        for (int i = 0; i < net::keyCount; ++i) {
-            if (fresh.at(i) != net::KeyEvent::none) {
-                sentKeys_.set(i, fresh.at(i));
-            }
-        }
-        sentNewgame_ = sentNewgame_ || local.newgame;
+        pendingKeys_ = {};
+        pendingNewgame_ = false;
     }
     if (!out) {
         return std::nullopt;
     }
-    sentKeys_ = {};
-    sentNewgame_ = false;
+    seenKeys_ = {};
+    seenNewgame_ = false;
     out->settings.width = local.settings.width;
     out->settings.height = local.settings.height;
     handedOut_ = true;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,8 +35,11 @@ public:
     // The match is the network's: its ticks come from next().
     bool playing() const { return playing_; }
     net::Role role() const { return play_ ? play_->session().role() : net::Role::host; }
-    // The settings in effect, which the joiner's controls show.
-    const SettingValues& shared() const { return play_->shared(); }
+    // The settings in effect in the network match (the last one's, once it is over), which the joiner's
+    // controls show.
+    const SettingValues& shared() const { return lastShared_; }
+    // Where the host reads its controls when a player joins: they make the match's settings.
+    void setcontrols(std::function<SettingValues()> controls) { controls_ = std::move(controls); }
     QString status() const;
     bool stalled() const { return stalled_; }
     net::Session* session() { return play_ ? &play_->session() : nullptr; }
@@ -69,11 +73,14 @@ private:
     bool playing_ = false;
     bool handedOut_ = false;  // a tick was given and has not been hashed yet
     bool stalled_ = false;
-    // What has been stamped since the last tick ran: the driver hands the same key changes until a tick runs.
-    net::ShipKeys sentKeys_;
-    bool sentNewgame_ = false;
+    // The driver's key changes already seen since its last tick, and those seen but not yet stamped.
+    net::ShipKeys seenKeys_;
+    net::ShipKeys pendingKeys_;
+    bool seenNewgame_ = false;
+    bool pendingNewgame_ = false;
     SettingValues lastShared_;
     QString lastStatus_;
+    std::function<SettingValues()> controls_;
 };
 
 }  // namespace marvoke
