@@ -22,7 +22,9 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdio>
 
+#include "app/replaysection.h"
 #include "render/pictures.h"
 #include "render/spritelayer.h"
 #include "ui/gauge.h"
@@ -30,6 +32,7 @@
 #include "ui/mediaplayer.h"
 #include "ui/musicerror.h"
 #include "ui/opendialog.h"
+#include "ui/replaybox.h"
 #include "ui/spinedit.h"
 #include "ui/winmessage.h"
 
@@ -182,8 +185,12 @@ TForm1::TForm1()
     TabSheet2->setObjectName("TabSheet2");
     PageControl1->addTab(TabSheet1, "Game window");
     PageControl1->addTab(TabSheet2, "Settings, Statistics and game instructions");
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName("TabSheet3");
+    PageControl1->addTab(TabSheet3, "Network and replays");
     buildGamePage();
     buildSettingsPage();
+    buildReplaysPage();
     connect(MediaPlayer1, &TMediaPlayer::failed, musicerrors_, &TMusicErrors::show);
     PageControl1->setCurrentWidget(TabSheet2);
 
@@ -335,6 +342,19 @@ void TForm1::buildSettingsPage()
     Memo1->setPlainText(helpText());
 }
 
+void TForm1::buildReplaysPage()
+{
+    // The replays on the left; the network box goes into NetworkArea on the right.
+    auto* layout = new QHBoxLayout(TabSheet3);
+    layout->setContentsMargins(8, 8, 8, 8);
+    replays_ = new ReplaySection(*this, random_, TabSheet3);
+    layout->addWidget(replays_->box(), 1);
+    NetworkArea = new QWidget(TabSheet3);
+    NetworkArea->setObjectName("NetworkArea");
+    new QVBoxLayout(NetworkArea);
+    layout->addWidget(NetworkArea, 1);
+}
+
 SettingValues TForm1::settingvalues() const
 {
     SettingValues v;
@@ -446,16 +466,23 @@ void TForm1::FormShow()
     if (musicOk(MediaPlayer1->Open())) {
         musicOk(MediaPlayer1->Play());
     }
-    random_.reseed(clockSeed());
+    const std::uint64_t seed = clockSeed();
+    random_.generator().reseed(seed);
     // The game area keeps the size it has now: the off-screen picture is made once, at this size.
     driver_.start(settingvalues());
+    replays_->sessionstarted(seed);
     started_ = true;
+    if (!startreplay_.isEmpty() && !replays_->watch(startreplay_)) {
+        // Asked for on the command line: the reason goes to the terminal too.
+        std::fprintf(stderr, "marvoke: %s\n", qPrintable(replays_->lasterror()));
+    }
     // The first tick comes a whole interval after start-up, however long opening the music took.
     Timer1->start();
 }
 
 void TForm1::FormHide()
 {
+    replays_->closing();
     hidden_ = true;
     Timer1->stop();
     driver_.stop();
@@ -464,6 +491,7 @@ void TForm1::FormHide()
 void TForm1::BitBtn1Click()
 {
     driver_.newgame(settingvalues());
+    replays_->newgameplayed();
 }
 
 void TForm1::BitBtn2Click()
@@ -493,7 +521,13 @@ void TForm1::Timer1Timer()
     if (!started_ || hidden_) {
         return;
     }
-    driver_.tick(settingvalues());
+    // A replay plays faster by running more ticks per timer tick, each one drawn as usual.
+    const int ticks = replays_->watching() ? replays_->speed() : 1;
+    for (int i = 0; i < ticks; ++i) {
+        if (const std::optional<TickReport> report = driver_.tick(settingvalues())) {
+            replays_->ticked(*report);
+        }
+    }
 }
 
 void TForm1::PaintBox1Paint()

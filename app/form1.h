@@ -9,6 +9,7 @@
 #include "game/settings.h"
 #include "render/sheets.h"
 #include "music/musicengine.h"
+#include "replay/tape.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -32,6 +33,7 @@ class TMusicErrors;
 class TOpenDialog;
 class TSpinEdit;
 class TWinMessages;
+class ReplaySection;
 
 // The game area: its paint event shows the off-screen picture.
 class TPaintBox : public QWidget {
@@ -95,11 +97,18 @@ public:
     void setTuneFolder(const QString& folder) { tuneFolder_ = folder; }
     GameState& game() { return driver_.state(); }
     MatchDriver& driver() { return driver_; }
+    // The kept matches and watching them.
+    ReplaySection& replays() { return *replays_; }
+    // A replay to watch as soon as start-up has run (marvoke --replay FILE).
+    void setStartReplay(const QString& path) { startreplay_ = path; }
+    // Where the replays page puts the network box.
+    QWidget* NetworkArea;
 
     // Controls, named as the game refers to them.
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QWidget* TabSheet2;
+    QWidget* TabSheet3;  // "Network and replays"
 
     TPaintBox* PaintBox1;
     QFrame* Panel1;
@@ -163,9 +172,10 @@ protected:
 private:
     void buildGamePage();
     void buildSettingsPage();
+    void buildReplaysPage();
     void nameControls();
 
-    Pcg32 random_;
+    replay::TappedRandom random_;  // the game's generator, which the match recorder looks back into
     SpriteSheets sheets_ = loadspritesheets();  // loaded with the window, unchanged for the whole run
     MatchDriver driver_;                        // the match and its picture, from the first show to the hide
     bool started_ = false;  // FormShow has run to its end
@@ -174,6 +184,8 @@ private:
     KeyPreview* keypreview_;     // the players' keys, whatever control has the focus; owned by the window
     TMusicErrors* musicerrors_;  // the music's error box, owned by the window
     QString tuneFolder_;
+    ReplaySection* replays_;
+    QString startreplay_;
 
     // Shows a failed music operation's text; true when it succeeded.
     bool musicOk(const MusicStatus& status);
