@@ -189,9 +189,6 @@ TForm1::TForm1()
     TabSheet2->setObjectName("TabSheet2");
     PageControl1->addTab(TabSheet1, "Game window");
     PageControl1->addTab(TabSheet2, "Settings, Statistics and game instructions");
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName("TabSheet3");
-    PageControl1->addTab(TabSheet3, "Network and replays");
     buildGamePage();
     buildSettingsPage();
     buildControlsPage();
@@ -398,12 +395,15 @@ void TForm1::buildSettingsPage()
 
 void TForm1::buildReplaysPage()
 {
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName("TabSheet4");
+    PageControl1->addTab(TabSheet4, "Network and replays");
     // The replays on the left; the network box goes into NetworkArea on the right.
-    auto* layout = new QHBoxLayout(TabSheet3);
+    auto* layout = new QHBoxLayout(TabSheet4);
     layout->setContentsMargins(8, 8, 8, 8);
-    replays_ = new ReplaySection(*this, random_, TabSheet3);
+    replays_ = new ReplaySection(*this, random_, TabSheet4);
     layout->addWidget(replays_->box(), 1);
-    NetworkArea = new QWidget(TabSheet3);
+    NetworkArea = new QWidget(TabSheet4);
     NetworkArea->setObjectName("NetworkArea");
     new QVBoxLayout(NetworkArea);
     layout->addWidget(NetworkArea, 1);

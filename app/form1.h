@@ -116,7 +116,7 @@ public:
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QWidget* TabSheet2;
-    QWidget* TabSheet3;  // "Network and replays"
+    QWidget* TabSheet4;  // "Network and replays"
 
     TPaintBox* PaintBox1;
     QFrame* Panel1;
