@@ -567,6 +567,32 @@ void collectPresets(Usage& usage, TuneInfo& tune)
     tune.presets.assign(presets.begin(), presets.end());
 }
 
+// Ticks per quarter note as the player counts them; SMPTE time also gives the tempo that keeps its ticks' length.
+MidiCheck readDivision(std::uint32_t division, Reading& reading, int& tempo)
+{
+    if ((division & smpteDivision) == 0) {
+        if (division == 0) {
+            return failure(MidiFault::Damaged, "a division of zero ticks per quarter note");
+        }
+        reading.tune.division = static_cast<int>(division);
+        return {};
+    }
+    const int framesPerSecond = 0x100 - static_cast<int>(division >> 8);
+    const int ticksPerFrame = static_cast<int>(division & 0xFFU);
+    const std::optional<FixedTempo> fixed = smpteTempo(framesPerSecond, ticksPerFrame);
+    if (!fixed) {
+        return failure(MidiFault::Damaged, "an unknown SMPTE rate of " + std::to_string(framesPerSecond) + " frames a second");
+    }
+    if (ticksPerFrame == 0) {
+        return failure(MidiFault::Damaged, "a division of zero ticks per frame");
+    }
+    reading.smpte = true;
+    reading.mustNormalise = true;
+    reading.tune.division = fixed->division;
+    tempo = fixed->microsecondsPerQuarter;
+    return {};
+}
+
 // The header's fields, held to what the player takes; pos is left after the header however long it is.
 MidiCheck readHeader(std::span<const std::uint8_t> bytes, Reading& reading, std::size_t& pos)
 {
@@ -593,24 +619,8 @@ MidiCheck readHeader(std::span<const std::uint8_t> bytes, Reading& reading, std:
         return failure(MidiFault::Damaged, "it declares no track");
     }
     int tempo = 0;
-    if ((division & smpteDivision) != 0) {
-        const int framesPerSecond = 0x100 - static_cast<int>(division >> 8);
-        const int ticksPerFrame = static_cast<int>(division & 0xFFU);
-        const std::optional<FixedTempo> fixed = smpteTempo(framesPerSecond, ticksPerFrame);
-        if (!fixed) {
-            return failure(MidiFault::Damaged, "an unknown SMPTE rate of " + std::to_string(framesPerSecond) + " frames a second");
-        }
-        if (ticksPerFrame == 0) {
-            return failure(MidiFault::Damaged, "a division of zero ticks per frame");
-        }
-        reading.smpte = true;
-        reading.mustNormalise = true;
-        tune.division = fixed->division;
-        tempo = fixed->microsecondsPerQuarter;
-    } else if (division == 0) {
-        return failure(MidiFault::Damaged, "a division of zero ticks per quarter note");
-    } else {
-        tune.division = static_cast<int>(division);
+    if (MidiCheck bad = readDivision(division, reading, tempo); !bad.ok()) {
+        return bad;
     }
     const int tracks = std::min(tune.tracks, tunelimits::maxTracks);
     reading.mustNormalise = reading.mustNormalise || tracks != tune.tracks;
@@ -671,28 +681,14 @@ void writeSurplus(Reading& reading)
     writer.endTrack();
 }
 
-}  // namespace
-
-MidiCheck checkMidi(std::span<const std::uint8_t> bytes)
+// Every track the header declares, read and written to the normalised copy: the ones the player holds as
+// they are, the surplus merged into the last one it holds.
+MidiCheck readTracks(std::span<const std::uint8_t> bytes, Reading& reading, std::size_t pos)
 {
-    if (bytes.empty()) {
-        return failure(MidiFault::Empty, {});
-    }
-    if (bytes.size() > tunelimits::maxFileBytes) {
-        return failure(MidiFault::TooLarge, std::to_string(bytes.size()));
-    }
-    if (bytes.size() < 4 || std::memcmp(bytes.data(), "MThd", 4) != 0) {
-        return failure(MidiFault::NotMidi, {});
-    }
-    Reading reading;
-    std::size_t pos = 0;
-    if (MidiCheck bad = readHeader(bytes, reading, pos); !bad.ok()) {
-        return bad;
-    }
-    TuneInfo& tune = reading.tune;
-    const int direct = tune.tracks > tunelimits::maxTracks ? tunelimits::maxTracks - 1 : tune.tracks;
-    for (int track = 0; track < tune.tracks; ++track) {
-        const std::string name = "track " + std::to_string(track + 1) + " of " + std::to_string(tune.tracks);
+    const int tracks = reading.tune.tracks;
+    const int direct = tracks > tunelimits::maxTracks ? tunelimits::maxTracks - 1 : tracks;
+    for (int track = 0; track < tracks; ++track) {
+        const std::string name = "track " + std::to_string(track + 1) + " of " + std::to_string(tracks);
         std::span<const std::uint8_t> body;
         if (MidiCheck bad = nextTrack(bytes, name, reading, pos, body); !bad.ok()) {
             return bad;
@@ -712,10 +708,35 @@ MidiCheck checkMidi(std::span<const std::uint8_t> bytes)
             reading.writer.endTrack();
         }
     }
-    if (direct < tune.tracks) {
+    if (direct < tracks) {
         writeSurplus(reading);
-        tune.tracks = tunelimits::maxTracks;
+        reading.tune.tracks = tunelimits::maxTracks;
     }
+    return {};
+}
+
+}  // namespace
+
+MidiCheck checkMidi(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.empty()) {
+        return failure(MidiFault::Empty, {});
+    }
+    if (bytes.size() > tunelimits::maxFileBytes) {
+        return failure(MidiFault::TooLarge, std::to_string(bytes.size()));
+    }
+    if (bytes.size() < 4 || std::memcmp(bytes.data(), "MThd", 4) != 0) {
+        return failure(MidiFault::NotMidi, {});
+    }
+    Reading reading;
+    std::size_t pos = 0;
+    if (MidiCheck bad = readHeader(bytes, reading, pos); !bad.ok()) {
+        return bad;
+    }
+    if (MidiCheck bad = readTracks(bytes, reading, pos); !bad.ok()) {
+        return bad;
+    }
+    TuneInfo& tune = reading.tune;
     if (reading.writer.bytes().size() > tunelimits::maxFileBytes) {
         return failure(MidiFault::Unsupported, "in the form the player takes it would be larger than "
                 + std::to_string(tunelimits::maxFileBytes) + " bytes");
