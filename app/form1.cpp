@@ -25,7 +25,9 @@
 
 #include "app/netsection.h"
 #include <cmath>
+#include <cstdio>
 
+#include "app/replaysection.h"
 #include "render/pictures.h"
 #include "render/spritelayer.h"
 #include "input/playerinput.h"
@@ -36,6 +38,7 @@
 #include "ui/musicerror.h"
 #include "ui/networkbox.h"
 #include "ui/opendialog.h"
+#include "ui/replaybox.h"
 #include "ui/spinedit.h"
 #include "ui/winmessage.h"
 
@@ -192,6 +195,7 @@ TForm1::TForm1()
     buildGamePage();
     buildSettingsPage();
     buildControlsPage();
+    buildReplaysPage();
     buildNetworkPage();
     connect(MediaPlayer1, &TMediaPlayer::failed, musicerrors_, &TMusicErrors::show);
     PageControl1->setCurrentWidget(TabSheet2);
@@ -393,6 +397,22 @@ void TForm1::buildSettingsPage()
     Memo1->setPlainText(helpText());
 }
 
+void TForm1::buildReplaysPage()
+{
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName("TabSheet4");
+    PageControl1->addTab(TabSheet4, "Network and replays");
+    // The replays on the left; the network box goes into NetworkArea on the right.
+    auto* layout = new QHBoxLayout(TabSheet4);
+    layout->setContentsMargins(8, 8, 8, 8);
+    replays_ = new ReplaySection(*this, random_, TabSheet4);
+    layout->addWidget(replays_->box(), 1);
+    NetworkArea = new QWidget(TabSheet4);
+    NetworkArea->setObjectName("NetworkArea");
+    new QVBoxLayout(NetworkArea);
+    layout->addWidget(NetworkArea, 1);
+}
+
 SettingValues TForm1::settingvalues() const
 {
     SettingValues v;
@@ -505,9 +525,11 @@ void TForm1::FormShow()
     if (musicOk(MediaPlayer1->Open())) {
         musicOk(MediaPlayer1->Play());
     }
-    random_.reseed(clockSeed());
+    const std::uint64_t seed = clockSeed();
+    random_.generator().reseed(seed);
     // The game area keeps the size it has now: the off-screen picture is made once, at this size.
     driver_.start(settingvalues());
+    replays_->sessionstarted(seed);
     started_ = true;
     if (!controlsproblem_.isEmpty()) {
         // Told once, without stopping the game: the defaults are in force meanwhile.
@@ -519,12 +541,17 @@ void TForm1::FormShow()
         box->show();
         controlsproblem_.clear();
     }
+    if (!startreplay_.isEmpty() && !replays_->watch(startreplay_)) {
+        // Asked for on the command line: the reason goes to the terminal too.
+        std::fprintf(stderr, "marvoke: %s\n", qPrintable(replays_->lasterror()));
+    }
     // The first tick comes a whole interval after start-up, however long opening the music took.
     Timer1->start();
 }
 
 void TForm1::FormHide()
 {
+    replays_->closing();
     hidden_ = true;
     netsection_->leave();
     Timer1->stop();
@@ -534,6 +561,7 @@ void TForm1::FormHide()
 void TForm1::BitBtn1Click()
 {
     driver_.newgame(settingvalues());
+    replays_->newgameplayed();
 }
 
 void TForm1::BitBtn2Click()
@@ -563,18 +591,30 @@ void TForm1::Timer1Timer()
     if (!started_ || hidden_) {
         return;
     }
-    driver_.tick(settingvalues());
+    // A replay plays faster by running more ticks per timer tick, each one drawn as usual.
+    const int ticks = replays_->watching() ? replays_->speed() : 1;
+    for (int i = 0; i < ticks; ++i) {
+        if (const std::optional<TickReport> report = driver_.tick(settingvalues())) {
+            replays_->ticked(*report);
+        }
+    }
 }
 
 void TForm1::buildNetworkPage()
 {
-    TabSheet4 = new QWidget;
-    TabSheet4->setObjectName("TabSheet4");
-    PageControl1->addTab(TabSheet4, "Network and replays");
-    NetworkBox1 = new TNetworkBox(TabSheet4);
-    NetworkBox1->setGeometry(8, 8, 385, 170);
+    NetworkBox1 = new TNetworkBox(NetworkArea);
+    auto* column = qobject_cast<QVBoxLayout*>(NetworkArea->layout());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(NetworkBox1);
+    column->addStretch(1);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/marvoke";
-    netsection_ = new NetSection(driver_, random_, NetworkBox1, folder);
+    // A replay being watched ends before a network game begins; none can be started while one is set up or
+    // played, since it would take the match from the network. These run before the section's own handlers.
+    connect(NetworkBox1, &TNetworkBox::hostRequested, this, [this] { stopwatchingfornetwork(); });
+    connect(NetworkBox1, &TNetworkBox::joinRequested, this, [this] { stopwatchingfornetwork(); });
+    netsection_ = new NetSection(driver_, random_.generator(), NetworkBox1, folder);
+    connect(netsection_, &NetSection::statusChanged, this,
+            [this] { replays_->box()->setEnabled(!netsection_->active()); });
     netsection_->setcontrols([this] { return settingvalues(); });
     connect(netsection_, &NetSection::started, this, &TForm1::networkStarted);
     connect(netsection_, &NetSection::sharedChanged, this, &TForm1::networkShared);
@@ -592,6 +632,13 @@ void TForm1::buildNetworkPage()
     netMessageTimer_->setSingleShot(true);
     netMessageTimer_->setInterval(6000);
     connect(netMessageTimer_, &QTimer::timeout, NetMessage, &QLabel::hide);
+}
+
+void TForm1::stopwatchingfornetwork()
+{
+    if (replays_->watching()) {
+        replays_->stopwatching();
+    }
 }
 
 void TForm1::setNetworkControls(bool network)
@@ -616,6 +663,8 @@ void TForm1::networkStarted()
     Label18->setText("0");
     Label21->setText("0");
     networkShared(true);
+    // The network match is kept like any other, from its own start.
+    replays_->sessionstarted(netsection_->seed());
     NetMessage->hide();
     PageControl1->setCurrentWidget(TabSheet1);
 }

@@ -11,6 +11,7 @@
 #include "input/gamepads.h"
 #include "render/sheets.h"
 #include "music/musicengine.h"
+#include "replay/tape.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -38,6 +39,7 @@ class TMusicErrors;
 class TOpenDialog;
 class TSpinEdit;
 class TWinMessages;
+class ReplaySection;
 
 // The game area: its paint event shows the off-screen picture.
 class TPaintBox : public QWidget {
@@ -101,6 +103,12 @@ public:
     void setTuneFolder(const QString& folder) { tuneFolder_ = folder; }
     GameState& game() { return driver_.state(); }
     MatchDriver& driver() { return driver_; }
+    // The kept matches and watching them.
+    ReplaySection& replays() { return *replays_; }
+    // A replay to watch as soon as start-up has run (marvoke --replay FILE).
+    void setStartReplay(const QString& path) { startreplay_ = path; }
+    // Where the replays page puts the network box.
+    QWidget* NetworkArea;
     PlayerInput& input() { return *input_; }
     Gamepads& gamepads() { return gamepads_; }
     // Drains the pads' events; the pad timer calls it every few milliseconds.
@@ -181,6 +189,7 @@ protected:
 private:
     void buildGamePage();
     void buildSettingsPage();
+    void buildReplaysPage();
     void nameControls();
 
     // The network game's effects on the window: who owns the controls, and what the game area says.
@@ -190,8 +199,9 @@ private:
     void networkStall(bool stalled);
     void buildNetworkPage();
     void setNetworkControls(bool network);
+    void stopwatchingfornetwork();
 
-    Pcg32 random_;
+    replay::TappedRandom random_;  // the game's generator, which the match recorder looks back into
     SpriteSheets sheets_ = loadspritesheets();  // loaded with the window, unchanged for the whole run
     MatchDriver driver_;                        // the match and its picture, from the first show to the hide
     NetSection* netsection_ = nullptr;
@@ -208,6 +218,8 @@ private:
     void buildControlsPage();
     void controlschanged(const Controls& controls);
     QString tuneFolder_;
+    ReplaySection* replays_;
+    QString startreplay_;
 
     // Shows a failed music operation's text; true when it succeeded.
     bool musicOk(const MusicStatus& status);

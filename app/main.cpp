@@ -1,8 +1,9 @@
-// Entry point: the checks of the desktop, the application object, the main window placed on the screen, and the
+// Entry point: the command line, the checks of the desktop, the application object, the main window placed on the screen, and the
 // event loop.
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTabWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,9 @@
 #include <optional>
 
 #include "app/closesignals.h"
+#include "app/commandline.h"
 #include "app/form1.h"
+#include "app/netsection.h"
 #include "app/startup.h"
 
 namespace {
@@ -29,6 +32,16 @@ bool platformArgument(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    // Read before anything else, so that --help and a mistyped option are answered without a display.
+    const marvoke::CommandLineParse command = marvoke::parsecommandline(arguments);
+    if (!command.options) {
+        std::fputs(command.text.toLocal8Bit().constData(), command.exitcode == 0 ? stdout : stderr);
+        return command.exitcode;
+    }
     if (!platformArgument(argc, argv)
         && marvoke::displayMissing(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                                    std::getenv("WAYLAND_DISPLAY"))) {
@@ -54,7 +67,17 @@ int main(int argc, char** argv)
     static_cast<void>(marvoke::closeWindowsOnSignals());
 
     marvoke::TForm1 Form1;
+    Form1.setStartReplay(command.options->replay);
     marvoke::placeOnScreen(Form1);
     Form1.show();
+    // A network game asked for on the command line starts from the network page, where its status line is.
+    const marvoke::CommandLine& options = *command.options;
+    if (options.host || !options.join.isEmpty()) {
+        Form1.PageControl1->setCurrentWidget(Form1.TabSheet4);
+        const bool ok = options.host ? Form1.network()->host(*options.host) : Form1.network()->join(options.join);
+        if (!ok) {
+            std::fprintf(stderr, "marvoke: %s\n", qPrintable(Form1.network()->status()));
+        }
+    }
     return QApplication::exec();
 }

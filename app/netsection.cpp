@@ -131,6 +131,7 @@ void NetSection::pump()
     if (const std::optional<std::uint64_t> seed = play_->takeStart()) {
         // Both sides start the same match: the host's seed and settings, the win counts at 0.
         random_.reseed(*seed);
+        seed_ = *seed;
         SettingValues start = play_->shared();
         start.width = driver_.match().settings().width;
         start.height = driver_.match().settings().height;

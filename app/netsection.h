@@ -42,6 +42,8 @@ public:
     void setcontrols(std::function<SettingValues()> controls) { controls_ = std::move(controls); }
     QString status() const;
     bool stalled() const { return stalled_; }
+    // The seed the last network match started from.
+    std::uint64_t seed() const { return seed_; }
     net::Session* session() { return play_ ? &play_->session() : nullptr; }
 
     std::optional<TickInput> next(const TickInput& local) override;
@@ -71,6 +73,7 @@ private:
     QTimer* pumpTimer_;
     std::unique_ptr<net::NetPlay> play_;
     bool playing_ = false;
+    std::uint64_t seed_ = 0;
     bool handedOut_ = false;  // a tick was given and has not been hashed yet
     bool stalled_ = false;
     // The driver's key changes already seen since its last tick, and those seen but not yet stamped.
