@@ -54,21 +54,12 @@ bool NetSection::host(int port)
             net::StartInfo s;
             s.seed = clockSeed();
             const SettingValues v = controls_ ? controls_() : driver_.match().settings();
-            s.settings = net::MatchSettings{v.spinEdit1, v.spinEdit2, v.spinEdit3, v.trackBar1, v.trackBar2,
-                                            v.checkBox1};
+            s.settings = net::matchSettings(v);
             s.paused = v.checkBox2;
             return s;
         },
         config, error);
-    if (!session) {
-        setstatus(QString::fromStdString(error));
-        return false;
-    }
-    play_ = std::make_unique<net::NetPlay>(std::move(session));
-    box_->setActive(true);
-    pumpTimer_->start();
-    pump();
-    return true;
+    return begin(std::move(session), error);
 }
 
 bool NetSection::join(const QString& address)
@@ -84,7 +75,11 @@ bool NetSection::join(const QString& address)
     net::SessionConfig config;
     config.reportFolder = reportFolder_.toStdString();
     std::string error;
-    auto session = net::Session::join(e.host, e.port, config, error);
+    return begin(net::Session::join(e.host, e.port, config, error), error);
+}
+
+bool NetSection::begin(std::unique_ptr<net::Session> session, const std::string& error)
+{
     if (!session) {
         setstatus(QString::fromStdString(error));
         return false;

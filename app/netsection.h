@@ -62,6 +62,7 @@ signals:
     void stallChanged(bool stalled);
 
 private:
+    bool begin(std::unique_ptr<net::Session> session, const std::string& error);
     void pump();
     void finish();
     void setstatus(const QString& text);

@@ -5,12 +5,12 @@
 
 namespace marvoke::net {
 
-namespace {
-
 MatchSettings matchSettings(const SettingValues& v)
 {
     return MatchSettings{v.spinEdit1, v.spinEdit2, v.spinEdit3, v.trackBar1, v.trackBar2, v.checkBox1};
 }
+
+namespace {
 
 void store(const MatchSettings& m, SettingValues& v)
 {

@@ -31,6 +31,9 @@ void addShipKeys(KeyChanges& keys, int ship, ShipKeys changes);
 // The changes for this side's own ship from either player's keys; its own keys win where both changed a flag.
 ShipKeys ownShipKeys(const KeyChanges& keys, int own);
 
+// The settings of the controls that the host's govern.
+MatchSettings matchSettings(const SettingValues& v);
+
 // The hash both sides compare: the game state's and the generator's.
 std::uint64_t matchHash(const GameState& s, std::uint64_t randomState);
 

@@ -52,12 +52,7 @@ net::StartInfo startFrom(const SimConfig& c)
 {
     net::StartInfo s;
     s.seed = c.seed;
-    s.settings.superShots = c.settings.spinEdit1;
-    s.settings.rechargeEvery = c.settings.spinEdit2;
-    s.settings.tankSpeed = c.settings.spinEdit3;
-    s.settings.computerSkill = c.settings.trackBar1;
-    s.settings.bulletPower = c.settings.trackBar2;
-    s.settings.bouncingWalls = c.settings.checkBox1;
+    s.settings = net::matchSettings(c.settings);
     s.paused = c.settings.checkBox2;
     return s;
 }
