@@ -5,6 +5,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <chrono>
+
 #include "ui/networkbox.h"
 
 namespace marvoke {
@@ -15,10 +17,12 @@ constexpr int pumpInterval = 10;
 
 NetSection::NetSection(MatchDriver& driver, Pcg32& random, TNetworkBox* box, QString reportFolder)
     : QObject(box), driver_(driver), random_(random), box_(box), reportFolder_(std::move(reportFolder)),
-      pumpTimer_(new QTimer(this))
+      pumpTimer_(new QTimer(this)), closeTimer_(new QTimer(this))
 {
     pumpTimer_->setInterval(pumpInterval);
     connect(pumpTimer_, &QTimer::timeout, this, &NetSection::pump);
+    closeTimer_->setInterval(pumpInterval);
+    connect(closeTimer_, &QTimer::timeout, this, &NetSection::closing);
     box_->portEdit()->setValue(net::defaultPort);
     connect(box_, &TNetworkBox::hostRequested, this, [this](int port) { host(port); });
     connect(box_, &TNetworkBox::joinRequested, this, [this](const QString& a) { join(a); });
@@ -27,12 +31,17 @@ NetSection::NetSection(MatchDriver& driver, Pcg32& random, TNetworkBox* box, QSt
 
 NetSection::~NetSection()
 {
-    // Leaving with the window: the other side hears of it at once rather than after its timeout.
+    driver_.setsource(nullptr);
+    // Leaving with the window: the other side hears of it at once rather than after its silence, given a
+    // moment for what was sent to arrive.
     if (play_) {
         play_->session().leave();
-        play_->session().service(0);
+        closing_ = std::move(play_);
     }
-    driver_.setsource(nullptr);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (closing_ && !closing_->session().closed() && std::chrono::steady_clock::now() < end) {
+        closing_->session().service(10);
+    }
 }
 
 bool NetSection::host(int port)
@@ -40,6 +49,8 @@ bool NetSection::host(int port)
     if (play_) {
         return false;
     }
+    // The last game's socket may still hold the port while it says goodbye.
+    closing_.reset();
     if (port < 0 || port > 65535) {
         setstatus(QString("%1 is not a UDP port (1..65535).").arg(port));
         return false;
@@ -80,6 +91,8 @@ bool NetSection::join(const QString& address)
 
 bool NetSection::begin(std::unique_ptr<net::Session> session, const std::string& error)
 {
+    closing_.reset();
+    closeTimer_->stop();
     if (!session) {
         setstatus(QString::fromStdString(error));
         return false;
@@ -155,12 +168,29 @@ void NetSection::pump()
     }
 }
 
+void NetSection::closing()
+{
+    if (closing_) {
+        closing_->session().service(0);
+    }
+    if (!closing_ || closing_->session().closed() || std::chrono::steady_clock::now() > closingUntil_) {
+        closing_.reset();
+        closeTimer_->stop();
+    }
+}
+
 void NetSection::finish()
 {
     const QString why = QString::fromStdString(play_->session().status());
     const bool wasPlaying = playing_;
     driver_.setsource(nullptr);
     pumpTimer_->stop();
+    if (!play_->session().closed()) {
+        // Kept until the other side has what was sent and the goodbye, or for two seconds at most.
+        closing_ = std::move(play_);
+        closingUntil_ = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        closeTimer_->start();
+    }
     play_.reset();
     playing_ = false;
     handedOut_ = false;

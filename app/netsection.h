@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,6 +65,7 @@ signals:
 private:
     bool begin(std::unique_ptr<net::Session> session, const std::string& error);
     void pump();
+    void closing();
     void finish();
     void setstatus(const QString& text);
 
@@ -72,7 +74,10 @@ private:
     TNetworkBox* box_;
     QString reportFolder_;
     QTimer* pumpTimer_;
+    QTimer* closeTimer_;
     std::unique_ptr<net::NetPlay> play_;
+    std::unique_ptr<net::NetPlay> closing_;  // a game that has ended, until its goodbye has gone out
+    std::chrono::steady_clock::time_point closingUntil_{};
     bool playing_ = false;
     std::uint64_t seed_ = 0;
     bool handedOut_ = false;  // a tick was given and has not been hashed yet
