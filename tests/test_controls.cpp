@@ -35,7 +35,8 @@ QString write(const QTemporaryDir& dir, const QByteArray& text)
 }
 
 // Guards against a file written that does not read back the same, a key name (comma, keypad plus, an
-// empty second key) lost on the way, and the folder not made when it is missing.
+// empty second key) lost on the way, the folder not made when it is missing, and a failed write reported
+// as done.
 TEST(ControlsFileTest, WrittenControlsReadBack)
 {
     QTemporaryDir dir;
@@ -49,6 +50,8 @@ TEST(ControlsFileTest, WrittenControlsReadBack)
     const LoadedControls back = loadcontrols(path);
     EXPECT_EQ(back.problem, "");
     EXPECT_TRUE(back.controls == c);
+
+    EXPECT_NE(savecontrols("/dev/null/marvoke/controls.conf", c), "") << "a file that cannot be made says so";
 
     const LoadedControls none = loadcontrols(dir.filePath("nothing.conf"));
     EXPECT_EQ(none.problem, "") << "no file is no problem";
@@ -64,6 +67,7 @@ TEST(ControlsFileTest, DamagedFilesFallBackToTheDefaults)
         QByteArray text;
         const char* reason;  // part of the problem; null: the file is good
     };
+    static constexpr char garbage[] = "\xff\xfe[\x00\x01=\n[[[";
     const Case cases[] = {
         {"a partial file", "[player1]\nkeyup=W\n", nullptr},
         {"a keypad key with Num Lock off", "[player2]\nkeyup=Num+Home\nkeyup2=\n", nullptr},
@@ -85,7 +89,7 @@ TEST(ControlsFileTest, DamagedFilesFallBackToTheDefaults)
         {"a pad out of range", "[pads]\nplayer1=7\n", "not a pad"},
         {"a pad that is no number", "[pads]\nplayer2=first\n", "not a pad"},
         {"one pad for both", "[pads]\nplayer1=2\nplayer2=2\n", "both players have pad 2"},
-        {"bytes that are no settings", QByteArray("\xff\xfe[\x00\x01=\n[[[", 12), "not a settings file"},
+        {"bytes that are no settings", QByteArray(garbage, sizeof garbage - 1), "not a settings file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
