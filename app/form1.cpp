@@ -23,6 +23,7 @@
 
 #include <cmath>
 
+#include "game/rules.h"
 #include "render/pictures.h"
 #include "render/spritelayer.h"
 #include "ui/gauge.h"
@@ -390,8 +391,8 @@ void TForm1::aggiornabarre(const TickReport& report)
     Gauge2->setForeColor(ship2.energy < 20 ? red : QColor(255, 255, 0));
     Label5->setText(QString::number(ship1.supershots));
     Label8->setText(QString::number(ship2.supershots));
-    Label6->setText(QString::number(ship1.recharge / 4));
-    Label7->setText(QString::number(ship2.recharge / 4));
+    Label6->setText(QString::number(rules::rechargeshown(ship1.recharge)));
+    Label7->setText(QString::number(rules::rechargeshown(ship2.recharge)));
     ProgressBar3->setValue(ship1.charge / 2);
     ProgressBar4->setValue(ship2.charge / 2);
 
