@@ -2,18 +2,24 @@
 #include "app/form1.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSlider>
 #include <QTabWidget>
+#include <QPlainTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "app/layout.h"
+#include "input/playerinput.h"
 #include "render/pictures.h"
+#include "ui/controlspage.h"
 #include "ui/keyboard.h"
 #include "ui/mediaplayer.h"
 #include "ui/musicerror.h"
@@ -30,8 +36,9 @@ constexpr int timerInterval = 50;
 
 TForm1::TForm1()
     : random_(clockSeed()), driver_(random_, sheets_, *this), winmessages_(new TWinMessages(this)),
-      keypreview_(new KeyPreview(driver_.keys(), this)), musicerrors_(new TMusicErrors(this))
+      keypreview_(nullptr), musicerrors_(new TMusicErrors(this)), input_(new PlayerInput(driver_.keys(), this))
 {
+    keypreview_ = new KeyPreview(*input_, this);
     qApp->installEventFilter(keypreview_);
     setObjectName("Form1");
     setWindowTitle("Marvoke V1.1");
@@ -57,6 +64,7 @@ TForm1::TForm1()
     PageControl1->addTab(TabSheet2, "Settings, Statistics and game instructions");
     buildGamePage();
     buildSettingsPage();
+    buildControlsPage();
     connect(MediaPlayer1, &TMediaPlayer::failed, musicerrors_, &TMusicErrors::show);
     PageControl1->setCurrentWidget(TabSheet2);
 
@@ -68,9 +76,58 @@ TForm1::TForm1()
     Timer1->setInterval(timerInterval);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
+
+    // Without SDL's controller subsystem there are no pads, and nothing else changes.
+    padtimer_ = new QTimer(this);
+    padtimer_->setObjectName("PadTimer");
+    padtimer_->setInterval(10);
+    connect(padtimer_, &QTimer::timeout, this, &TForm1::pollpads);
+    if (gamepads_.start()) {
+        padtimer_->start();
+    }
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::buildControlsPage()
+{
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName("TabSheet3");
+    auto* layout = new QVBoxLayout(TabSheet3);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ControlsPage = new TControlsPage(TabSheet3);
+    layout->addWidget(ControlsPage);
+    PageControl1->addTab(TabSheet3, "Controls");
+
+    const LoadedControls loaded = loadcontrols(controlspath());
+    controlsproblem_ = loaded.problem;
+    input_->setcontrols(loaded.controls);
+    ControlsPage->setcontrols(loaded.controls);
+    Memo1->setPlainText(helpText(loaded.controls.keys));
+    if (!loaded.problem.isEmpty()) {
+        ControlsPage->say(controlsmessage(controlspath(), loaded.problem));
+    }
+    ControlsPage->showpads(gamepads_);
+    connect(ControlsPage, &TControlsPage::changed, this, &TForm1::controlschanged);
+    connect(input_, &PlayerInput::pausepressed, this, [this] { CheckBox2->click(); });
+    connect(input_, &PlayerInput::padsupdated, this, [this] { ControlsPage->showpads(gamepads_); });
+}
+
+void TForm1::controlschanged(const Controls& controls)
+{
+    input_->setcontrols(controls);
+    Memo1->setPlainText(helpText(controls.keys));
+    const QString problem = savecontrols(controlspath(), controls);
+    if (!problem.isEmpty()) {
+        ControlsPage->say(QStringLiteral("The controls are in force, but %1.").arg(problem));
+    }
+}
+
+void TForm1::pollpads()
+{
+    // Pads act only while the window is active, like the keys.
+    gamepads_.poll(isActiveWindow() && QApplication::activeModalWidget() == nullptr, *input_);
+}
 
 void TForm1::rewindAndPlayMusic()
 {
@@ -118,6 +175,16 @@ void TForm1::FormShow()
     // The game area keeps the size it has now: the off-screen picture is made once, at this size.
     driver_.start(settingvalues());
     started_ = true;
+    if (!controlsproblem_.isEmpty()) {
+        // Told once, without stopping the game: the defaults are in force meanwhile.
+        auto* box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                                    controlsmessage(controlspath(), controlsproblem_), QMessageBox::Ok, this);
+        box->setObjectName("ControlsError");
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+        controlsproblem_.clear();
+    }
     // The first tick comes a whole interval after start-up, however long opening the music took.
     Timer1->start();
 }

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/layout.h"
+#include "input/playerinput.h"
 #include "render/pictures.h"
 #include "ui/gauge.h"
 #include "ui/mediaplayer.h"
@@ -278,28 +279,56 @@ void TForm1::buildSettingsPage()
     Memo1->setPlainText(helpText());
 }
 
-QString helpText()
+namespace {
+
+// "Q", "Keypad 7 or I": the keys of an action in the help text.
+QString helpkeys(const KeyMap& keys, int ship, KeyFlag a)
+{
+    QStringList names;
+    for (int slot = 0; slot < keySlots; ++slot) {
+        if (!keys.at(ship, a, slot).empty()) {
+            names << keyname(keys.at(ship, a, slot));
+        }
+    }
+    return names.join(QStringLiteral(" or "));
+}
+
+QString helpplayer(const KeyMap& keys, int ship)
+{
+    const std::pair<KeyFlag, const char*> lines[] = {
+        {KeyFlag::keyup, "turn the cannon up (counter-clockwise)"},
+        {KeyFlag::keydown, "turn the cannon down (clockwise)"},
+        {KeyFlag::keyright, "move right"},
+        {KeyFlag::keyleft, "move left"},
+        {KeyFlag::keycharge, "charge the cannon: hold the key, then let go to fire"},
+        {KeyFlag::keysuper, "fire a super shot"},
+    };
+    QString text;
+    for (const auto& [action, what] : lines) {
+        text += helpkeys(keys, ship, action) + QStringLiteral(" = ") + QLatin1String(what) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+}  // namespace
+
+QString helpText(const KeyMap& keys)
 {
     return QStringLiteral(
         "MARVOKE V1.1\n"
         "\n"
         "HOW TO PLAY THIS GAME\n"
         "\n"
-        "Player 1:\n"
-        "Q = turn the cannon up (counter-clockwise)\n"
-        "A = turn the cannon down (clockwise)\n"
-        "C = move right\n"
-        "X = move left\n"
-        "V = charge the cannon: hold the key, then let go to fire\n"
-        "Z = fire a super shot\n"
+        "Player 1:\n") +
+        helpplayer(keys, 1) +
+        QStringLiteral("\n"
+        "Player 2 (uses the numeric keyboard! Without one, the second keys):\n") +
+        helpplayer(keys, 2) +
+        QStringLiteral(
         "\n"
-        "Player 2 (uses the numeric keyboard!):\n"
-        "7 = turn the cannon up (counter-clockwise)\n"
-        "4 = turn the cannon down (clockwise)\n"
-        "3 = move right\n"
-        "2 = move left\n"
-        "+ = charge the cannon: hold the key, then let go to fire\n"
-        "1 = fire a super shot\n"
+        "Gamepads: the first pad plays the left ship, the second the right one. The stick or the d-pad "
+        "moves and turns, A charges (let go to fire), B fires a super shot, Start pauses.\n"
+        "The \"Controls\" page changes the keys and the pads.\n"
         "\n"
         "Notice:\n"
         "The game needs a display of at least 800 x 600 pixels with thousands of colours or more; on a display "
