@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/layout.h"
+#include "app/replaysection.h"
 #include "input/playerinput.h"
 #include "render/pictures.h"
 #include "ui/gauge.h"
@@ -277,6 +279,22 @@ void TForm1::buildSettingsPage()
     memoFont.setPixelSize(19);
     Memo1->setFont(memoFont);
     Memo1->setPlainText(helpText());
+}
+
+void TForm1::buildReplaysPage()
+{
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName("TabSheet4");
+    PageControl1->addTab(TabSheet4, "Network and replays");
+    // The replays on the left; the network box goes into NetworkArea on the right.
+    auto* layout = new QHBoxLayout(TabSheet4);
+    layout->setContentsMargins(8, 8, 8, 8);
+    replays_ = new ReplaySection(*this, random_, TabSheet4);
+    layout->addWidget(replays_->box(), 1);
+    NetworkArea = new QWidget(TabSheet4);
+    NetworkArea->setObjectName("NetworkArea");
+    new QVBoxLayout(NetworkArea);
+    layout->addWidget(NetworkArea, 1);
 }
 
 namespace {
