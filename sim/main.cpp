@@ -1,14 +1,15 @@
 // marvoke-sim: plays the game without a window from a seed, the eight controls' values and a key script, and
 // writes a trace of every tick on request.
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 
 #include "net/session.h"
+#include "sim/files.h"
 #include "sim/invariants.h"
 #include "sim/netpeer.h"
 #include "sim/keys.h"
@@ -116,6 +118,10 @@ std::optional<Options> parseargs(int argc, char** argv)
             return std::nullopt;
         }
         const std::string_view value = argv[++i];
+        if (value.empty() && (arg == "--script" || arg == "--trace" || arg == "--frames")) {
+            std::fprintf(stderr, "marvoke-sim: %s needs a file name, not an empty one\n", argv[i - 1]);
+            return std::nullopt;
+        }
         if (arg == "--supershots") {
             ok = inrange(value, 0, 10000, v.spinEdit1);
         } else if (arg == "--recharge") {
@@ -221,15 +227,21 @@ bool writeframe(std::FILE* out, long tick, const QImage& screen)
     return std::fprintf(out, "%ld %016llx\n", tick, static_cast<unsigned long long>(framehash(screen))) > 0;
 }
 
+// A failed write stops the run at once with the system's reason.
+int writefailed(const char* what, const std::string& name, int error)
+{
+    std::fprintf(stderr, "marvoke-sim: writing %s %s failed: %s\n", what, name.c_str(), std::strerror(error));
+    return 2;
+}
+
 std::optional<KeyScript> readscript(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "marvoke-sim: cannot read the key script %s\n", path.c_str());
+    const ScriptFile file = readscriptfile(path);
+    if (!file.ok()) {
+        std::fprintf(stderr, "marvoke-sim: cannot read the key script %s: %s\n", path.c_str(), file.error.c_str());
         return std::nullopt;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ScriptParse parsed = parsekeyscript(text);
+    ScriptParse parsed = parsekeyscript(file.text);
     if (!parsed.ok()) {
         std::fprintf(stderr, "marvoke-sim: %s: %s\n", path.c_str(), parsed.error.c_str());
         return std::nullopt;
@@ -243,6 +255,17 @@ struct FileCloser {
 
 int run(const Options& o)
 {
+    // Checked before anything is opened for writing, which would empty the file.
+    const std::string tracefilename = o.trace == "-" ? std::string() : o.trace;
+    const std::pair<const std::string&, const std::string&> clashes[] = {
+        {tracefilename, o.script}, {o.frames, o.script}, {tracefilename, o.frames}};
+    for (const auto& [output, other] : clashes) {
+        if (!output.empty() && !other.empty() && samefile(output, other)) {
+            std::fprintf(stderr, "marvoke-sim: %s and %s are the same file; nothing was written\n", output.c_str(),
+                         other.c_str());
+            return 2;
+        }
+    }
     KeyScript script;
     if (!o.script.empty()) {
         std::optional<KeyScript> read = readscript(o.script);
@@ -271,7 +294,6 @@ int run(const Options& o)
             return 2;
         }
     }
-    bool framesgood = true;
 
     if (o.hostPort || o.join) {
         NetPeerOptions p;
@@ -310,8 +332,11 @@ int run(const Options& o)
     if (trace) {
         trace->start(o.config, o.ticks, startkeys, calls, sim.game());
     }
-    if (framefile) {
-        framesgood = writeframe(framefile.get(), 0, sim.hooks().screen()) && framesgood;
+    if (trace && !trace->good()) {
+        return writefailed("the trace", o.trace, trace->error());
+    }
+    if (framefile && !writeframe(framefile.get(), 0, sim.hooks().screen())) {
+        return writefailed("the frame hashes", o.frames, errno);
     }
     std::optional<InvariantChecker> checker;
     if (o.check) {
@@ -329,9 +354,12 @@ int run(const Options& o)
         sim.step();
         if (trace) {
             trace->tick(k, keys, calls, sim.game());
+            if (!trace->good()) {
+                return writefailed("the trace", o.trace, trace->error());
+            }
         }
-        if (framefile) {
-            framesgood = writeframe(framefile.get(), k, sim.hooks().screen()) && framesgood;
+        if (framefile && !writeframe(framefile.get(), k, sim.hooks().screen())) {
+            return writefailed("the frame hashes", o.frames, errno);
         }
         if (checker) {
             if (const Violation v = checker->check(sim.game())) {
@@ -342,13 +370,11 @@ int run(const Options& o)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
-    if (trace && (!trace->good() || std::fflush(tracefile ? tracefile.get() : stdout) != 0)) {
-        std::fprintf(stderr, "marvoke-sim: writing the trace %s failed\n", o.trace.c_str());
-        return 2;
+    if (tracefile ? std::fclose(tracefile.release()) != 0 : trace && std::fflush(stdout) != 0) {
+        return writefailed("the trace", o.trace, errno);
     }
-    if (framefile && (!framesgood || std::fclose(framefile.release()) != 0)) {
-        std::fprintf(stderr, "marvoke-sim: writing the frame hashes %s failed\n", o.frames.c_str());
-        return 2;
+    if (framefile && std::fclose(framefile.release()) != 0) {
+        return writefailed("the frame hashes", o.frames, errno);
     }
     const Game& g = sim.game();
     // The summary goes to stderr when the trace takes stdout.
@@ -358,6 +384,10 @@ int run(const Options& o)
                  "\"seconds\":%.3f,\"us_per_tick\":%.2f}\n",
                  o.ticks, g.wins1, g.wins2, sim.hooks().redraws(), g.ships[1].energy, g.ships[2].energy, seconds,
                  o.ticks > 0 ? seconds * 1e6 / static_cast<double>(o.ticks) : 0.0);
+    // Standard output is flushed here, not at exit, so a full or closed one is noticed and reported.
+    if (std::fflush(summary) != 0 || std::ferror(summary) != 0) {
+        return writefailed("the summary to", summary == stdout ? "standard output" : "standard error", errno);
+    }
     return 0;
 }
 
@@ -365,6 +395,12 @@ int run(const Options& o)
 
 int main(int argc, char** argv)
 {
+    // A closed standard output would lose the summary, and the next file opened would take its number and get
+    // the summary instead: refuse it at once.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) < 0) {
+        std::fprintf(stderr, "marvoke-sim: standard output is closed; the summary cannot be written\n");
+        return 2;
+    }
     const std::optional<Options> options = parseargs(argc, argv);
     if (!options) {
         return 2;

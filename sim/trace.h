@@ -25,6 +25,8 @@ public:
     void tick(long tick, const KeyFlags& keys, std::span<const RandomCall> random, const GameState& after);
     // False once any write has failed.
     [[nodiscard]] bool good() const { return good_; }
+    // The system's error number of the first failed write.
+    int error() const { return error_; }
 
 private:
     // Appends the members every line ends with, closes the line and writes it.
@@ -33,6 +35,7 @@ private:
     std::FILE* out_;
     std::string line_;
     bool good_ = true;
+    int error_ = 0;
 };
 
 // The JSON values of a line's keys, random and state members.
