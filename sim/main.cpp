@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <csignal>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 
 #include "net/session.h"
+#include "io/outputfile.h"
 #include "sim/files.h"
 #include "sim/invariants.h"
 #include "sim/netpeer.h"
@@ -228,10 +229,15 @@ bool writeframe(std::FILE* out, long tick, const QImage& screen)
 }
 
 // A failed write stops the run at once with the system's reason.
+int writefailed(const char* what, const std::string& name, const std::string& reason)
+{
+    std::fprintf(stderr, "marvoke-sim: writing %s %s failed: %s\n", what, name.c_str(), reason.c_str());
+    return 2;
+}
+
 int writefailed(const char* what, const std::string& name, int error)
 {
-    std::fprintf(stderr, "marvoke-sim: writing %s %s failed: %s\n", what, name.c_str(), std::strerror(error));
-    return 2;
+    return writefailed(what, name, std::strerror(error));
 }
 
 std::optional<KeyScript> readscript(const std::string& path)
@@ -249,9 +255,24 @@ std::optional<KeyScript> readscript(const std::string& path)
     return std::move(parsed.script);
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// Commits the trace and frame files (a trace on standard output is flushed); 2 with the reason when that fails.
+int finishoutputs(const Options& o, std::optional<OutputFile>& tracefile, bool traced,
+                  std::optional<OutputFile>& framefile)
+{
+    if (tracefile) {
+        if (const auto reason = tracefile->commit()) {
+            return writefailed("the trace", o.trace, *reason);
+        }
+    } else if (traced && std::fflush(stdout) != 0) {
+        return writefailed("the trace", o.trace, errno);
+    }
+    if (framefile) {
+        if (const auto reason = framefile->commit()) {
+            return writefailed("the frame hashes", o.frames, *reason);
+        }
+    }
+    return 0;
+}
 
 int run(const Options& o)
 {
@@ -274,23 +295,25 @@ int run(const Options& o)
         }
         script = std::move(*read);
     }
-    std::unique_ptr<std::FILE, FileCloser> tracefile;
+    // Files appear under their names only when the run has written them whole.
+    std::optional<OutputFile> tracefile;
     std::optional<TraceWriter> trace;
     if (!o.trace.empty()) {
-        tracefile.reset(o.trace == "-" ? nullptr : std::fopen(o.trace.c_str(), "wb"));
-        std::FILE* out = o.trace == "-" ? stdout : tracefile.get();
-        if (out == nullptr) {
-            std::fprintf(stderr, "marvoke-sim: cannot write the trace %s: %s\n", o.trace.c_str(), std::strerror(errno));
-            return 2;
+        if (o.trace != "-") {
+            tracefile.emplace(o.trace);
+            if (const auto reason = tracefile->open()) {
+                std::fprintf(stderr, "marvoke-sim: cannot write the trace %s: %s\n", o.trace.c_str(), reason->c_str());
+                return 2;
+            }
         }
-        trace.emplace(out);
+        trace.emplace(tracefile ? tracefile->stream() : stdout);
     }
-    std::unique_ptr<std::FILE, FileCloser> framefile;
+    std::optional<OutputFile> framefile;
     if (!o.frames.empty()) {
-        framefile.reset(std::fopen(o.frames.c_str(), "wb"));
-        if (!framefile) {
+        framefile.emplace(o.frames);
+        if (const auto reason = framefile->open()) {
             std::fprintf(stderr, "marvoke-sim: cannot write the frame hashes %s: %s\n", o.frames.c_str(),
-                         std::strerror(errno));
+                         reason->c_str());
             return 2;
         }
     }
@@ -314,11 +337,19 @@ int run(const Options& o)
         p.script = &script;
         p.storm = o.storm;
         p.stormseed = o.stormseed;
-        p.trace = trace ? (tracefile ? tracefile.get() : stdout) : nullptr;
+        p.trace = trace ? (tracefile ? tracefile->stream() : stdout) : nullptr;
         p.waitSeconds = o.waitSeconds;
         p.reportFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
                          "/marvoke";
-        return runNetPeer(p);
+        const int result = runNetPeer(p);
+        // Kept however the game ended: the trace of a desynchronised game is what tells why.
+        if (tracefile) {
+            if (const auto reason = tracefile->commit()) {
+                writefailed("the trace", o.trace, *reason);
+                return result != 0 ? result : 2;
+            }
+        }
+        return result;
     }
 
     Simulator sim(o.config);
@@ -335,7 +366,7 @@ int run(const Options& o)
     if (trace && !trace->good()) {
         return writefailed("the trace", o.trace, trace->error());
     }
-    if (framefile && !writeframe(framefile.get(), 0, sim.hooks().screen())) {
+    if (framefile && !writeframe(framefile->stream(), 0, sim.hooks().screen())) {
         return writefailed("the frame hashes", o.frames, errno);
     }
     std::optional<InvariantChecker> checker;
@@ -358,23 +389,22 @@ int run(const Options& o)
                 return writefailed("the trace", o.trace, trace->error());
             }
         }
-        if (framefile && !writeframe(framefile.get(), k, sim.hooks().screen())) {
+        if (framefile && !writeframe(framefile->stream(), k, sim.hooks().screen())) {
             return writefailed("the frame hashes", o.frames, errno);
         }
         if (checker) {
             if (const Violation v = checker->check(sim.game())) {
                 std::fprintf(stderr, "marvoke-sim: tick %ld: %s\n", k, describe(v).c_str());
-                return 1;
+                // The outputs up to the broken tick are whole, and what shows how it came about.
+                const int written = finishoutputs(o, tracefile, trace.has_value(), framefile);
+                return written != 0 ? written : 1;
             }
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
-    if (tracefile ? std::fclose(tracefile.release()) != 0 : trace && std::fflush(stdout) != 0) {
-        return writefailed("the trace", o.trace, errno);
-    }
-    if (framefile && std::fclose(framefile.release()) != 0) {
-        return writefailed("the frame hashes", o.frames, errno);
+    if (const int written = finishoutputs(o, tracefile, trace.has_value(), framefile); written != 0) {
+        return written;
     }
     const Game& g = sim.game();
     // The summary goes to stderr when the trace takes stdout.
@@ -401,6 +431,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "marvoke-sim: standard output is closed; the summary cannot be written\n");
         return 2;
     }
+    // A reader that goes away, or a file size limit, gives an error from the write to report, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::optional<Options> options = parseargs(argc, argv);
     if (!options) {
         return 2;

@@ -31,6 +31,9 @@ def main():
     huge = os.path.join(out, "huge.txt")
     with open(huge, "wb") as f:
         f.truncate(64 * 1024 * 1024 + 1)
+    old = os.path.join(out, "old.jsonl")
+    with open(old, "w") as f:
+        f.write("old trace\n")
     sim = args.sim
 
     cases = [
@@ -60,6 +63,12 @@ def main():
          "writing the summary to standard output failed: No space left on device"),
         ("closed standard output", ["sh", "-c", 'exec "$0" --no-render --ticks 1 >&-', sim],
          "standard output is closed; the summary cannot be written"),
+        ("trace over a file size limit", ["sh", "-c", 'ulimit -f 64; exec "$0" --no-render --ticks ' + ENDLESS
+                                          + ' --trace "$1"', sim, old],
+         f"writing the trace {old} failed: File too large"),
+        ("trace to a reader that goes away", ["bash", "-c", '"$0" --no-render --ticks ' + ENDLESS
+                                              + ' --trace - | head -c 100 >/dev/null; exit ${PIPESTATUS[0]}', sim],
+         "writing the trace - failed: Broken pipe"),
     ]
     faults = []
     failed = set()
@@ -72,6 +81,12 @@ def main():
         if done.returncode != 2 or done.stderr != f"marvoke-sim: {says}\n":
             faults.append(f"{name}: exit {done.returncode}, said {done.stderr.strip()[:300]!r}, "
                           f"not 2 and {says!r}")
+        with open(old) as f:
+            if f.read() != "old trace\n":
+                faults.append(f"{name}: the file that was there was changed")
+        left = sorted(n for n in os.listdir(out) if n.startswith("."))
+        if left:
+            faults.append(f"{name}: half-written files left behind: {left}")
         with open(keys) as f:
             if f.read() != SCRIPT:
                 faults.append(f"{name}: the key script was changed")
