@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QShowEvent>
 #include <QSlider>
 #include <QTabWidget>
@@ -22,10 +23,6 @@
 
 #include <cmath>
 
-#include "combat/flow.h"
-#include "combat/gameend.h"
-#include "combat/ships.h"
-#include "render/backdrop.h"
 #include "render/pictures.h"
 #include "render/spritelayer.h"
 #include "ui/gauge.h"
@@ -55,24 +52,29 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, bool bold
     return l;
 }
 
-QSlider* trackBar(QWidget* parent, int left, int top, int width, int height, int position)
+const SettingInfo& setting(std::string_view control)
+{
+    return *findsetting(control);
+}
+
+QSlider* trackBar(QWidget* parent, int left, int top, int width, int height, const SettingInfo& range)
 {
     auto* t = new QSlider(Qt::Horizontal, parent);
     t->setGeometry(left, top, width, height);
-    t->setRange(0, 10);
-    t->setValue(position);
+    t->setRange(range.low, range.high);
+    t->setValue(range.initial);
     t->setTickPosition(QSlider::TicksBelow);
     t->setTickInterval(1);
     t->setPageStep(2);
     return t;
 }
 
-TSpinEdit* spinEdit(QWidget* parent, int left, int top, int width, int minimum, int maximum, int value)
+TSpinEdit* spinEdit(QWidget* parent, int left, int top, int width, const SettingInfo& range)
 {
     auto* s = new TSpinEdit(parent);
     s->setGeometry(left, top, width, 22);
-    s->setRange(minimum, maximum);
-    s->setValue(value);
+    s->setRange(range.low, range.high);
+    s->setValue(range.initial);
     return s;
 }
 
@@ -153,8 +155,9 @@ QRadioButton* TRadioGroup::button(int index) const
     return qobject_cast<QRadioButton*>(group_->button(index));
 }
 
-TForm1::TForm1() : random_(clockSeed()), game_(*this, random_, *this), winmessages_(new TWinMessages(this)),
-      keypreview_(new KeyPreview(game_, this)), musicerrors_(new TMusicErrors(this))
+TForm1::TForm1()
+    : random_(clockSeed()), driver_(random_, sheets_, *this), winmessages_(new TWinMessages(this)),
+      keypreview_(new KeyPreview(driver_.keys(), this)), musicerrors_(new TMusicErrors(this))
 {
     qApp->installEventFilter(keypreview_);
     setObjectName("Form1");
@@ -264,25 +267,25 @@ void TForm1::buildSettingsPage()
     GroupBox1->setGeometry(8, 16, 205, 397);
     RadioGroup1 = new TRadioGroup("Right Player", {"Human", "Computer"}, GroupBox1);
     RadioGroup1->setGeometry(8, 20, 185, 57);
-    RadioGroup1->setItemIndex(0);
+    RadioGroup1->setItemIndex(setting("RadioGroup1").initial);
     connect(RadioGroup1, &TRadioGroup::clicked, this, &TForm1::RadioGroup1Click);
     Label10 = label(GroupBox1, "Computer Shooting abilities:", 20, 88);
-    TrackBar1 = trackBar(GroupBox1, 4, 104, 189, 33, 4);
+    TrackBar1 = trackBar(GroupBox1, 4, 104, 189, 33, setting("TrackBar1"));
     Label12 = label(GroupBox1, "Basically Unbeatable", 8, 140);
     Label11 = label(GroupBox1, "Poor", 164, 140);
     for (QWidget* w : std::initializer_list<QWidget*>{Label10, TrackBar1, Label12, Label11}) {
         w->setEnabled(false);
     }
     Label13 = label(GroupBox1, "Super shots at startup:", 20, 184);
-    SpinEdit1 = spinEdit(GroupBox1, 140, 180, 53, 0, 10000, 4);
+    SpinEdit1 = spinEdit(GroupBox1, 140, 180, 53, setting("SpinEdit1"));
     Label17 = label(GroupBox1, "Recharge every x ticks:", 16, 212);
-    SpinEdit2 = spinEdit(GroupBox1, 140, 208, 53, 0, 10000, 20);
+    SpinEdit2 = spinEdit(GroupBox1, 140, 208, 53, setting("SpinEdit2"));
     Label22 = label(GroupBox1, "Tank Speed: ", 68, 240);
-    SpinEdit3 = spinEdit(GroupBox1, 140, 236, 37, 1, 5, 1);
+    SpinEdit3 = spinEdit(GroupBox1, 140, 236, 37, setting("SpinEdit3"));
     CheckBox1 = new QCheckBox("Bouncing Walls", GroupBox1);
     CheckBox1->setGeometry(16, 268, 157, 17);
     Label14 = label(GroupBox1, "Bullet power:", 20, 320);
-    TrackBar2 = trackBar(GroupBox1, 4, 336, 193, 33, 5);
+    TrackBar2 = trackBar(GroupBox1, 4, 336, 193, 33, setting("TrackBar2"));
     Label15 = label(GroupBox1, "No damage", 12, 372);
     Label16 = label(GroupBox1, "BIG damage", 128, 372);
 
@@ -332,61 +335,30 @@ void TForm1::buildSettingsPage()
     Memo1->setPlainText(helpText());
 }
 
-int TForm1::superShotsAtStartup() const
+SettingValues TForm1::settingvalues() const
 {
-    return SpinEdit1->Value();
+    SettingValues v;
+    v.spinEdit1 = SpinEdit1->Value();
+    v.spinEdit2 = SpinEdit2->Value();
+    v.spinEdit3 = SpinEdit3->Value();
+    v.trackBar1 = TrackBar1->value();
+    v.trackBar2 = TrackBar2->value();
+    v.checkBox1 = CheckBox1->isChecked();
+    v.checkBox2 = CheckBox2->isChecked();
+    v.radioGroup1 = RadioGroup1->ItemIndex();
+    v.width = PaintBox1->width();
+    v.height = PaintBox1->height();
+    return v;
 }
 
-int TForm1::rechargeEvery() const
+void TForm1::showreport(const TickReport& report)
 {
-    return SpinEdit2->Value();
-}
-
-int TForm1::tankSpeed() const
-{
-    return SpinEdit3->Value();
-}
-
-int TForm1::computerSkill() const
-{
-    return TrackBar1->value();
-}
-
-int TForm1::bulletPower() const
-{
-    return TrackBar2->value();
-}
-
-bool TForm1::bouncingWalls() const
-{
-    return CheckBox1->isChecked();
-}
-
-bool TForm1::paused() const
-{
-    return CheckBox2->isChecked();
-}
-
-int TForm1::rightPlayer() const
-{
-    return RadioGroup1->ItemIndex();
-}
-
-int TForm1::gameWidth() const
-{
-    return PaintBox1->width();
-}
-
-int TForm1::gameHeight() const
-{
-    return PaintBox1->height();
-}
-
-void TForm1::refresha()
-{
-    if (bitmaps_) {
-        marvoke::refresha(game_, *bitmaps_, sheets_, gameWidth(), gameHeight());
-        changed_ = QRegion(0, 0, gameWidth(), gameHeight());
+    if (report.restarttune()) {
+        rewindAndPlayMusic();
+    }
+    if (report.stepped) {
+        aggiornabarre(report);
+        present();
     }
 }
 
@@ -407,27 +379,10 @@ bool TForm1::musicOk(const MusicStatus& status)
     return status.ok();
 }
 
-void TForm1::restorabackcolpi()
+void TForm1::aggiornabarre(const TickReport& report)
 {
-    notechanged(!game_.newscene);
-    marvoke::restorabackcolpi(game_, *bitmaps_);
-}
-
-void TForm1::salvabackcolpi()
-{
-    marvoke::salvabackcolpi(game_, *bitmaps_);
-}
-
-void TForm1::disegnacolpi()
-{
-    marvoke::disegnacolpi(game_, *bitmaps_, sheets_);
-    notechanged(true);
-}
-
-void TForm1::aggiornabarre()
-{
-    const TShip& ship1 = game_.ships[1];
-    const TShip& ship2 = game_.ships[2];
+    const ShipStatus& ship1 = report.status[1];
+    const ShipStatus& ship2 = report.status[2];
     const QColor red(255, 0, 0);
     Gauge1->setProgress(ship1.energy);
     Gauge2->setProgress(ship2.energy);
@@ -440,10 +395,9 @@ void TForm1::aggiornabarre()
     ProgressBar3->setValue(ship1.charge / 2);
     ProgressBar4->setValue(ship2.charge / 2);
 
-    // The next game is already set up here; the box does not block, so the game plays on behind it.
-    const GameEnd end = settlegameend(game_);
-    for (int i = 1; i <= end.count; ++i) {
-        const Win& win = end.wins[i];
+    // The next game is already set up; the box does not block, so the game plays on behind it.
+    for (int i = 1; i <= report.end.count; ++i) {
+        const Win& win = report.end.wins[i];
         (win.winner == Winner::player1 ? Label18 : Label21)->setText(QString::number(win.wins));
         winmessages_->show(QString::fromStdString(winmessage(win)));
     }
@@ -451,20 +405,20 @@ void TForm1::aggiornabarre()
 
 void TForm1::present()
 {
-    PaintBox1->update(changed_);
-    changed_ = QRegion();
-}
-
-void TForm1::notechanged(bool ships)
-{
-    const TColpoList& shots = game_.colpi[game_.curcolpi];
-    for (int d = 1; d <= shots.count; ++d) {
-        changed_ += shotpatch(shots.items[d]);
+    GameView* view = driver_.view();
+    if (view == nullptr) {
+        return;
     }
-    if (ships) {
-        changed_ += shippatch(game_.ships[1]);
-        changed_ += shippatch(game_.ships[2]);
+    const ChangedParts parts = view->takechanged();
+    if (parts.all) {
+        PaintBox1->update();
+        return;
     }
+    QRegion changed;
+    for (int i = 0; i < parts.count; ++i) {
+        changed += parts.rects[static_cast<std::size_t>(i)];
+    }
+    PaintBox1->update(changed);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -492,14 +446,9 @@ void TForm1::FormShow()
     if (musicOk(MediaPlayer1->Open())) {
         musicOk(MediaPlayer1->Play());
     }
-    game_.wins1 = 0;
-    game_.wins2 = 0;
-    game_.aimovetime = 0;
     random_.reseed(clockSeed());
     // The game area keeps the size it has now: the off-screen picture is made once, at this size.
-    bitmaps_.emplace(gameWidth(), gameHeight());
-    BitBtn1->click();
-    gestioneships(game_);
+    driver_.start(settingvalues());
     started_ = true;
     // The first tick comes a whole interval after start-up, however long opening the music took.
     Timer1->start();
@@ -509,12 +458,12 @@ void TForm1::FormHide()
 {
     hidden_ = true;
     Timer1->stop();
-    bitmaps_.reset();
+    driver_.stop();
 }
 
 void TForm1::BitBtn1Click()
 {
-    newgame(game_);
+    driver_.newgame(settingvalues());
 }
 
 void TForm1::BitBtn2Click()
@@ -544,7 +493,7 @@ void TForm1::Timer1Timer()
     if (!started_ || hidden_) {
         return;
     }
-    tick(game_);
+    driver_.tick(settingvalues());
 }
 
 void TForm1::PaintBox1Paint()
@@ -554,8 +503,8 @@ void TForm1::PaintBox1Paint()
     // copies would be uneven, so the picture is filtered instead.
     const qreal scale = PaintBox1->devicePixelRatioF();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != std::floor(scale));
-    if (bitmaps_ && !hidden_) {
-        marvoke::present(painter, *bitmaps_);
+    if (driver_.view() != nullptr && !hidden_) {
+        marvoke::present(painter, driver_.view()->bitmaps());
     } else {
         painter.fillRect(PaintBox1->rect(), Qt::black);
     }

@@ -1,13 +1,12 @@
 // The main window: every control of both pages, the timer, and the handlers that drive the game.
 #pragma once
 
-#include <QRegion>
 #include <QWidget>
 
 #include <optional>
 
-#include "game/game.h"
-#include "render/bitmaps.h"
+#include "app/matchdriver.h"
+#include "game/settings.h"
 #include "render/sheets.h"
 #include "music/musicengine.h"
 
@@ -63,7 +62,7 @@ private:
     QButtonGroup* group_;
 };
 
-class TForm1 : public QWidget, public Settings, public GameHooks {
+class TForm1 : public QWidget, public ReportSink {
     Q_OBJECT
 public:
     TForm1();
@@ -74,26 +73,13 @@ public:
     static constexpr int gameWidth_ = 785;
     static constexpr int gameHeight_ = 372;
 
-    // Settings, read from the controls at the moment of use.
-    int superShotsAtStartup() const override;
-    int rechargeEvery() const override;
-    int tankSpeed() const override;
-    int computerSkill() const override;
-    int bulletPower() const override;
-    bool bouncingWalls() const override;
-    bool paused() const override;
-    int rightPlayer() const override;
-    int gameWidth() const override;
-    int gameHeight() const override;
+    // The eight controls and the game area's size as they stand now.
+    SettingValues settingvalues() const;
 
-    // Steps of the new game and the tick that reach beyond the game logic.
-    void refresha() override;
-    void rewindAndPlayMusic() override;
-    void restorabackcolpi() override;
-    void salvabackcolpi() override;
-    void disegnacolpi() override;
-    void aggiornabarre() override;
-    void present() override;
+    // Shows a start's, new game's or tick's report: the status panel, the wins, the tune and the repaint.
+    void showreport(const TickReport& report) override;
+    // The status panel's part of it: the ships' figures and each win's label and message.
+    void aggiornabarre(const TickReport& report);
 
     // Event handlers.
     void FormShow();
@@ -107,7 +93,8 @@ public:
     bool started() const { return started_; }
     // Where start-up looks for "wildcat.mid": the program's folder unless a test names another.
     void setTuneFolder(const QString& folder) { tuneFolder_ = folder; }
-    Game& game() { return game_; }
+    GameState& game() { return driver_.state(); }
+    MatchDriver& driver() { return driver_; }
 
     // Controls, named as the game refers to them.
     QTabWidget* PageControl1;
@@ -180,12 +167,7 @@ private:
 
     Pcg32 random_;
     SpriteSheets sheets_ = loadspritesheets();  // loaded with the window, unchanged for the whole run
-    std::optional<Bitmaps> bitmaps_;            // the 23 bitmaps, from the first show to the hide
-    // The part of backbuffer changed since the last present: the sprites' patches, or all of it after a redraw.
-    // Only that part of the game area is repainted, which keeps the cost of a frame to a few small copies.
-    QRegion changed_;
-    void notechanged(bool ships);
-    Game game_;
+    MatchDriver driver_;                        // the match and its picture, from the first show to the hide
     bool started_ = false;  // FormShow has run to its end
     bool hidden_ = false;   // FormHide has run: no tick or repaint any more
     TWinMessages* winmessages_;  // the open win message boxes, owned by the window
@@ -195,6 +177,10 @@ private:
 
     // Shows a failed music operation's text; true when it succeeded.
     bool musicOk(const MusicStatus& status);
+    // The new game's music step: rewind the tune, then play it.
+    void rewindAndPlayMusic();
+    // Repaints the parts of the game area the last steps changed.
+    void present();
 };
 
 // The help text shown on the settings page.

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "combat/computer.h"
-#include "combat/flow.h"
-#include "support/headless_hooks.h"
+#include "support/computer_match.h"
 
 namespace marvoke {
 namespace {
@@ -17,14 +16,22 @@ namespace {
 // landscapes and cannon angles so that short, long and out-of-field flights all take part.
 void BM_AimingCall(benchmark::State& state)
 {
-    std::vector<std::unique_ptr<test::ComputerMatch>> tables;
+    struct Table {
+        test::ComputerMatch match;
+        Game g;
+        explicit Table(std::uint64_t seed) : match(seed, 4), g(match.settings, match.random)
+        {
+            g.state() = match.state();
+        }
+    };
+    std::vector<std::unique_ptr<Table>> tables;
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-        tables.push_back(std::make_unique<test::ComputerMatch>(seed, 4));
+        tables.push_back(std::make_unique<Table>(seed));
     }
     constexpr int angles[] = {35, 30, 40, 45, 28, 55};
     std::size_t i = 0;
     for (auto _ : state) {
-        Game& g = tables[i % tables.size()]->g;
+        Game& g = tables[i % tables.size()]->g;  // a copy of the match's position, for the step alone
         g.ships[2].angle = angles[i % std::size(angles)];
         g.ships[2].keycharge = false;
         g.ships[2].keysuper = false;
@@ -54,15 +61,15 @@ void BM_ComputerVersusStandingPlayer(benchmark::State& state)
             test::ComputerMatch t(static_cast<std::uint64_t>(s) * 7919, skill);
             long first = -1;
             for (int k = 1; k <= minutes * ticksPerMinute; ++k) {
-                tick(t.g);
-                if (first < 0 && t.hooks.hits > 0) {
+                t.tick();
+                if (first < 0 && t.hits > 0) {
                     first = k;
                 }
             }
             firsthitticks += first;
             worstfirsthit = std::max(worstfirsthit, first);
-            hits += t.hooks.hits;
-            games += t.hooks.wins2;
+            hits += t.hits;
+            games += t.wins2;
         }
     }
     const double runs = static_cast<double>(state.iterations()) * seeds;

@@ -9,7 +9,6 @@
 #include "render/bitmaps.h"
 #include "render/sheets.h"
 #include "render/spritelayer.h"
-#include "support/fake_hooks.h"
 
 namespace marvoke {
 namespace {
@@ -23,8 +22,7 @@ struct Scene {
     {
         SettingValues settings;
         Pcg32 random(31337);
-        test::RecordingHooks hooks;
-        Game g(settings, random, hooks);
+        Game g(settings, random);
         newgame(g);  // its backdrop is drawn below, into this scene's bitmaps
         for (int i = 1; i <= 2; ++i) {
             TShip& ship = g.ships[i];
@@ -39,7 +37,7 @@ struct Scene {
             shots.items[d] = TColpo{3500 * d + 2000, 1500 * d + 1000, 0, 0, d % 2};
         }
         state = g.state();
-        refresha(state, bitmaps, sheets, W, H);
+        refresha(state, bitmaps, sheets, W);
     }
 
     GameState state{};
@@ -51,7 +49,7 @@ void BM_Refresha(benchmark::State& run)
 {
     Scene scene;
     for (auto _ : run) {
-        refresha(scene.state, scene.bitmaps, scene.sheets, W, H);
+        refresha(scene.state, scene.bitmaps, scene.sheets, W);
         benchmark::ClobberMemory();
     }
 }
@@ -60,11 +58,11 @@ BENCHMARK(BM_Refresha)->Unit(benchmark::kMicrosecond);
 void BM_SpriteLayerTick(benchmark::State& run)
 {
     Scene scene;
-    salvabackcolpi(scene.state, scene.bitmaps);
+    SavedPatches saved = salvabackcolpi(scene.state, scene.bitmaps);
     disegnacolpi(scene.state, scene.bitmaps, scene.sheets);
     for (auto _ : run) {
-        restorabackcolpi(scene.state, scene.bitmaps);
-        salvabackcolpi(scene.state, scene.bitmaps);
+        restorabackcolpi(saved, scene.bitmaps);
+        saved = salvabackcolpi(scene.state, scene.bitmaps);
         disegnacolpi(scene.state, scene.bitmaps, scene.sheets);
         benchmark::ClobberMemory();
     }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "combat/flow.h"
 #include "sim/keys.h"
 #include "sim/simulator.h"
 
@@ -23,7 +22,7 @@ void BM_QuietTick(benchmark::State& state)
     for (auto _ : state) {
         sim.step();
     }
-    state.counters["redraws"] = static_cast<double>(sim.hooks().redraws() - 1);
+    state.counters["redraws"] = static_cast<double>(sim.redraws() - 1);
 }
 BENCHMARK(BM_QuietTick)->Unit(benchmark::kMicrosecond);
 
@@ -37,7 +36,7 @@ void BM_WorstCaseTick(benchmark::State& state)
     Simulator sim(config);
     sim.start();
     sim.step();
-    Game& g = sim.game();
+    GameState& g = sim.state();
     g.aifiredelay = 0;
     g.aimovetime = 60;
     g.ships[2].angle = 35;
@@ -48,17 +47,17 @@ void BM_WorstCaseTick(benchmark::State& state)
     for (int d = 2; d <= shots.count; ++d) {
         shots.items[d] = TColpo{(100 + 30 * d) * 100, (40 + 5 * d) * 100, 250, -400, d % 2};
     }
-    const GameState before = g.state();
-    const long redraws = sim.hooks().redraws();
+    const GameState before = g;
+    const long redraws = sim.redraws();
     sim.step();
-    if (sim.hooks().redraws() != redraws + 1 || g.colpi[g.curcolpi].count != limits::shotsPerList - 1 ||
+    if (sim.redraws() != redraws + 1 || g.colpi[g.curcolpi].count != limits::shotsPerList - 1 ||
         !(g.ships[2].keycharge || g.ships[2].angle == 34)) {
         state.SkipWithError("the prepared tick is not the worst case: one blast, 19 shots left, an aiming call");
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
-        g.state() = before;
+        g = before;
         state.ResumeTiming();
         sim.step();
     }
@@ -73,8 +72,8 @@ void BM_NewGame(benchmark::State& state)
     Simulator sim(config);
     sim.start();
     for (auto _ : state) {
-        newgame(sim.game());
-        benchmark::DoNotOptimize(sim.game().terrain[400]);
+        sim.newgame();
+        benchmark::DoNotOptimize(sim.state().terrain[400]);
     }
     state.SetLabel(config.render ? "with backdrop" : "game logic only");
 }
@@ -99,15 +98,16 @@ void BM_BusyMatch(benchmark::State& state)
         KeyStorm storm(17, 30);
         sim.start();
         for (int k = 0; k < 12000; ++k) {
-            storm.apply(sim.game());
-            const long redraws = sim.hooks().redraws();
+            KeyChanges changes;
+            storm.apply(sim.state(), changes);
+            const long redraws = sim.redraws();
             const clock::time_point began = clock::now();
-            sim.step();
+            sim.step(changes);
             const clock::duration took = clock::now() - began;
             total += took;
             if (took > slowest) {
                 slowest = took;
-                slowestredraws = sim.hooks().redraws() - redraws;
+                slowestredraws = sim.redraws() - redraws;
             }
             ++ticks;
         }

@@ -1,15 +1,12 @@
-// The new game and the game tick: the fixed order in which the steps run.
+// The new game: every step of it in its fixed order.
 #pragma once
 
 #include "game/game.h"
 
 namespace marvoke {
 
-// Starts a new game: clears keys and shots, generates ridge and ground, plants trees, resets the ships,
-// restarts the music and redraws the backdrop.
+// Starts a new game: clears keys and shots, generates ridge and ground, plants trees and resets the ships.
+// The caller redraws the backdrop and restarts the tune (StepEvents::newgames counts it).
 void newgame(Game& g);
-
-// One 50 ms tick; does nothing at all while paused.
-void tick(Game& g);
 
 }  // namespace marvoke

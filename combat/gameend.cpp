@@ -21,10 +21,4 @@ GameEnd settlegameend(Game& g)
     return end;
 }
 
-std::string winmessage(Win win)
-{
-    const char* head = win.winner == Winner::player1 ? "Player 1 Wins! total games won: " : "Player 2 Wins! total games won: ";
-    return head + std::to_string(win.wins);
-}
-
 }  // namespace marvoke

@@ -1,6 +1,7 @@
 // The new game, step by step in its prescribed order; the random draws come in exactly this order.
 #include "combat/flow.h"
 
+#include "game/keys.h"
 #include "game/outline.h"
 #include "terrain/midpoint.h"
 
@@ -10,12 +11,9 @@ namespace {
 
 void clearkeysandrestock(TShip& ship, int supershots)
 {
-    ship.keyup = false;
-    ship.keydown = false;
-    ship.keyleft = false;
-    ship.keyright = false;
-    ship.keycharge = false;
-    ship.keysuper = false;
+    for (const KeyFlagInfo& k : keyTable) {
+        ship.*k.member = false;
+    }
     ship.supershots = supershots;
 }
 
@@ -71,9 +69,8 @@ void newgame(Game& g)
         ship.recharge = g.settings.rechargeEvery() * 4;
     }
 
-    g.hooks.rewindAndPlayMusic();
     planttrees(g, g.fronttrees);
-    g.hooks.refresha();
+    g.events.newgames += 1;
 }
 
 }  // namespace marvoke

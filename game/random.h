@@ -18,6 +18,10 @@ public:
     void reseed(std::uint64_t seed);
     int Random(int n) override;
 
+    // The generator's whole state: a generator given another's state draws what that one would draw next.
+    std::uint64_t state() const { return state_; }
+    void setState(std::uint64_t state) { state_ = state; }
+
 private:
     std::uint32_t next();
     std::uint64_t state_ = 0;

@@ -1,7 +1,6 @@
 // A tick's two inputs applied to the game, in one fixed order on both sides.
 #include "net/netinput.h"
 
-#include "combat/flow.h"
 
 namespace marvoke::net {
 
@@ -17,19 +16,17 @@ void store(const SharedControls& c, SettingValues& values)
     values.radioGroup1 = 0;
 }
 
-void applyKeys(TShip& ship, KeyChanges keys)
+void addKeys(marvoke::KeyChanges& out, int ship, KeyChanges keys)
 {
-    bool* const flags[keyCount] = {&ship.keyup,    &ship.keydown,   &ship.keyleft,
-                                   &ship.keyright, &ship.keycharge, &ship.keysuper};
-    for (int k = 0; k < keyCount; ++k) {
-        const KeyEvent e = keys.at(k);
+    for (const KeyFlagInfo& k : keyTable) {
+        const KeyEvent e = keys.at(static_cast<int>(k.flag));
         if (e != KeyEvent::none) {
-            *flags[k] = e == KeyEvent::set;
+            out.write(ship, k.flag, e == KeyEvent::set);
         }
     }
 }
 
-void applyInputs(const Input& host, const Input& join, SharedControls& controls, SettingValues& values, Game& g)
+TickInput tickinput(const Input& host, const Input& join, SharedControls& controls, SettingValues values)
 {
     if (host.hasSettings) {
         controls.settings = host.settings;
@@ -38,11 +35,12 @@ void applyInputs(const Input& host, const Input& join, SharedControls& controls,
         controls.paused = !controls.paused;
     }
     store(controls, values);
-    if (host.startNew || join.startNew) {
-        newgame(g);
-    }
-    applyKeys(g.ships[1], host.keys);
-    applyKeys(g.ships[2], join.keys);
+    TickInput input;
+    input.settings = values;
+    input.newgame = host.startNew || join.startNew;
+    addKeys(input.keys, 1, host.keys);
+    addKeys(input.keys, 2, join.keys);
+    return input;
 }
 
 }  // namespace marvoke::net

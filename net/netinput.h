@@ -2,7 +2,7 @@
 // side's key changes on its own ship.
 #pragma once
 
-#include "game/game.h"
+#include "game/tick.h"
 #include "net/message.h"
 
 namespace marvoke::net {
@@ -16,11 +16,12 @@ struct SharedControls {
 // The controls' values the game reads; the right player is always human in a network game.
 void store(const SharedControls& c, SettingValues& values);
 
-// Sets and clears the ship's key flags as the changes say.
-void applyKeys(TShip& ship, KeyChanges keys);
+// The ship's key changes as the match takes them.
+void addKeys(marvoke::KeyChanges& out, int ship, KeyChanges keys);
 
-// Before the tick: the host's new settings, the Pause presses of both sides, a new game if either side pressed
-// "Start New", then the key changes (host: ships[1], joiner: ships[2]). values is what g reads its settings from.
-void applyInputs(const Input& host, const Input& join, SharedControls& controls, SettingValues& values, Game& g);
+// The tick's input from both sides: the host's new settings, the Pause presses of both sides, a new game if
+// either side pressed "Start New", then the key changes (host: ships[1], joiner: ships[2]). values gives what
+// the network does not carry (the game area's size).
+TickInput tickinput(const Input& host, const Input& join, SharedControls& controls, SettingValues values);
 
 }  // namespace marvoke::net

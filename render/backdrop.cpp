@@ -5,7 +5,6 @@
 #include <QPoint>
 #include <array>
 
-#include "game/outline.h"
 
 namespace marvoke {
 
@@ -36,7 +35,7 @@ void drawtrees(const TreeRow& trees, const ImageList& sheet, QImage& canvas, int
 
 }  // namespace
 
-void refresha(GameState& s, Bitmaps& b, const SpriteSheets& sheets, int width, int height)
+void refresha(const GameState& s, Bitmaps& b, const SpriteSheets& sheets, int width)
 {
     QImage& canvas = b.backbuffer;
 
@@ -51,8 +50,6 @@ void refresha(GameState& s, Bitmaps& b, const SpriteSheets& sheets, int width, i
 
     polygon(canvas, s.mountainpoints, backdrop::ridge);
     drawtrees(s.backtrees, sheets.ImageList1, canvas, sheet::backTreeOffset);
-
-    refreshterrainpoints(s, height);
 
     polygon(canvas, s.terrainpoints, backdrop::ground);
     drawtrees(s.fronttrees, sheets.ImageList1, canvas, 0);

@@ -19,8 +19,8 @@ constexpr QRgb sky(int band)
 }
 }  // namespace backdrop
 
-// Repaints every pixel of b.backbuffer from the state, for a game area of width x height. Also
-// recomputes the y of terrainpoints[0..792] from terrain and copies point 0 into point 795.
-void refresha(GameState& s, Bitmaps& b, const SpriteSheets& sheets, int width, int height);
+// Repaints every pixel of b.backbuffer from the state, for a game area of the given width: the ground
+// outline the game keeps reaches down to its bottom edge.
+void refresha(const GameState& s, Bitmaps& b, const SpriteSheets& sheets, int width);
 
 }  // namespace marvoke

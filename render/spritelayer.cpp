@@ -48,31 +48,33 @@ QPoint cannonend(const TShip& ship)
     return QPoint(ship.x + 16 + dx, ship.y + 16 - dy);
 }
 
-void restorabackcolpi(GameState& s, Bitmaps& b)
+void restorabackcolpi(const SavedPatches& saved, Bitmaps& b)
 {
-    const TColpoList& shots = currentshots(s);
-    for (int d = 1; d <= shots.count; ++d) {
-        restore(b, b.colpiback[d], shotpatch(shots.items[d]));
+    for (int d = 1; d <= saved.shots; ++d) {
+        restore(b, b.colpiback[d], saved.shot[d]);
     }
-    // The patches saved under the ships belong to the previous game's scene.
-    if (s.newscene) {
-        s.newscene = false;
-        return;
-    }
-    for (int i = 1; i <= 2; ++i) {
-        restore(b, b.shipback[i], shippatch(s.ships[i]));
+    if (saved.ships) {
+        for (int i = 1; i <= 2; ++i) {
+            restore(b, b.shipback[i], saved.ship[i]);
+        }
     }
 }
 
-void salvabackcolpi(const GameState& s, Bitmaps& b)
+SavedPatches salvabackcolpi(const GameState& s, Bitmaps& b)
 {
+    SavedPatches saved;
     const TColpoList& shots = currentshots(s);
+    saved.shots = shots.count;
     for (int d = 1; d <= shots.count; ++d) {
-        save(b, b.colpiback[d], shotpatch(shots.items[d]));
+        saved.shot[d] = shotpatch(shots.items[d]);
+        save(b, b.colpiback[d], saved.shot[d]);
     }
+    saved.ships = true;
     for (int i = 1; i <= 2; ++i) {
-        save(b, b.shipback[i], shippatch(s.ships[i]));
+        saved.ship[i] = shippatch(s.ships[i]);
+        save(b, b.shipback[i], saved.ship[i]);
     }
+    return saved;
 }
 
 void disegnacolpi(const GameState& s, Bitmaps& b, const SpriteSheets& sheets)

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include "game/fixed_array.h"
 #include "game/state.h"
 #include "render/bitmaps.h"
 #include "render/sheets.h"
@@ -26,11 +27,18 @@ QRect shippatch(const TShip& ship);
 // The far end of the ship's cannon, which starts at the picture's point (16, 16).
 QPoint cannonend(const TShip& ship);
 
-// Puts back the backdrop under the current list's shots and, unless a new game has just begun
-// (which clears newscene), under both ships.
-void restorabackcolpi(GameState& s, Bitmaps& b);
+// Where the sprites stood when the backdrop under them was saved: where it goes back before they move.
+struct SavedPatches {
+    int shots = 0;                                  // colpiback[1..shots]
+    FixedArray<QRect, 1, limits::shotsPerList> shot{};
+    bool ships = false;                             // shipback[1..2]; none in a new scene
+    FixedArray<QRect, 1, 2> ship{};
+};
+
+// Puts back the saved backdrop under the shots, then under both ships.
+void restorabackcolpi(const SavedPatches& saved, Bitmaps& b);
 // Saves the backdrop under the current list's shots and both ships.
-void salvabackcolpi(const GameState& s, Bitmaps& b);
+SavedPatches salvabackcolpi(const GameState& s, Bitmaps& b);
 // Draws the current list's shots, then each ship with its cannon, ship 2 last.
 void disegnacolpi(const GameState& s, Bitmaps& b, const SpriteSheets& sheets);
 

@@ -13,6 +13,8 @@ ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 tests/fuzz/run.sh 60
 # The network message decoder under libFuzzer for half a minute.
 tests/fuzz/run_net.sh 30
+# The replay file's decoder under libFuzzer for half a minute.
+tests/fuzz/run_replay.sh 30
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMARVOKE_WERROR=ON -DMARVOKE_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"

@@ -1,4 +1,4 @@
-// Key flags by name, the key script and its text form, and key storms.
+// The key script and its text form, and key storms.
 #include "sim/keys.h"
 
 #include <algorithm>
@@ -7,10 +7,6 @@
 namespace marvoke::sim {
 
 namespace {
-
-// In the order of Key.
-constexpr std::array<bool TShip::*, allKeys.size()> keyMembers{&TShip::keyup,    &TShip::keydown,   &TShip::keyleft,
-                                                               &TShip::keyright, &TShip::keycharge, &TShip::keysuper};
 
 std::string_view trim(std::string_view s)
 {
@@ -31,38 +27,18 @@ bool parsechange(std::string_view word, KeyChange& change)
         return false;
     }
     const std::string_view name = word.substr(4);
-    const auto found = std::find(keyNames.begin(), keyNames.end(), name);
-    if (found == keyNames.end()) {
+    const auto found =
+        std::find_if(keyTable.begin(), keyTable.end(), [name](const KeyFlagInfo& k) { return k.name == name; });
+    if (found == keyTable.end()) {
         return false;
     }
     change.set = word[0] == '+';
     change.ship = word[2] - '0';
-    change.key = allKeys[static_cast<std::size_t>(found - keyNames.begin())];
+    change.key = found->flag;
     return true;
 }
 
 }  // namespace
-
-bool& flag(TShip& ship, Key key)
-{
-    return ship.*keyMembers[static_cast<std::size_t>(key)];
-}
-
-bool flag(const TShip& ship, Key key)
-{
-    return ship.*keyMembers[static_cast<std::size_t>(key)];
-}
-
-KeyFlags keyflags(const GameState& s)
-{
-    KeyFlags flags{};
-    for (int j = 1; j <= 2; ++j) {
-        for (std::size_t k = 0; k < allKeys.size(); ++k) {
-            flags[j][k] = flag(s.ships[j], allKeys[k]);
-        }
-    }
-    return flags;
-}
 
 void KeyScript::add(KeyChange change)
 {
@@ -70,7 +46,7 @@ void KeyScript::add(KeyChange change)
     changes_.push_back(change);
 }
 
-void KeyScript::apply(long tick, GameState& s)
+void KeyScript::apply(long tick, KeyChanges& changes)
 {
     // Sorted once, at the first tick, however the lines were ordered; stable, so the changes of one tick keep
     // the order they were given in.
@@ -84,7 +60,7 @@ void KeyScript::apply(long tick, GameState& s)
     }
     while (next_ < changes_.size() && changes_[next_].tick == tick) {
         const KeyChange& c = changes_[next_];
-        flag(s.ships[c.ship], c.key) = c.set;
+        changes.write(c.ship, c.key, c.set);
         ++next_;
     }
 }
@@ -137,13 +113,13 @@ ScriptParse parsekeyscript(std::string_view text)
     return result;
 }
 
-void KeyStorm::apply(GameState& s)
+void KeyStorm::apply(const GameState& s, KeyChanges& changes)
 {
+    const KeyFlags now = changes.applied(keyflags(s));
     for (int j = 1; j <= 2; ++j) {
-        for (const Key key : allKeys) {
+        for (const KeyFlagInfo& k : keyTable) {
             if (random_.Random(1000) < permille_) {
-                bool& f = flag(s.ships[j], key);
-                f = !f;
+                changes.write(j, k.flag, !now[j][static_cast<std::size_t>(k.flag)]);
             }
         }
     }

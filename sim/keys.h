@@ -1,4 +1,4 @@
-// The twelve key flags of the two ships, a per-tick script that sets and clears them, and random key storms.
+// A per-tick script that sets and clears the twelve key flags, and random key storms.
 #pragma once
 
 #include <array>
@@ -8,28 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "game/keys.h"
 #include "game/random.h"
 #include "game/state.h"
 
 namespace marvoke::sim {
 
-enum class Key { keyup, keydown, keyleft, keyright, keycharge, keysuper };
-
-constexpr std::array<Key, 6> allKeys{Key::keyup,    Key::keydown,   Key::keyleft,
-                                     Key::keyright, Key::keycharge, Key::keysuper};
-constexpr std::array<std::string_view, 6> keyNames{"keyup", "keydown", "keyleft", "keyright", "keycharge", "keysuper"};
-
-bool& flag(TShip& ship, Key key);
-bool flag(const TShip& ship, Key key);
-
-// The flags of ships[1] and ships[2] at one moment, in the order of allKeys.
-using KeyFlags = FixedArray<std::array<bool, allKeys.size()>, 1, 2>;
-KeyFlags keyflags(const GameState& s);
-
 struct KeyChange {
     long tick = 0;  // applied just before this tick, counted from 1
     int ship = 1;
-    Key key = Key::keyup;
+    KeyFlag key = KeyFlag::keyup;
     bool set = true;
 };
 
@@ -37,8 +25,8 @@ struct KeyChange {
 class KeyScript {
 public:
     void add(KeyChange change);
-    // Applies the changes for `tick`; ticks must be visited in increasing order.
-    void apply(long tick, GameState& s);
+    // Adds the changes for `tick` to the tick's key changes; ticks must be visited in increasing order.
+    void apply(long tick, KeyChanges& changes);
     // The changes given for `tick`, in their order.
     std::span<const KeyChange> at(long tick) const;
     bool empty() const { return changes_.empty(); }
@@ -56,7 +44,7 @@ struct [[nodiscard]] ScriptParse {
 };
 
 // Lines of "TICK CHANGE..." where each change is +pN.FLAG (set) or -pN.FLAG (clear), N 1 or 2, FLAG one of
-// keyNames; '#' starts a comment, blank lines are skipped.
+// keyTable's names; '#' starts a comment, blank lines are skipped.
 ScriptParse parsekeyscript(std::string_view text);
 
 // Flips each of the twelve flags with the given chance per tick, from its own generator so the game's random
@@ -64,7 +52,8 @@ ScriptParse parsekeyscript(std::string_view text);
 class KeyStorm {
 public:
     KeyStorm(std::uint64_t seed, int permille) : random_(seed), permille_(permille) {}
-    void apply(GameState& s);
+    // Flips the flags as they stand in s after the changes so far, by adding to those changes.
+    void apply(const GameState& s, KeyChanges& changes);
 
 private:
     Pcg32 random_;

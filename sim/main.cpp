@@ -1,12 +1,13 @@
 // marvoke-sim: plays the game without a window from a seed, the eight controls' values and a key script, and
 // writes a trace of every tick on request.
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,16 +34,7 @@ namespace {
 using namespace marvoke;
 using namespace marvoke::sim;
 
-constexpr const char* usage =
-    "usage: marvoke-sim [options]\n"
-    "  --supershots N    Super shots at startup (SpinEdit1), 0..10000, default 4\n"
-    "  --recharge N      Recharge every x ticks (SpinEdit2), 0..10000, default 20\n"
-    "  --speed N         Tank Speed (SpinEdit3), 1..5, default 1\n"
-    "  --skill N         Computer Shooting abilities (TrackBar1), 0..10, default 4\n"
-    "  --power N         Bullet power (TrackBar2), 0..10, default 5\n"
-    "  --walls on|off    Bouncing Walls (CheckBox1), default off\n"
-    "  --pause on|off    Pause (CheckBox2), default off\n"
-    "  --right human|computer  Right Player (RadioGroup1), default human\n"
+constexpr const char* usageafter =
     "  --seed N          seed of the game's random generator, default 1\n"
     "  --ticks N         ticks to play after start-up, default 1200 (one minute)\n"
     "  --script FILE     key script: lines \"TICK +p1.keyup -p2.keycharge ...\"\n"
@@ -58,6 +50,34 @@ constexpr const char* usage =
     "                    given); the host's settings and seed replace this side's\n"
     "  --wait SECONDS    over the network: how long to wait for a player to join or a stalled game to go on,\n"
     "                    default 30\n";
+
+// The controls' options from the settings table, then the others.
+std::string usage()
+{
+    std::string text = "usage: marvoke-sim [options]\n";
+    for (const SettingInfo& s : settingTable) {
+        std::string left = "  --" + std::string(s.option);
+        std::string right = std::string(s.caption) + " (" + std::string(s.control) + ")";
+        switch (s.kind) {
+        case SettingKind::number:
+            left += " N";
+            right += ", " + std::to_string(s.low) + ".." + std::to_string(s.high) + ", default " +
+                     std::to_string(s.initial);
+            break;
+        case SettingKind::onoff:
+            left += " on|off";
+            right += std::string(", default ") + (s.initial != 0 ? "on" : "off");
+            break;
+        case SettingKind::player:
+            left += " human|computer";
+            right += std::string(", default ") + (s.initial != 0 ? "computer" : "human");
+            break;
+        }
+        left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
+        text += left + right + "\n";
+    }
+    return text + usageafter;
+}
 
 struct Options {
     SimConfig config;
@@ -85,15 +105,6 @@ bool inrange(std::string_view text, int low, int high, int& out)
     return parsenumber(text, out) && out >= low && out <= high;
 }
 
-bool onoff(std::string_view text, bool& out)
-{
-    if (text == "on" || text == "off") {
-        out = text == "on";
-        return true;
-    }
-    return false;
-}
-
 // Reads the command line into options; on failure prints why and returns nothing.
 std::optional<Options> parseargs(int argc, char** argv)
 {
@@ -102,7 +113,7 @@ std::optional<Options> parseargs(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(usage, stdout);
+            std::fputs(usage().c_str(), stdout);
             std::exit(0);
         }
         bool ok = true;
@@ -115,7 +126,7 @@ std::optional<Options> parseargs(int argc, char** argv)
             continue;
         }
         if (i + 1 >= argc) {
-            std::fprintf(stderr, "marvoke-sim: %s needs a value, or is unknown\n%s", argv[i], usage);
+            std::fprintf(stderr, "marvoke-sim: %s needs a value, or is unknown\n%s", argv[i], usage().c_str());
             return std::nullopt;
         }
         const std::string_view value = argv[++i];
@@ -123,23 +134,25 @@ std::optional<Options> parseargs(int argc, char** argv)
             std::fprintf(stderr, "marvoke-sim: %s needs a file name, not an empty one\n", argv[i - 1]);
             return std::nullopt;
         }
-        if (arg == "--supershots") {
-            ok = inrange(value, 0, 10000, v.spinEdit1);
-        } else if (arg == "--recharge") {
-            ok = inrange(value, 0, 10000, v.spinEdit2);
-        } else if (arg == "--speed") {
-            ok = inrange(value, 1, 5, v.spinEdit3);
-        } else if (arg == "--skill") {
-            ok = inrange(value, 0, 10, v.trackBar1);
-        } else if (arg == "--power") {
-            ok = inrange(value, 0, 10, v.trackBar2);
-        } else if (arg == "--walls") {
-            ok = onoff(value, v.checkBox1);
-        } else if (arg == "--pause") {
-            ok = onoff(value, v.checkBox2);
-        } else if (arg == "--right") {
-            ok = value == "human" || value == "computer";
-            v.radioGroup1 = value == "computer" ? 1 : 0;
+        const SettingInfo* setting = arg.starts_with("--") ? findsetting(arg.substr(2)) : nullptr;
+        if (setting != nullptr && setting->option == arg.substr(2)) {
+            int number = 0;
+            switch (setting->kind) {
+            case SettingKind::number:
+                ok = inrange(value, setting->low, setting->high, number);
+                break;
+            case SettingKind::onoff:
+                ok = value == "on" || value == "off";
+                number = value == "on" ? 1 : 0;
+                break;
+            case SettingKind::player:
+                ok = value == "human" || value == "computer";
+                number = value == "computer" ? 1 : 0;
+                break;
+            }
+            if (ok) {
+                setting->set(v, number);
+            }
         } else if (arg == "--seed") {
             ok = parsenumber(value, o.config.seed);
         } else if (arg == "--ticks") {
@@ -164,7 +177,7 @@ std::optional<Options> parseargs(int argc, char** argv)
         } else if (arg == "--frames") {
             o.frames = value;
         } else {
-            std::fprintf(stderr, "marvoke-sim: unknown option %s\n%s", argv[i - 1], usage);
+            std::fprintf(stderr, "marvoke-sim: unknown option %s\n%s", argv[i - 1], usage().c_str());
             return std::nullopt;
         }
         if (!ok) {
@@ -358,42 +371,43 @@ int run(const Options& o)
     if (trace) {
         sim.recordrandom(&calls);
     }
-    const KeyFlags startkeys = keyflags(sim.game());
+    const KeyFlags startkeys = keyflags(sim.state());
     sim.start();
     if (trace) {
-        trace->start(o.config, o.ticks, startkeys, calls, sim.game());
+        trace->start(o.config, o.ticks, startkeys, calls, sim.state());
     }
     if (trace && !trace->good()) {
         return writefailed("the trace", o.trace, trace->error());
     }
-    if (framefile && !writeframe(framefile->stream(), 0, sim.hooks().screen())) {
+    if (framefile && !writeframe(framefile->stream(), 0, sim.screen())) {
         return writefailed("the frame hashes", o.frames, errno);
     }
     std::optional<InvariantChecker> checker;
     if (o.check) {
-        checker.emplace(sim.game());
+        checker.emplace(sim.state());
     }
 
     const auto began = std::chrono::steady_clock::now();
     for (long k = 1; k <= o.ticks; ++k) {
-        script.apply(k, sim.game());
+        KeyChanges changes;
+        script.apply(k, changes);
         if (o.storm > 0) {
-            storm.apply(sim.game());
+            storm.apply(sim.state(), changes);
         }
-        const KeyFlags keys = keyflags(sim.game());
         calls.clear();
-        sim.step();
+        const KeyFlags keys = changes.applied(keyflags(sim.state()));
+        sim.step(changes);
         if (trace) {
-            trace->tick(k, keys, calls, sim.game());
+            trace->tick(k, keys, calls, sim.state());
             if (!trace->good()) {
                 return writefailed("the trace", o.trace, trace->error());
             }
         }
-        if (framefile && !writeframe(framefile->stream(), k, sim.hooks().screen())) {
+        if (framefile && !writeframe(framefile->stream(), k, sim.screen())) {
             return writefailed("the frame hashes", o.frames, errno);
         }
         if (checker) {
-            if (const Violation v = checker->check(sim.game())) {
+            if (const Violation v = checker->check(sim.state())) {
                 std::fprintf(stderr, "marvoke-sim: tick %ld: %s\n", k, describe(v).c_str());
                 // The outputs up to the broken tick are whole, and what shows how it came about.
                 const int written = finishoutputs(o, tracefile, trace.has_value(), framefile);
@@ -406,13 +420,13 @@ int run(const Options& o)
     if (const int written = finishoutputs(o, tracefile, trace.has_value(), framefile); written != 0) {
         return written;
     }
-    const Game& g = sim.game();
+    const GameState& g = sim.state();
     // The summary goes to stderr when the trace takes stdout.
     std::FILE* summary = o.trace == "-" ? stderr : stdout;
     std::fprintf(summary,
                  "{\"ticks\":%ld,\"wins1\":%d,\"wins2\":%d,\"redraws\":%ld,\"energy1\":%d,\"energy2\":%d,"
                  "\"seconds\":%.3f,\"us_per_tick\":%.2f}\n",
-                 o.ticks, g.wins1, g.wins2, sim.hooks().redraws(), g.ships[1].energy, g.ships[2].energy, seconds,
+                 o.ticks, g.wins1, g.wins2, sim.redraws(), g.ships[1].energy, g.ships[2].energy, seconds,
                  o.ticks > 0 ? seconds * 1e6 / static_cast<double>(o.ticks) : 0.0);
     // Standard output is flushed here, not at exit, so a full or closed one is noticed and reported.
     if (std::fflush(summary) != 0 || std::ferror(summary) != 0) {

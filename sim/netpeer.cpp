@@ -7,7 +7,7 @@
 
 #include "net/netinput.h"
 #include "net/session.h"
-#include "net/statehash.h"
+#include "game/hash.h"
 #include "sim/trace.h"
 
 namespace marvoke::sim {
@@ -37,11 +37,13 @@ public:
         }
         if (storming_) {
             const TShip before = levels_.ships[ship_];
-            storm_.apply(levels_);
-            for (const Key k : allKeys) {
-                if (flag(before, k) != flag(levels_.ships[ship_], k)) {
-                    out.set(static_cast<int>(k),
-                            flag(levels_.ships[ship_], k) ? net::KeyEvent::set : net::KeyEvent::clear);
+            KeyChanges flips;
+            storm_.apply(levels_, flips);
+            flips.apply(levels_);
+            for (const KeyFlagInfo& k : keyTable) {
+                if (flag(before, k.flag) != flag(levels_.ships[ship_], k.flag)) {
+                    out.set(static_cast<int>(k.flag),
+                            flag(levels_.ships[ship_], k.flag) ? net::KeyEvent::set : net::KeyEvent::clear);
                 }
             }
         }
@@ -121,10 +123,10 @@ int runNetPeer(const NetPeerOptions& o)
                 trace.emplace(o.trace);
                 sim->recordrandom(&calls);
             }
-            const KeyFlags startkeys = keyflags(sim->game());
+            const KeyFlags startkeys = keyflags(sim->state());
             sim->start();
             if (trace) {
-                trace->start(config, o.ticks, startkeys, calls, sim->game());
+                trace->start(config, o.ticks, startkeys, calls, sim->state());
             }
             began = Clock::now();
             lastProgress = began;
@@ -137,14 +139,15 @@ int runNetPeer(const NetPeerOptions& o)
             }
             while (played < o.ticks && session->ready()) {
                 const auto [host, join] = session->take();
-                net::applyInputs(host, join, controls, sim->settings(), sim->game());
-                const KeyFlags flags = keyflags(sim->game());
+                const TickInput input = net::tickinput(host, join, controls, sim->settings());
+                // The flags as the tick's steps find them: a new game clears them all before the keys.
+                const KeyFlags flags = input.keys.applied(input.newgame ? KeyFlags{} : keyflags(sim->state()));
                 calls.clear();
-                sim->step();
+                sim->step(input);
                 ++played;
-                session->ran(net::statehash(sim->game()));
+                session->ran(hashState(sim->state()));
                 if (trace) {
-                    trace->tick(played, flags, calls, sim->game());
+                    trace->tick(played, flags, calls, sim->state());
                 }
                 const int d = session->delay();
                 delaySum += d;
@@ -186,7 +189,7 @@ int runNetPeer(const NetPeerOptions& o)
         std::fprintf(stderr, "marvoke-sim: writing the trace failed\n");
         return 2;
     }
-    const Game& g = sim->game();
+    const GameState& g = sim->state();
     const double s = seconds > 0 ? seconds : 1;
     const double n = played > 0 ? static_cast<double>(played) : 1;
     std::fprintf(o.trace == stdout ? stderr : stdout,

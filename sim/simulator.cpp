@@ -1,11 +1,4 @@
-// The headless game: seeded random source, off-screen drawing hooks and the start-up and tick it runs.
 #include "sim/simulator.h"
-
-#include "combat/flow.h"
-#include "combat/gameend.h"
-#include "combat/ships.h"
-#include "render/backdrop.h"
-#include "render/spritelayer.h"
 
 namespace marvoke::sim {
 
@@ -18,84 +11,52 @@ int TracingRandom::Random(int n)
     return r;
 }
 
-SimHooks::SimHooks(bool render, int width, int height)
+Simulator::Simulator(const SimConfig& config)
+    : settings_(config.settings), random_(config.seed), match_(random_, settings_)
 {
-    if (render) {
+    if (config.render) {
         sheets_ = loadspritesheets();
-        bitmaps_.emplace(width, height);
-        screen_ = QImage(width, height, QImage::Format_RGB32);
+        view_.emplace(sheets_, settings_.width, settings_.height);
+        screen_ = QImage(settings_.width, settings_.height, QImage::Format_RGB32);
         screen_.fill(Qt::black);
         painter_.emplace(&screen_);
     }
 }
 
-void SimHooks::refresha()
+TickReport Simulator::start()
 {
-    ++redraws_;
-    if (bitmaps_) {
-        marvoke::refresha(*game_, *bitmaps_, sheets_, game_->settings.gameWidth(), game_->H());
-    }
+    return show(match_.start(settings_));
 }
 
-void SimHooks::restorabackcolpi()
-{
-    if (bitmaps_) {
-        marvoke::restorabackcolpi(*game_, *bitmaps_);
-    } else {
-        // The flag belongs to the game state, and a run without pictures must keep the same state.
-        game_->newscene = false;
-    }
-}
-
-void SimHooks::salvabackcolpi()
-{
-    if (bitmaps_) {
-        marvoke::salvabackcolpi(*game_, *bitmaps_);
-    }
-}
-
-void SimHooks::disegnacolpi()
-{
-    if (bitmaps_) {
-        marvoke::disegnacolpi(*game_, *bitmaps_, sheets_);
-    }
-}
-
-void SimHooks::aggiornabarre()
-{
-    const GameEnd end = settlegameend(*game_);
-    gamesended_ += end.count;
-}
-
-void SimHooks::present()
-{
-    if (painter_) {
-        marvoke::present(*painter_, *bitmaps_);
-    }
-}
-
-Simulator::Simulator(const SimConfig& config, std::unique_ptr<SimHooks> hooks)
-    : settings_(config.settings),
-      random_(config.seed),
-      hooks_(hooks ? std::move(hooks) : std::make_unique<SimHooks>(config.render, settings_.width, settings_.height)),
-      game_(settings_, random_, *hooks_)
-{
-    hooks_->attach(game_);
-}
-
-void Simulator::start()
-{
-    game_.wins1 = 0;
-    game_.wins2 = 0;
-    game_.aimovetime = 0;
-    newgame(game_);
-    gestioneships(game_);
-}
-
-void Simulator::step()
+TickReport Simulator::step(const KeyChanges& keys)
 {
     ++ticks_;
-    tick(game_);
+    return show(match_.tick(TickInput{keys, settings_, false}));
+}
+
+TickReport Simulator::step(const TickInput& input)
+{
+    ++ticks_;
+    settings_ = input.settings;
+    return show(match_.tick(input));
+}
+
+TickReport Simulator::newgame()
+{
+    return show(match_.newgame(settings_));
+}
+
+TickReport Simulator::show(const TickReport& report)
+{
+    redraws_ += framesteps(report).redraws();
+    if (view_) {
+        view_->show(match_.state(), report);
+        // The window repaints only the changed parts; the screen here takes the whole frame.
+        if (report.stepped) {
+            present(*painter_, view_->bitmaps());
+        }
+    }
+    return report;
 }
 
 }  // namespace marvoke::sim

@@ -1,16 +1,15 @@
-// The game without a window: the real state, steps, backdrop and sprite layer, driven tick by tick.
+// The game without a window: the match, its seeded random source, and its picture on off-screen images.
 #pragma once
 
 #include <QImage>
 #include <QPainter>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "game/game.h"
-#include "render/bitmaps.h"
+#include "combat/match.h"
+#include "render/gameview.h"
 #include "render/sheets.h"
 
 namespace marvoke::sim {
@@ -27,42 +26,11 @@ public:
     explicit TracingRandom(std::uint64_t seed) : pcg_(seed) {}
     int Random(int n) override;
     void setLog(std::vector<RandomCall>* log) { log_ = log; }
+    Pcg32& generator() { return pcg_; }
 
 private:
     Pcg32 pcg_;
     std::vector<RandomCall>* log_ = nullptr;
-};
-
-// The window's part of the tick on off-screen pictures: backdrop, sprite layer and the copy of each frame to a
-// screen image; the status step settles game ends and counts wins without showing a message. With rendering off
-// only the game end is left.
-class SimHooks : public GameHooks {
-public:
-    explicit SimHooks(bool render, int width = 785, int height = 372);
-    void attach(Game& g) { game_ = &g; }
-
-    void refresha() override;
-    void rewindAndPlayMusic() override {}
-    void restorabackcolpi() override;
-    void salvabackcolpi() override;
-    void disegnacolpi() override;
-    void aggiornabarre() override;
-    void present() override;
-
-    bool rendering() const { return bitmaps_.has_value(); }
-    const Bitmaps& bitmaps() const { return *bitmaps_; }
-    const QImage& screen() const { return screen_; }
-    long redraws() const { return redraws_; }
-    long gamesended() const { return gamesended_; }
-
-private:
-    Game* game_ = nullptr;
-    SpriteSheets sheets_;
-    std::optional<Bitmaps> bitmaps_;
-    QImage screen_;
-    std::optional<QPainter> painter_;  // held open on screen_ for the whole run, as a paint box's would be
-    long redraws_ = 0;
-    long gamesended_ = 0;
 };
 
 struct SimConfig {
@@ -71,34 +39,49 @@ struct SimConfig {
     bool render = true;
 };
 
+// A match driven tick by tick. With rendering on, each report is shown on a GameView and the finished frame is
+// copied to a screen image, as the window's game area would show it.
 class Simulator {
 public:
-    // hooks: a SimHooks of the caller's, for instance one that watches the drawing; by default one that renders
-    // as config says.
-    explicit Simulator(const SimConfig& config, std::unique_ptr<SimHooks> hooks = nullptr);
+    explicit Simulator(const SimConfig& config);
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
 
-    // What the window's first showing does to the game: win counts and the computer's walk counter to 0, a new
-    // game, and one ship step so that both ships stand on the ground.
-    void start();
-    // One tick of the 50 ms timer.
-    void step();
+    // The window's first showing.
+    TickReport start();
+    // One tick of the 50 ms timer with these key changes and the current settings().
+    TickReport step(const KeyChanges& keys = {});
+    // One tick with an input made elsewhere (a network peer's); its settings become settings().
+    TickReport step(const TickInput& input);
+    // "Start New!" between ticks.
+    TickReport newgame();
 
-    Game& game() { return game_; }
-    const Game& game() const { return game_; }
+    Match& match() { return match_; }
+    GameState& state() { return match_.state(); }
+    const GameState& state() const { return match_.state(); }
     SettingValues& settings() { return settings_; }
-    SimHooks& hooks() { return *hooks_; }
     long ticks() const { return ticks_; }
+    // Backdrop redraws so far (counted the same with rendering off).
+    long redraws() const { return redraws_; }
+    bool rendering() const { return view_.has_value(); }
+    const Bitmaps& bitmaps() const { return view_->bitmaps(); }
+    const QImage& screen() const { return screen_; }
     // Every Random(n) call from now on is appended to log (nullptr: none).
     void recordrandom(std::vector<RandomCall>* log) { random_.setLog(log); }
+    TracingRandom& random() { return random_; }
 
 private:
+    TickReport show(const TickReport& report);
+
     SettingValues settings_;
     TracingRandom random_;
-    std::unique_ptr<SimHooks> hooks_;
-    Game game_;
+    Match match_;
+    SpriteSheets sheets_;
+    std::optional<GameView> view_;
+    QImage screen_;
+    std::optional<QPainter> painter_;  // held open on screen_ for the whole run, as a paint box's would be
     long ticks_ = 0;
+    long redraws_ = 0;
 };
 
 }  // namespace marvoke::sim

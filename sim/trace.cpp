@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <string_view>
 
 namespace marvoke::sim {
 
@@ -21,7 +22,7 @@ void boolean(std::string& out, bool v)
 }
 
 // "name": followed by the value the caller appends; a comma first unless it opens its object.
-void member(std::string& out, const char* name, bool first = false)
+void member(std::string& out, std::string_view name, bool first = false)
 {
     if (!first) {
         out += ',';
@@ -31,13 +32,13 @@ void member(std::string& out, const char* name, bool first = false)
     out += "\":";
 }
 
-void intmember(std::string& out, const char* name, long long v, bool first = false)
+void intmember(std::string& out, std::string_view name, long long v, bool first = false)
 {
     member(out, name, first);
     number(out, v);
 }
 
-void boolmember(std::string& out, const char* name, bool v, bool first = false)
+void boolmember(std::string& out, std::string_view name, bool v, bool first = false)
 {
     member(out, name, first);
     boolean(out, v);
@@ -55,12 +56,9 @@ void ship(std::string& out, const TShip& s)
     intmember(out, "sprite", s.sprite);
     intmember(out, "supershots", s.supershots);
     intmember(out, "recharge", s.recharge);
-    boolmember(out, "keyup", s.keyup);
-    boolmember(out, "keydown", s.keydown);
-    boolmember(out, "keyleft", s.keyleft);
-    boolmember(out, "keyright", s.keyright);
-    boolmember(out, "keycharge", s.keycharge);
-    boolmember(out, "keysuper", s.keysuper);
+    for (const KeyFlagInfo& k : keyTable) {
+        boolmember(out, k.name, s.*k.member);
+    }
     out += '}';
 }
 
@@ -116,14 +114,8 @@ void appendkeys(std::string& out, const KeyFlags& keys)
             out += ',';
         }
         out += '{';
-        for (std::size_t k = 0; k < allKeys.size(); ++k) {
-            if (k > 0) {
-                out += ',';
-            }
-            out += '"';
-            out += keyNames[k];
-            out += "\":";
-            boolean(out, keys[j][k]);
+        for (std::size_t k = 0; k < keyTable.size(); ++k) {
+            boolmember(out, keyTable[k].name, keys[j][k], k == 0);
         }
         out += '}';
     }
@@ -200,14 +192,16 @@ void TraceWriter::start(const SimConfig& config, long ticks, const KeyFlags& key
     intmember(line_, "ticks", ticks);
     member(line_, "settings");
     line_ += '{';
-    intmember(line_, "SpinEdit1", v.spinEdit1, true);
-    intmember(line_, "SpinEdit2", v.spinEdit2);
-    intmember(line_, "SpinEdit3", v.spinEdit3);
-    intmember(line_, "TrackBar1", v.trackBar1);
-    intmember(line_, "TrackBar2", v.trackBar2);
-    boolmember(line_, "CheckBox1", v.checkBox1);
-    boolmember(line_, "CheckBox2", v.checkBox2);
-    intmember(line_, "RadioGroup1", v.radioGroup1);
+    bool first = true;
+    for (const SettingInfo& setting : settingTable) {
+        const int value = setting.get(v);
+        if (setting.kind == SettingKind::onoff) {
+            boolmember(line_, setting.control, value != 0, first);
+        } else {
+            intmember(line_, setting.control, value, first);
+        }
+        first = false;
+    }
     line_ += '}';
     finish(keys, random, after);
 }

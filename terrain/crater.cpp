@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/numbers.h"
+#include "game/outline.h"
 
 namespace marvoke {
 
@@ -47,7 +48,8 @@ void explode(Game& g, int c, int r)
         }
     }
 
-    g.hooks.refresha();
+    refreshterrainpoints(g, g.H());
+    g.events.blasts += 1;
 }
 
 }  // namespace marvoke

@@ -1,4 +1,4 @@
-// A blast: V-shaped crater, front trees knocked down, energy taken from ships in reach, backdrop redrawn.
+// A blast: V-shaped crater, front trees knocked down, energy taken from ships in reach.
 #pragma once
 
 #include "game/game.h"

@@ -9,14 +9,13 @@
 #include "combat/computer.h"
 #include "combat/flow.h"
 #include "game/numbers.h"
-#include "support/fake_hooks.h"
-#include "support/headless_hooks.h"
+#include "combat/match.h"
+#include "support/computer_match.h"
 #include "support/scripted_random.h"
 
 namespace marvoke {
 namespace {
 
-using test::RecordingHooks;
 using test::ScriptedRandom;
 
 constexpr int ground = 100;  // flat ground height used by most cases
@@ -24,7 +23,7 @@ constexpr int leftfield = INT_MAX;
 
 class ComputerTest : public ::testing::Test {
 protected:
-    ComputerTest() : g(settings, random, hooks)
+    ComputerTest() : g(settings, random)
     {
         flatten(ground);
         place(1, 20);
@@ -78,7 +77,6 @@ protected:
 
     SettingValues settings;
     ScriptedRandom random;
-    RecordingHooks hooks;
     Game g;
 };
 
@@ -88,21 +86,24 @@ TEST_F(ComputerTest, WaitsThirtyNineTicksThenTurnsToThirtyFiveAndAims)
 {
     settings.radioGroup1 = 1;
     random.setFallback(0);
-    newgame(g);
+    Match match(random);
+    match.newgame(settings);
+    const GameState& m = match.state();
+    const auto tick = [&] { match.tick(TickInput{{}, settings, false}); };
     // Full ticks, ship step and shot flight included, on the landscape the new game made.
     for (int t = 1; t <= 39; ++t) {
-        tick(g);
-        ASSERT_FALSE(g.ships[2].keycharge) << "tick " << t;
-        ASSERT_FALSE(g.ships[2].keysuper) << "tick " << t;
-        ASSERT_EQ(g.ships[2].angle, 25) << "tick " << t;
-        ASSERT_EQ(g.aifiredelay, 40 - t);
+        tick();
+        ASSERT_FALSE(m.ships[2].keycharge) << "tick " << t;
+        ASSERT_FALSE(m.ships[2].keysuper) << "tick " << t;
+        ASSERT_EQ(m.ships[2].angle, 25) << "tick " << t;
+        ASSERT_EQ(m.aifiredelay, 40 - t);
     }
-    ASSERT_EQ(g.ships[1].pos, 20);
-    tick(g);
+    ASSERT_EQ(m.ships[1].pos, 20);
+    tick();
     // At 35 units (up and to the left) some charge comes within 19 columns of player 1, so the search succeeds.
-    EXPECT_EQ(g.ships[2].angle, 35);
-    EXPECT_TRUE(g.ships[2].keycharge);
-    EXPECT_EQ(g.aifiredelay, 0);
+    EXPECT_EQ(m.ships[2].angle, 35);
+    EXPECT_TRUE(m.ships[2].keycharge);
+    EXPECT_EQ(m.aifiredelay, 0);
 }
 
 // Guards against a cannon angle that overflows when the search turns it for a very long time.
@@ -139,7 +140,7 @@ TEST_F(ComputerTest, NewWalkDirectionAtLimitsAndInMidField)
     };
     for (const Case& c : cases) {
         ScriptedRandom script(c.script);
-        Game game(settings, script, hooks);
+        Game game(settings, script);
         game.state() = g.state();
         game.ships[2].pos = c.pos;
         game.ships[1].pos = 20;
@@ -165,7 +166,7 @@ TEST_F(ComputerTest, NewWalkDirectionAtLimitsAndInMidField)
 TEST_F(ComputerTest, WalkLastsItsTicksThenStartsAnother)
 {
     ScriptedRandom script({0, 1, 10, 0});
-    Game game(settings, script, hooks);
+    Game game(settings, script);
     game.state() = g.state();
     game.ships[2].pos = 400;
     game.aimovetime = 0;
@@ -213,7 +214,7 @@ TEST_F(ComputerTest, DistanceRuleAtThirtyNineAndForty)
 TEST_F(ComputerTest, DistanceRuleKeyOutlivesALeftWalk)
 {
     ScriptedRandom script({20, 1});
-    Game game(settings, script, hooks);
+    Game game(settings, script);
     game.state() = g.state();
     game.ships[1].pos = 380;
     game.ships[2].pos = 400;
@@ -300,7 +301,7 @@ TEST_F(ComputerTest, ReleaseWhenTrialReachesAndWaitingTime)
     for (const Case c : {Case{0, 7, 7}, Case{4, 7, 87}, Case{10, 19, 219}, Case{0, 0, 0}}) {
         ScriptedRandom script({c.draw});
         settings.trackBar1 = c.skill;
-        Game game(settings, script, hooks);
+        Game game(settings, script);
         game.state() = g.state();
         // Angle 0 from column 772 points out of the field to the right: the trial leaves the field, r = INT_MAX.
         game.ships[2].angle = 0;
@@ -461,13 +462,13 @@ TEST(ComputerMatchTest, FirstHitWithinTwoMinutesAtEverySkill)
         for (std::uint64_t seed : {3U, 101U, 4242U}) {
             test::ComputerMatch match(seed, skill);
             int k = 0;
-            while (match.hooks.hits == 0 && k < bound) {
-                tick(match.g);
+            while (match.hits == 0 && k < bound) {
+                match.tick();
                 ++k;
             }
-            EXPECT_GT(match.hooks.hits, 0) << "skill " << skill << " seed " << seed;
+            EXPECT_GT(match.hits, 0) << "skill " << skill << " seed " << seed;
             // The shots are the computer's alone: player 1 never fires.
-            EXPECT_EQ(match.hooks.wins1, 0);
+            EXPECT_EQ(match.wins1, 0);
         }
     }
 }

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "support/fake_hooks.h"
 #include "support/scripted_random.h"
+#include "game/outline.h"
 #include "terrain/crater.h"
 
 namespace marvoke {
@@ -17,12 +17,12 @@ constexpr int ground = 100;
 struct Blast {
     SettingValues settings;
     test::ScriptedRandom random;
-    test::RefreshHooks hooks;
-    Game g{settings, random, hooks};
+    Game g{settings, random};
 
     Blast()
     {
         std::fill(g.terrain.begin(), g.terrain.end(), ground);
+        buildterrainpoints(g, g.H());
         // Ships and trees far from every blast below unless a test moves them.
         g.ships[1].pos = -5000;
         g.ships[2].pos = -5000;
@@ -80,6 +80,7 @@ TEST(CraterTest, NothingOutsideColumnsOneTo791EverChanges)
         GameState after = b.g.state();
         for (int i = 1; i <= 791; ++i) {
             after.terrain[i] = before.terrain[i];
+            after.terrainpoints[i] = before.terrainpoints[i];  // the outline follows the ground
         }
         after.ships[1].energy = before.ships[1].energy;
         after.ships[2].energy = before.ships[2].energy;
@@ -186,23 +187,22 @@ TEST(BlastTreesTest, FrontTreesWithinRadiusHidden)
     EXPECT_TRUE(b.g.backtrees[1].visible);
 }
 
-// Guards against the backdrop being redrawn before the crater, trees and energy have changed, or not once.
-TEST(BlastRedrawTest, RefreshaLastAndOnce)
+// Guards against a blast that leaves the ground outline on the old heights (the backdrop draws it as it stands)
+// or is not counted exactly once for the picture to follow.
+TEST(BlastRedrawTest, OutlineFollowsAndTheBlastIsCounted)
 {
     Blast b;
     b.g.ships[1].pos = 400;
     b.g.fronttrees[1] = TTree{true, 384, 0, 0};
-    bool seen = false;
-    b.hooks.onrefresh = [&] {
-        seen = true;
-        EXPECT_EQ(b.g.terrain[400], ground - 10);
-        EXPECT_EQ(b.g.terrain[381], ground);
-        EXPECT_FALSE(b.g.fronttrees[1].visible);
-        EXPECT_EQ(b.g.ships[1].energy, 80);
-    };
     explode(b.g, 400, 20);
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(b.hooks.refreshes, 1);
+    EXPECT_EQ(b.g.events.blasts, 1);
+    EXPECT_EQ(b.g.terrain[400], ground - 10);
+    EXPECT_FALSE(b.g.fronttrees[1].visible);
+    EXPECT_EQ(b.g.ships[1].energy, 80);
+    for (const int c : {0, 381, 390, 400, 410, 792}) {
+        EXPECT_EQ(b.g.terrainpoints[c].y, b.g.H() - b.g.terrain[c]) << "column " << c;
+    }
+    EXPECT_EQ(b.g.terrainpoints[795], b.g.terrainpoints[0]);
 }
 
 }  // namespace

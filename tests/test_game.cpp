@@ -5,14 +5,12 @@
 #include <map>
 
 #include "combat/flow.h"
-#include "support/fake_hooks.h"
 #include "support/scripted_random.h"
 #include "terrain/midpoint.h"
 
 namespace marvoke {
 namespace {
 
-using test::RecordingHooks;
 using test::ScriptedRandom;
 
 // Guards against a biased or out-of-range generator and a failure on Random(0).
@@ -134,8 +132,7 @@ TEST(MidpointTest, HeightsStayWithinSeedsAndSeedsKept)
 struct NewGameFixture : ::testing::Test {
     SettingValues settings;
     ScriptedRandom random;
-    RecordingHooks hooks;
-    Game g{settings, random, hooks};
+    Game g{settings, random};
 };
 
 // Guards against a new game that draws its random numbers in another order than seeds, trees, seeds, trees.
@@ -161,7 +158,7 @@ TEST_F(NewGameFixture, OrderOfRandomDraws)
         EXPECT_EQ(calls[i++].first, 776) << "front tree x " << tree;
         EXPECT_EQ(calls[i++].first, 2) << "front tree kind " << tree;
     }
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"music", "refresha"}));
+    EXPECT_EQ(g.events.newgames, 1);
 }
 
 // Guards against trees placed on the wrong pass's heights: back trees on the ridge, front trees on the ground.

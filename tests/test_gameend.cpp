@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "combat/gameend.h"
-#include "support/fake_hooks.h"
 #include "support/scripted_random.h"
 
 namespace marvoke {
@@ -15,21 +14,15 @@ using test::ScriptedRandom;
 
 class GameEndTest : public ::testing::Test {
 protected:
-    GameEndTest() : g(settings, random, hooks)
-    {
-        // Notes the win counts at the moment the new game redraws its backdrop.
-        hooks.onrefresh = [this] { seen.push_back(g.wins1 * 1000 + g.wins2); };
-    }
+    GameEndTest() : g(settings, random) {}
 
     SettingValues settings;
     ScriptedRandom random;
-    test::RefreshHooks hooks;
     Game g;
-    std::vector<int> seen;
 };
 
 // Guards against a wrong threshold (0 must not end a game), a wrong winner, a second win when both ships are below
-// zero, and a win counted before the next game has started.
+// zero, and a game end without its next game.
 TEST_F(GameEndTest, LoserTestsAndTheirWins)
 {
     struct Case {
@@ -55,17 +48,15 @@ TEST_F(GameEndTest, LoserTestsAndTheirWins)
         g.ships[1].energy = c.energy1;
         g.ships[2].energy = c.energy2;
         g.ships[1].pos = 300;
-        seen.clear();
+        g.events = StepEvents{};
         const GameEnd end = settlegameend(g);
-        EXPECT_EQ(static_cast<int>(seen.size()), c.games);
+        EXPECT_EQ(g.events.newgames, c.games);
         EXPECT_EQ(g.wins1, c.wins1);
         EXPECT_EQ(g.wins2, c.wins2);
         ASSERT_EQ(end.count, c.message.empty() ? 0 : 1);
         if (end.count == 1) {
             EXPECT_EQ(winmessage(end.wins[1]), c.message);
             EXPECT_EQ(end.wins[1].wins, end.wins[1].winner == Winner::player1 ? g.wins1 : g.wins2);
-            // The new game ran first, with the counts still as they were.
-            EXPECT_EQ(seen[0], 3 * 1000 + 5);
             EXPECT_EQ(g.ships[1].energy, 100);
             EXPECT_EQ(g.ships[2].energy, 100);
             EXPECT_EQ(g.ships[1].pos, 0);

@@ -69,7 +69,9 @@ TEST(KeyTableTest, DownSetsUpClears)
     for (const KeyCase& k : cases) {
         GameState s;
         const int code = virtualkey(k.key, k.modifiers);
-        FormKeyDown(s, code);
+        KeyChanges down;
+        FormKeyDown(down, code);
+        down.apply(s);
         GameState expected;
         if (k.ship != 0) {
             expected.ships[k.ship].*k.flag = true;
@@ -82,7 +84,9 @@ TEST(KeyTableTest, DownSetsUpClears)
             ship.keyup = ship.keydown = ship.keyleft = ship.keyright = ship.keycharge = ship.keysuper = true;
         }
         GameState held = s;
-        FormKeyUp(s, code);
+        KeyChanges up;
+        FormKeyUp(up, code);
+        up.apply(s);
         if (k.ship != 0 && k.clearedbyrelease) {
             held.ships[k.ship].*k.flag = false;
         }
@@ -90,20 +94,21 @@ TEST(KeyTableTest, DownSetsUpClears)
     }
 }
 
-// Once armed, counts the sightings in which the key preview changed a flag, and puts the flags back each time,
-// so a second action on the same key event shows as a second count. Installed before the preview, it runs
+// Once armed, counts the sightings in which the key preview changed a flag, and takes the change back each
+// time, so a second action on the same key event shows as a second count. Installed before the preview, it runs
 // after it.
 class ActionSpy final : public QObject {
 public:
-    explicit ActionSpy(GameState& s) : state(s), baseline(s) {}
+    ActionSpy(KeyChanges& k, const GameState& b) : keys(k), base(b) {}
 
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            if (armed && !(state.ships == baseline.ships)) {
+            if (armed && !(keys == baseline)) {
                 ++actions;
-                after = state;
-                state.ships = baseline.ships;
+                after = base;
+                keys.apply(after);
+                keys = baseline;
             }
         }
         return false;
@@ -112,24 +117,35 @@ public:
     void reset()
     {
         armed = true;
-        baseline = state;
+        baseline = keys;
         actions = 0;
     }
 
-    GameState& state;
-    GameState baseline;
+    KeyChanges& keys;
+    const GameState& base;
+    KeyChanges baseline;
     GameState after;
     int actions = 0;
     bool armed = false;
 };
 
+// A window with a spin box and a button, the key preview writing key changes, and the flags those changes
+// would leave on a ship state the test sets up.
 struct Desk {
-    GameState state;
+    GameState base;
+    KeyChanges keys;
     QWidget window;
     QSpinBox* spin = nullptr;
     QPushButton* button = nullptr;
-    ActionSpy spy{state};
-    KeyPreview preview{state};
+    ActionSpy spy{keys, base};
+    KeyPreview preview{keys};
+
+    GameState flags() const
+    {
+        GameState s = base;
+        keys.apply(s);
+        return s;
+    }
 
     Desk()
     {
@@ -196,7 +212,7 @@ TEST(KeyPreviewTest, ActsOncePerKeyEvent)
             EXPECT_EQ(d.spy.actions, 1);
             EXPECT_TRUE(d.spy.after.ships[2].keysuper);
 
-            d.state.ships[1].keycharge = true;
+            d.base.ships[1].keycharge = true;
             d.spy.reset();
             send(d, route, QTest::Release, Qt::Key_V);
             EXPECT_EQ(d.spy.actions, 1);
@@ -211,14 +227,14 @@ TEST(KeyPreviewTest, KeysGoOnToTheFocusedControl)
     Desk d;
     d.spin->selectAll();
     QTest::keyPress(d.handle(), Qt::Key_7, Qt::KeypadModifier);
-    EXPECT_TRUE(d.state.ships[2].keyup);
+    EXPECT_TRUE(d.flags().ships[2].keyup);
     QTest::keyRelease(d.handle(), Qt::Key_7, Qt::KeypadModifier);
     QTest::keyPress(d.spin, Qt::Key_2, Qt::KeypadModifier);
-    EXPECT_TRUE(d.state.ships[2].keyleft);
+    EXPECT_TRUE(d.flags().ships[2].keyleft);
     QTest::keyRelease(d.spin, Qt::Key_2, Qt::KeypadModifier);
     EXPECT_EQ(d.spin->text(), "72");
-    EXPECT_FALSE(d.state.ships[2].keyup);
-    EXPECT_FALSE(d.state.ships[2].keyleft);
+    EXPECT_FALSE(d.flags().ships[2].keyup);
+    EXPECT_FALSE(d.flags().ships[2].keyleft);
 }
 
 // Guards against X11 auto-repeat (release + press pairs flagged as repeats) reading as a released key, and
@@ -227,15 +243,15 @@ TEST(KeyPreviewTest, AutoRepeatKeepsTheKeyHeldAndRepeatsKeyDowns)
 {
     Desk d;
     qt_handleKeyEvent(d.handle(), QEvent::KeyPress, Qt::Key_V, Qt::NoModifier, "v", false);
-    EXPECT_TRUE(d.state.ships[1].keycharge);
+    EXPECT_TRUE(d.flags().ships[1].keycharge);
     for (int k = 0; k < 3; ++k) {
         qt_handleKeyEvent(d.handle(), QEvent::KeyRelease, Qt::Key_V, Qt::NoModifier, "v", true);
-        EXPECT_TRUE(d.state.ships[1].keycharge) << "repeat " << k;
+        EXPECT_TRUE(d.flags().ships[1].keycharge) << "repeat " << k;
         qt_handleKeyEvent(d.handle(), QEvent::KeyPress, Qt::Key_V, Qt::NoModifier, "v", true);
-        EXPECT_TRUE(d.state.ships[1].keycharge);
+        EXPECT_TRUE(d.flags().ships[1].keycharge);
     }
     qt_handleKeyEvent(d.handle(), QEvent::KeyRelease, Qt::Key_V, Qt::NoModifier, "v", false);
-    EXPECT_FALSE(d.state.ships[1].keycharge);
+    EXPECT_FALSE(d.flags().ships[1].keycharge);
 
     d.spy.reset();
     qt_handleKeyEvent(d.handle(), QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z", false);
@@ -252,7 +268,7 @@ TEST(KeyPreviewTest, ModalBoxBlocksEveryKey)
 {
     Desk d;
     QTest::keyPress(d.handle(), Qt::Key_V);
-    ASSERT_TRUE(d.state.ships[1].keycharge);
+    ASSERT_TRUE(d.flags().ships[1].keycharge);
 
     QMessageBox box(QMessageBox::Information, "Marvoke", "Player 1 Wins! total games won: 1");
     box.setWindowModality(Qt::ApplicationModal);
@@ -265,7 +281,7 @@ TEST(KeyPreviewTest, ModalBoxBlocksEveryKey)
     QTest::keyPress(&d.window, Qt::Key_Z);
     QTest::keyRelease(&box, Qt::Key_V);
     EXPECT_EQ(d.spy.actions, 0);
-    EXPECT_TRUE(d.state.ships[1].keycharge);
+    EXPECT_TRUE(d.flags().ships[1].keycharge);
 
     box.hide();
     ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -307,9 +323,15 @@ TEST(WindowKeysTest, KeysDriveBothShipsFromEitherPage)
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus == (gamepage ? static_cast<QWidget*>(form.BitBtn1) : form.SpinEdit2));
 
-        Game& g = form.game();
+        GameState& g = form.game();
         TShip& one = g.ships[1];
         TShip& two = g.ships[2];
+        // The flags as the next tick will find them: the state with the key changes since the last tick.
+        const auto held = [&form](int ship) {
+            GameState s = form.game();
+            form.driver().keys().apply(s);
+            return s.ships[ship];
+        };
         ASSERT_EQ(one.pos, 20);
         ASSERT_EQ(two.pos, 772);
         QWindow* w = form.windowHandle();
@@ -318,8 +340,9 @@ TEST(WindowKeysTest, KeysDriveBothShipsFromEitherPage)
         const Player left2{w, Qt::Key_2, Qt::KeypadModifier};
         right1.press();
         left2.press();
-        EXPECT_TRUE(one.keyright);
-        EXPECT_TRUE(two.keyleft);
+        EXPECT_TRUE(held(1).keyright);
+        EXPECT_TRUE(held(2).keyleft);
+        EXPECT_FALSE(one.keyright) << "a key changes nothing before the tick";
         EXPECT_EQ(one.pos, 20) << "a key moves nothing before the tick";
         form.Timer1Timer();
         form.Timer1Timer();
@@ -327,8 +350,8 @@ TEST(WindowKeysTest, KeysDriveBothShipsFromEitherPage)
         EXPECT_EQ(two.pos, 770);
         right1.release();
         left2.release();
-        EXPECT_FALSE(one.keyright);
-        EXPECT_FALSE(two.keyleft);
+        EXPECT_FALSE(held(1).keyright);
+        EXPECT_FALSE(held(2).keyleft);
         form.Timer1Timer();
         EXPECT_EQ(one.pos, 22);
 
@@ -363,9 +386,9 @@ TEST(WindowKeysTest, KeysDriveBothShipsFromEitherPage)
         const int supershots = two.supershots;
         const Player super2{w, Qt::Key_1, Qt::KeypadModifier};
         super2.press();
-        EXPECT_TRUE(two.keysuper);
+        EXPECT_TRUE(held(2).keysuper);
         super2.release();
-        EXPECT_TRUE(two.keysuper) << "a super-shot request outlives its key";
+        EXPECT_TRUE(held(2).keysuper) << "a super-shot request outlives its key";
         form.Timer1Timer();
         EXPECT_FALSE(two.keysuper);
         EXPECT_EQ(two.supershots, supershots - 1);
@@ -373,7 +396,7 @@ TEST(WindowKeysTest, KeysDriveBothShipsFromEitherPage)
 
         const Player mainplus{w, Qt::Key_Plus, Qt::NoModifier};
         mainplus.press();
-        EXPECT_FALSE(two.keycharge) << "the main keyboard's + is not the keypad's";
+        EXPECT_FALSE(held(2).keycharge) << "the main keyboard's + is not the keypad's";
         mainplus.release();
     }
 }

@@ -77,7 +77,7 @@ struct Present : ::testing::Test {
 // and against repainting the whole game area every tick when only the sprites moved.
 TEST_F(Present, EachTickRepaintsWhatItChanged)
 {
-    Game& g = form.game();
+    GameState& g = form.game();
     const TShip before = g.ships[1];
     g.ships[1].keyright = true;
     g.ships[1].keyup = true;

@@ -18,7 +18,7 @@
 #include "app/form1.h"
 #include "game/random.h"
 #include "sim/invariants.h"
-#include "sim/keys.h"
+#include "game/keys.h"
 #include "ui/mediaplayer.h"
 #include "music/musicengine.h"
 
@@ -92,7 +92,7 @@ struct RapidInput : ::testing::Test {
 // paused ticks change nothing but the keys, every tick keeps the invariants, and the game plays on at the end.
 TEST_F(RapidInput, ClicksTogglesAndSwitchesDuringPlay)
 {
-    Game& g = form.game();
+    GameState& g = form.game();
     int newgames = 0;
     int pausedticks = 0;
     int switches = 0;
@@ -107,8 +107,8 @@ TEST_F(RapidInput, ClicksTogglesAndSwitchesDuringPlay)
         ASSERT_EQ(g.colpi[1].count + g.colpi[2].count, 0);
         ASSERT_TRUE(g.newscene);
         for (int j = 1; j <= 2; ++j) {
-            for (const sim::Key key : sim::allKeys) {
-                ASSERT_FALSE(sim::flag(g.ships[j], key)) << "a new game clears the key flags";
+            for (const KeyFlagInfo& key : keyTable) {
+                ASSERT_FALSE(flag(g.ships[j], key.flag)) << "a new game clears the key flags";
             }
         }
         ASSERT_EQ(g.wins1 + g.wins2, wins) << "a clicked new game counts no win";
@@ -132,15 +132,17 @@ TEST_F(RapidInput, ClicksTogglesAndSwitchesDuringPlay)
                 break;
             }
             const bool paused = form.CheckBox2->isChecked();
-            const sim::KeyFlags keys = sim::keyflags(g);
-            keyedticks += keys[1] != sim::KeyFlags{}[1] || keys[2] != sim::KeyFlags{}[2] ? 1 : 0;
-            GameState before = g.state();
+            // The state as the tick finds it: the key changes since the last tick applied.
+            GameState before = g;
+            form.driver().keys().apply(before);
+            const KeyFlags keys = keyflags(before);
+            keyedticks += keys[1] != KeyFlags{}[1] || keys[2] != KeyFlags{}[2] ? 1 : 0;
             form.Timer1Timer();
             QCoreApplication::processEvents();
             if (paused) {
                 ++pausedticks;
                 // Only the keys may change while paused, and the storm came before the copy.
-                ASSERT_TRUE(before == g.state()) << "a paused tick changed the game, round " << round;
+                ASSERT_TRUE(before == g) << "a paused tick changed the game, round " << round;
             } else {
                 const sim::Violation v = checker.check(g);
                 ASSERT_FALSE(v) << "round " << round << ", tick " << k << ": " << sim::describe(v);

@@ -18,7 +18,6 @@
 #include "render/sheets.h"
 #include "render/spritelayer.h"
 #include "support/counting_new.h"
-#include "support/fake_hooks.h"
 
 namespace marvoke {
 namespace {
@@ -338,7 +337,7 @@ TEST(PicturesTest, SizesColoursAndTransparency)
 class BackdropTest : public testing::Test {
 protected:
     QRgb at(int x, int y) const { return b.backbuffer.pixel(x, y); }
-    void draw() { refresha(s, b, sheets(), W, H); }
+    void draw() { refresha(s, b, sheets(), W); }
 
     GameState s{};
     Bitmaps b{W, H};
@@ -361,7 +360,7 @@ TEST_F(BackdropTest, SkyBandsFifteenRowsEachCutAtTheBottom)
     constexpr int tall = 390;
     Bitmaps taller(W, tall);
     landscape(s, -10, -10, tall);
-    refresha(s, taller, sheets(), W, tall);
+    refresha(s, taller, sheets(), W);
     EXPECT_EQ(taller.backbuffer.pixel(100, 374), qRgb(10, 10, 242));
     EXPECT_EQ(taller.backbuffer.pixel(100, 375), qRgb(10, 10, 250));
     EXPECT_EQ(taller.backbuffer.pixel(100, 389), qRgb(10, 10, 250));
@@ -416,6 +415,7 @@ TEST_F(BackdropTest, ZeroAndNegativeHeightsShowNoGround)
     }
     s.terrainpoints[793] = TPoint{792, H};
     s.terrainpoints[794] = TPoint{0, H};
+    refreshterrainpoints(s, H);  // as a blast leaves it
     draw();
     for (const int column : {405, 420, 435, 505, 520, 535}) {
         for (int y = H - 200 + 1; y < H; ++y) {
@@ -429,11 +429,13 @@ TEST_F(BackdropTest, ZeroAndNegativeHeightsShowNoGround)
     EXPECT_EQ(s.terrainpoints[793], (TPoint{792, H}));
     EXPECT_EQ(s.terrainpoints[794], (TPoint{0, H}));
 
-    // A crater deepened after the last redraw appears with the next one.
+    // A height changed after the last redraw appears with the next one.
     s.terrain[0] = 150;
-    draw();
+    refreshterrainpoints(s, H);
     EXPECT_EQ(s.terrainpoints[0], (TPoint{0, H - 150}));
     EXPECT_EQ(s.terrainpoints[795], (TPoint{0, H - 150}));
+    draw();
+    EXPECT_EQ(at(0, H - 149), black) << "column 0's outline reaches the new height";
 }
 
 // Guards against hidden front trees being drawn, back trees drawn in colour or over the ground,
@@ -479,11 +481,10 @@ TEST_F(BackdropTest, NewGameBackdropHoldsOnlyScenery)
 {
     SettingValues settings;
     Pcg32 random(2024);
-    test::RecordingHooks hooks;
-    Game g(settings, random, hooks);
+    Game g(settings, random);
     newgame(g);
-    ASSERT_EQ(hooks.calls.back(), "refresha");  // the new game's last step, done here for real
-    refresha(g, b, sheets(), W, H);
+    ASSERT_EQ(g.events.newgames, 1);
+    refresha(g, b, sheets(), W);
 
     std::set<QRgb> allowed{black, backdrop::ridge, backdrop::ground, sheet::silhouetteGrey};
     for (int i = 0; i < backdrop::skyBands; ++i) {
@@ -675,29 +676,29 @@ TEST_F(SpriteLayerTest, DrawThenRestoreLeavesNoTrace)
         }
         placeship(1, f.ship1.x(), f.ship1.y(), 12);
         placeship(2, f.ship2.x(), f.ship2.y(), 40);
-        salvabackcolpi(s, b);
+        const SavedPatches saved = salvabackcolpi(s, b);
         disegnacolpi(s, b, sheets());
         EXPECT_NE(b.backbuffer, backdrop) << "something was drawn";
-        restorabackcolpi(s, b);
+        restorabackcolpi(saved, b);
         ASSERT_EQ(b.backbuffer, backdrop);
     }
 }
 
-// Guards against pasting the previous game's ship patches over a fresh backdrop, or skipping the
-// shots' patches or later ticks' ship patches.
-TEST_F(SpriteLayerTest, FirstRestoreAfterNewGameSkipsShipPatches)
+// Guards against pasting ship patches that belong to the previous game's scene over a fresh backdrop, or
+// skipping the shots' patches, or the ships' patches once they are the scene's own.
+TEST_F(SpriteLayerTest, RestorePutsBackOnlyThePatchesItHolds)
 {
     placeship(1, 40, 100);
     placeship(2, 700, 100);
+    addshot(40000, 20000);
+    SavedPatches saved = salvabackcolpi(s, b);
     for (int i = 1; i <= 2; ++i) {
         b.shipback[i].fill(Qt::magenta);
     }
-    addshot(40000, 20000);
     b.colpiback[1].fill(Qt::cyan);
-    s.newscene = true;
 
-    restorabackcolpi(s, b);
-    EXPECT_FALSE(s.newscene);
+    saved.ships = false;
+    restorabackcolpi(saved, b);
     QImage expected = backdrop.copy();
     {
         QPainter painter(&expected);
@@ -705,7 +706,8 @@ TEST_F(SpriteLayerTest, FirstRestoreAfterNewGameSkipsShipPatches)
     }
     EXPECT_EQ(b.backbuffer, expected) << "only the shot's patch is put back";
 
-    restorabackcolpi(s, b);
+    saved.ships = true;
+    restorabackcolpi(saved, b);
     EXPECT_EQ(b.backbuffer.pixel(40, 100), QColor(Qt::magenta).rgb());
     EXPECT_EQ(b.backbuffer.pixel(731, 131), QColor(Qt::magenta).rgb());
     EXPECT_EQ(b.backbuffer.pixel(39, 100), backdrop.pixel(39, 100));
@@ -719,7 +721,7 @@ TEST_F(SpriteLayerTest, FullCycleAllocatesNothing)
     }
     placeship(1, 20, 250, 30);
     placeship(2, 740, 260, 60);
-    salvabackcolpi(s, b);
+    SavedPatches saved = salvabackcolpi(s, b);
     disegnacolpi(s, b, sheets());
 
     long probed = 0;
@@ -729,9 +731,9 @@ TEST_F(SpriteLayerTest, FullCycleAllocatesNothing)
         auto probe = std::make_unique<int>(1);  // the counter must see an allocation when there is one
         probed = test::heap::allocations();
         for (int tick = 0; tick < 50; ++tick) {
-            restorabackcolpi(s, b);
+            restorabackcolpi(saved, b);
             s.ships[1].angle += 1;
-            salvabackcolpi(s, b);
+            saved = salvabackcolpi(s, b);
             disegnacolpi(s, b, sheets());
         }
         cycles = test::heap::allocations() - probed;

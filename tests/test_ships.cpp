@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "combat/ships.h"
-#include "support/fake_hooks.h"
 #include "support/scripted_random.h"
 
 namespace marvoke {
@@ -18,8 +17,7 @@ constexpr int height = 372;
 struct Field {
     SettingValues settings;
     test::ScriptedRandom random;
-    test::RecordingHooks hooks;
-    Game g{settings, random, hooks};
+    Game g{settings, random};
 
     Field()
     {

@@ -9,7 +9,6 @@
 #include "combat/shots.h"
 #include "terrain/crater.h"
 #include "support/counting_new.h"
-#include "support/fake_hooks.h"
 #include "support/scripted_random.h"
 
 namespace marvoke {
@@ -22,8 +21,7 @@ constexpr int groundrow = height - ground;
 struct Sky {
     SettingValues settings;
     test::ScriptedRandom random;
-    test::RefreshHooks hooks;
-    Game g{settings, random, hooks};
+    Game g{settings, random};
 
     Sky()
     {
@@ -113,7 +111,7 @@ TEST(FlightTest, WallsBounceOrDrop)
         s.add(TColpo{k.x, 10000, k.vx, 0, 1});
         s.tick();
         ASSERT_EQ(s.shots().count, k.alive ? 1 : 0) << "x " << k.x << " vx " << k.vx;
-        EXPECT_EQ(s.hooks.refreshes, 0);
+        EXPECT_EQ(s.g.events.blasts, 0);
         if (!k.alive) {
             continue;
         }
@@ -138,10 +136,10 @@ TEST(FlightTest, NoGroundTestInTheTickAtTheWall)
     s.addlanding(78850, (groundrow + 30) * 100, 100, 0);
     s.tick();
     ASSERT_EQ(s.shots().count, 1);
-    EXPECT_EQ(s.hooks.refreshes, 0);
+    EXPECT_EQ(s.g.events.blasts, 0);
     s.tick();
     EXPECT_EQ(s.shots().count, 0);
-    EXPECT_EQ(s.hooks.refreshes, 1);
+    EXPECT_EQ(s.g.events.blasts, 1);
     EXPECT_EQ(s.g.terrain[792], ground);
     EXPECT_EQ(s.g.terrain[791], ground - 10);  // speed 108 after two ticks of gravity: r = 21
 }
@@ -163,7 +161,7 @@ TEST(FlightTest, GroundHitIsStrictlyBelowTheSurface)
         s.addlanding(k.x, k.y, 0, 0);
         s.tick();
         EXPECT_EQ(s.shots().count, k.hit ? 0 : 1) << "x " << k.x << " y " << k.y;
-        EXPECT_EQ(s.hooks.refreshes, k.hit ? 1 : 0);
+        EXPECT_EQ(s.g.events.blasts, k.hit ? 1 : 0);
         if (k.hit) {
             const int centre = k.x / 100 + 5;
             EXPECT_EQ(s.g.terrain[centre], ground - 10) << "the blast's centre is five columns right";
@@ -202,14 +200,14 @@ TEST(FlightTest, SecondShotSeesTheFirstShotsCrater)
     s.addlanding(30000, (groundrow + 1) * 100, 0, 0);
     s.addlanding(30500, (groundrow + 3) * 100, 0, 0);
     s.tick();
-    EXPECT_EQ(s.hooks.refreshes, 1);
+    EXPECT_EQ(s.g.events.blasts, 1);
     ASSERT_EQ(s.shots().count, 1);
     EXPECT_EQ(s.shots().items[1].x, 30500);
 
     Sky alone;
     alone.addlanding(30500, (groundrow + 3) * 100, 0, 0);
     alone.tick();
-    EXPECT_EQ(alone.hooks.refreshes, 1) << "on the ground as it was, the second shot bursts";
+    EXPECT_EQ(alone.g.events.blasts, 1) << "on the ground as it was, the second shot bursts";
 }
 
 // Guards against a ship test before the ground test: a shot below the ground inside a ship's box bursts
@@ -225,7 +223,7 @@ TEST(FlightTest, GroundHitComesBeforeTheShipHit)
     s.addlanding(40500, row * 100, 500, 0);
     s.tick();
     EXPECT_EQ(s.shots().count, 0);
-    EXPECT_EQ(s.hooks.refreshes, 1);
+    EXPECT_EQ(s.g.events.blasts, 1);
     EXPECT_EQ(s.g.ships[1].pos, 400);
 }
 
@@ -263,7 +261,7 @@ TEST(FlightTest, OneShotHitsBothShipsAndPushesBeyondTheLimit)
     s.place(2, 772);
     s.addlanding(77200, (groundrow - 12) * 100, 2300, 0);
     s.tick();
-    EXPECT_EQ(s.hooks.refreshes, 2);
+    EXPECT_EQ(s.g.events.blasts, 2);
     EXPECT_EQ(s.g.ships[1].pos, 795);
     EXPECT_EQ(s.g.ships[2].pos, 795);
     EXPECT_EQ(s.shots().count, 0);
@@ -325,7 +323,7 @@ TEST(StuckShotTest, FiredBeyondTheRightWallFallsOutOfSightThenGoes)
                 seenrising = seenrising || shot.vy < 0;
             }
         }
-        EXPECT_EQ(s.hooks.refreshes, 0);
+        EXPECT_EQ(s.g.events.blasts, 0);
         EXPECT_EQ(s.g.ships[2].energy, 100);
         EXPECT_GT(dropped, 0) << "the shot must give up its slot";
         if (k.droptick != 0) {
@@ -356,7 +354,7 @@ TEST(StuckShotTest, ABouncedShotBelowTheBottomEdgeStillComesBack)
         s.tick();
         ++ticks;
     }
-    EXPECT_EQ(s.hooks.refreshes, 1);
+    EXPECT_EQ(s.g.events.blasts, 1);
     EXPECT_LT(s.g.terrain[789], -60);
 }
 
@@ -380,8 +378,8 @@ TEST(LongGameTest, ShipsDiggingOneHoleKeepPlaying)
     }
     EXPECT_EQ(*std::min_element(s.g.terrain.begin(), s.g.terrain.end()), crater::deepestGround);
     EXPECT_EQ(s.g.terrain[415], crater::deepestGround);
-    EXPECT_GT(s.hooks.refreshes, 9000);
-    const int before = s.hooks.refreshes;
+    EXPECT_GT(s.g.events.blasts, 9000);
+    const int before = s.g.events.blasts;
     for (int t = 0; t < 200; ++t) {
         for (int j = 1; j <= 2; ++j) {
             s.g.ships[j].keycharge = t % 2 == 0;
@@ -389,7 +387,7 @@ TEST(LongGameTest, ShipsDiggingOneHoleKeepPlaying)
         gestioneships(s.g);
         gestionecolpi(s.g);
     }
-    EXPECT_GT(s.hooks.refreshes - before, 80) << "shots still burst at the bottom";
+    EXPECT_GT(s.g.events.blasts - before, 80) << "shots still burst at the bottom";
     EXPECT_EQ(s.g.ships[1].y, height - crater::deepestGround - 32);
 }
 
@@ -401,8 +399,7 @@ TEST(AllocationTest, ThousandsOfTicksAllocateNothing)
     settings.spinEdit2 = 0;
     settings.spinEdit1 = 50;
     Pcg32 random(7);
-    test::RefreshHooks hooks;
-    Game g(settings, random, hooks);
+    Game g(settings, random);
     newgame(g);
 
     std::uint32_t lcg = 12345;
@@ -431,7 +428,7 @@ TEST(AllocationTest, ThousandsOfTicksAllocateNothing)
     }
     EXPECT_EQ(test::heap::allocations() - before, 0);
     EXPECT_GT(fired, 1000);
-    EXPECT_GT(hooks.refreshes, 1000);
+    EXPECT_GT(g.events.blasts, 1000);
 }
 
 }  // namespace

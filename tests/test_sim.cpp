@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "combat/flow.h"
-#include "combat/ships.h"
+#include "combat/match.h"
 #include "sim/invariants.h"
 #include "sim/keys.h"
 #include "sim/simulator.h"
@@ -59,13 +57,14 @@ Outcome play(const SimConfig& config, long ticks, int storm)
     KeyStorm keys(config.seed + 1000, storm);
     sim.start();
     for (long k = 1; k <= ticks; ++k) {
-        script.apply(k, sim.game());
-        keys.apply(sim.game());
-        sim.step();
+        KeyChanges changes;
+        script.apply(k, changes);
+        keys.apply(sim.state(), changes);
+        sim.step(changes);
     }
-    Outcome run{sim.game().state(), QImage(), sim.hooks().redraws()};
-    if (sim.hooks().rendering()) {
-        run.screen = sim.hooks().screen().copy();
+    Outcome run{sim.state(), QImage(), sim.redraws()};
+    if (sim.rendering()) {
+        run.screen = sim.screen().copy();
     }
     return run;
 }
@@ -85,17 +84,15 @@ TEST(Simulator, SameSeedAndScriptGiveTheSameGame)
     EXPECT_FALSE(a.state.terrain == c.state.terrain);
 }
 
-// Guards against drawing that changes the game: with and without the backdrop and sprite layer the game state
-// is the same (the ground outline's points are the drawing's own and are left out).
+// Guards against drawing that changes the game: with and without the backdrop and sprite layer the whole game
+// state is the same, the ground outline's points included.
 TEST(Simulator, DrawingDoesNotChangeTheGame)
 {
     SimConfig drawn = busyconfig(11);
     SimConfig blind = drawn;
     blind.render = false;
-    Outcome a = play(drawn, 2000, 20);
-    Outcome b = play(blind, 2000, 20);
-    a.state.terrainpoints = {};
-    b.state.terrainpoints = {};
+    const Outcome a = play(drawn, 2000, 20);
+    const Outcome b = play(blind, 2000, 20);
     EXPECT_EQ(a.redraws, b.redraws);
     EXPECT_TRUE(a.state == b.state);
 }
@@ -113,9 +110,10 @@ TEST(Simulator, RecordedDrawsReplayTheGame)
     KeyStorm storm(5, 30);
     std::vector<KeyFlags> keys;
     for (long k = 1; k <= ticks; ++k) {
-        storm.apply(sim.game());
-        keys.push_back(keyflags(sim.game()));
-        sim.step();
+        KeyChanges changes;
+        storm.apply(sim.state(), changes);
+        keys.push_back(changes.applied(keyflags(sim.state())));
+        sim.step(changes);
     }
     ASSERT_GT(log.size(), 2130U) << "the start alone draws 2130 times";
 
@@ -126,28 +124,22 @@ TEST(Simulator, RecordedDrawsReplayTheGame)
     SettingValues settings = config.settings;
     test::ScriptedRandom replay(results);
     replay.setFallback(-1);
-    SimHooks hooks(false);
-    Game g(settings, replay, hooks);
-    hooks.attach(g);
-    newgame(g);
-    gestioneships(g);
+    Match match(replay);
+    match.start(settings);
     for (long k = 1; k <= ticks; ++k) {
+        KeyChanges changes;
         for (int j = 1; j <= 2; ++j) {
-            for (std::size_t f = 0; f < allKeys.size(); ++f) {
-                flag(g.ships[j], allKeys[f]) = keys[static_cast<std::size_t>(k - 1)][j][f];
+            for (const KeyFlagInfo& f : keyTable) {
+                changes.write(j, f.flag, keys[static_cast<std::size_t>(k - 1)][j][static_cast<std::size_t>(f.flag)]);
             }
         }
-        tick(g);
+        match.tick(TickInput{changes, settings, false});
     }
     ASSERT_EQ(replay.calls().size(), log.size());
     for (std::size_t i = 0; i < log.size(); ++i) {
         ASSERT_EQ(replay.calls()[i].first, log[i].n) << "draw " << i;
     }
-    GameState expected = sim.game().state();
-    GameState replayed = g.state();
-    expected.terrainpoints = {};
-    replayed.terrainpoints = {};
-    EXPECT_TRUE(expected == replayed);
+    EXPECT_TRUE(sim.state() == match.state());
 }
 
 // Guards against misread key scripts: flags are set and cleared just before their tick, in the order given,
@@ -158,14 +150,19 @@ TEST(KeyScript, ParsesAndAppliesChangesBeforeTheirTick)
                                         "2 -p1.keyup +p1.keyup\n5 +p2.keyleft # walk\n");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     GameState s;
-    parsed.script.apply(1, s);
+    const auto apply = [&](long tick) {
+        KeyChanges changes;
+        parsed.script.apply(tick, changes);
+        changes.apply(s);
+    };
+    apply(1);
     EXPECT_FALSE(s.ships[1].keyup);
-    parsed.script.apply(2, s);
+    apply(2);
     EXPECT_TRUE(s.ships[1].keyup) << "the last change of a tick wins";
     EXPECT_TRUE(s.ships[2].keysuper);
-    parsed.script.apply(4, s);
+    apply(4);
     EXPECT_FALSE(s.ships[2].keyleft);
-    parsed.script.apply(5, s);
+    apply(5);
     EXPECT_TRUE(s.ships[2].keyleft);
 
     struct Bad {
@@ -191,7 +188,7 @@ TEST(InvariantChecker, ReportsEachBrokenRule)
     for (int k = 0; k < 300; ++k) {
         sim.step();
     }
-    GameState start = sim.game().state();
+    GameState start = sim.state();
     ASSERT_FALSE(start.newscene);
     start.fronttrees[3].visible = false;
     {
@@ -248,42 +245,46 @@ TEST(InvariantChecker, ReportsEachBrokenRule)
     }
 }
 
-// Keeps the backdrop redraw out of the count: it belongs to a blast or a new game, not to the tick's own work.
-class UncountedBackdrop final : public SimHooks {
-public:
-    UncountedBackdrop() : SimHooks(true) {}
-    void refresha() override
-    {
-        const test::heap::NotCounting quiet;
-        SimHooks::refresha();
-    }
-};
-
 // Guards against heap allocation in the game loop (a std::vector or std::string in a step, a QImage copied or
 // converted in the sprite layer, a QPainter opened per frame): thousands of busy ticks, with shots in flight,
-// blasts, computer aiming and game ends, allocate nothing outside the backdrop redraw.
+// blasts, computer aiming and game ends, allocate nothing in the game logic, and nothing in the drawing of the
+// ticks without a backdrop redraw (whose QPainters allocate).
 TEST(Simulator, TicksAllocateNothing)
 {
-    Simulator sim(busyconfig(3), std::make_unique<UncountedBackdrop>());
-    KeyStorm storm(9, 25);
-    sim.start();
-    for (int k = 0; k < 50; ++k) {
-        sim.step();  // first use of every path outside the count
-    }
-    int mostshots = 0;
-    const long before = test::heap::allocations();
-    {
-        const test::heap::Counting counting;
-        for (int k = 0; k < 6000; ++k) {
-            storm.apply(sim.game());
-            sim.step();
-            mostshots = std::max(mostshots, sim.game().colpi[sim.game().curcolpi].count);
+    for (const bool render : {false, true}) {
+        SCOPED_TRACE(render ? "drawn" : "game logic only");
+        SimConfig config = busyconfig(3);
+        config.render = render;
+        Simulator sim(config);
+        KeyStorm storm(9, 25);
+        sim.start();
+        for (int k = 0; k < 50; ++k) {
+            sim.step();  // first use of every path outside the count
         }
+        int mostshots = 0;
+        long allocations = 0;
+        long redrawticks = 0;
+        {
+            const test::heap::Counting counting;
+            for (int k = 0; k < 6000; ++k) {
+                KeyChanges changes;
+                storm.apply(sim.state(), changes);
+                const long before = test::heap::allocations();
+                const TickReport report = sim.step(changes);
+                if (!render || framesteps(report).redraws() == 0) {
+                    allocations += test::heap::allocations() - before;
+                } else {
+                    ++redrawticks;
+                }
+                mostshots = std::max(mostshots, sim.state().colpi[sim.state().curcolpi].count);
+            }
+        }
+        EXPECT_EQ(allocations, 0);
+        EXPECT_GE(mostshots, 5);
+        EXPECT_GT(sim.redraws(), 100);
+        EXPECT_GT(sim.state().wins1 + sim.state().wins2, 0);
+        EXPECT_LT(redrawticks, 3000) << "most ticks are counted";
     }
-    EXPECT_EQ(test::heap::allocations() - before, 0);
-    EXPECT_GE(mostshots, 5);
-    EXPECT_GT(sim.hooks().redraws(), 100);
-    EXPECT_GT(sim.game().wins1 + sim.game().wins2, 0);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_P(Soak, InvariantsHoldAndMemoryStaysFlat)
     Simulator sim(config);
     KeyStorm storm(config.seed ^ 0xabcdefU, p.storm);
     sim.start();
-    InvariantChecker checker(sim.game());
+    InvariantChecker checker(sim.state());
 
     long redrawsbefore = 0;
     long liveatwarmup = 0;
@@ -96,15 +96,16 @@ TEST_P(Soak, InvariantsHoldAndMemoryStaysFlat)
         if (p.rightevery > 0 && k % p.rightevery == 0) {
             sim.settings().radioGroup1 = 1 - sim.settings().radioGroup1;
         }
-        storm.apply(sim.game());
-        sim.step();
-        const Violation v = checker.check(sim.game());
+        KeyChanges changes;
+        storm.apply(sim.state(), changes);
+        sim.step(changes);
+        const Violation v = checker.check(sim.state());
         ASSERT_FALSE(v) << "tick " << k << ": " << describe(v);
-        mostshots = std::max(mostshots, sim.game().colpi[sim.game().curcolpi].count);
+        mostshots = std::max(mostshots, sim.state().colpi[sim.state().curcolpi].count);
         if (k == warmup) {
             liveatwarmup = test::heap::liveblocks();
             rssatwarmup = residentkb();
-            redrawsbefore = sim.hooks().redraws();
+            redrawsbefore = sim.redraws();
         }
     }
     EXPECT_LE(test::heap::liveblocks(), liveatwarmup) << "heap blocks were left behind during play";
@@ -112,10 +113,10 @@ TEST_P(Soak, InvariantsHoldAndMemoryStaysFlat)
     if (!addresssanitizer) {
         EXPECT_LE(residentkb() - rssatwarmup, 2048) << "resident memory grew during play";
     }
-    EXPECT_GT(sim.hooks().redraws(), redrawsbefore) << "no blast after the warm-up: the profile plays nothing";
+    EXPECT_GT(sim.redraws(), redrawsbefore) << "no blast after the warm-up: the profile plays nothing";
     EXPECT_GE(mostshots, 10);
     if (p.power > 0) {
-        EXPECT_GT(sim.game().wins1 + sim.game().wins2, 0);
+        EXPECT_GT(sim.state().wins1 + sim.state().wins2, 0);
     }
     RecordProperty("ticks", static_cast<int>(ticks));
 }

@@ -184,8 +184,15 @@ struct StatusFixture : ::testing::Test {
         }
     }
 
+    // One tick of the window's match, shown on the status panel as the window shows it (the window itself is
+    // not shown, so nothing is drawn).
+    void tick()
+    {
+        form.aggiornabarre(form.driver().match().tick(TickInput{{}, form.settingvalues(), false}));
+    }
+
     TForm1 form;
-    Game& g = form.game();
+    GameState& g = form.game();
 };
 
 // Guards against a wrong colour threshold, an unclamped gauge, a charge or recharge not divided (or rounded instead
@@ -213,15 +220,11 @@ TEST_F(StatusFixture, PanelShowsTheShips)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "energies " << c.energy1 << ", " << c.energy2);
-        g.ships[1].energy = c.energy1;
-        g.ships[2].energy = c.energy2;
-        g.ships[1].charge = c.charge1;
-        g.ships[2].charge = c.charge2;
-        g.ships[1].recharge = c.recharge1;
-        g.ships[2].recharge = c.recharge2;
-        g.ships[1].supershots = 4;
-        g.ships[2].supershots = 12;
-        form.aggiornabarre();
+        TickReport report;
+        report.stepped = true;
+        report.status[1] = ShipStatus{c.energy1, 4, c.recharge1, c.charge1};
+        report.status[2] = ShipStatus{c.energy2, 12, c.recharge2, c.charge2};
+        form.aggiornabarre(report);
         EXPECT_EQ(form.Gauge1->foreColor(), c.color1);
         EXPECT_EQ(form.Gauge2->foreColor(), c.color2);
         EXPECT_EQ(form.Gauge1->text(), c.text1);
@@ -232,7 +235,6 @@ TEST_F(StatusFixture, PanelShowsTheShips)
         EXPECT_EQ(form.Label7->text(), c.label7);
         EXPECT_EQ(form.Label5->text(), "4");
         EXPECT_EQ(form.Label8->text(), "12");
-        EXPECT_EQ(g.wins1 + g.wins2, 0) << "energy 0 ends nothing";
         EXPECT_TRUE(boxesof(form).isEmpty());
     }
 }
@@ -243,7 +245,7 @@ TEST_F(StatusFixture, WinFlowWithTheBoxClosedByTheTest)
 {
     g.ships[1].energy = -1;
     g.ships[2].energy = 55;
-    form.aggiornabarre();
+    tick();
     EXPECT_EQ(g.wins2, 1);
     EXPECT_EQ(g.wins1, 0);
     EXPECT_EQ(form.Label21->text(), "1");
@@ -265,7 +267,7 @@ TEST_F(StatusFixture, WinFlowWithTheBoxClosedByTheTest)
 
     // The next win of either side counts on from there.
     g.ships[2].energy = -40;
-    form.aggiornabarre();
+    tick();
     EXPECT_EQ(form.Label18->text(), "1");
     EXPECT_EQ(form.Label21->text(), "1");
     boxes = boxesof(form);
@@ -281,7 +283,7 @@ TEST_F(StatusFixture, BothBelowZeroGivesOneMessageForPlayer2)
     g.wins2 = 6;
     g.ships[1].energy = -3;
     g.ships[2].energy = -9;
-    form.aggiornabarre();
+    tick();
     EXPECT_EQ(g.wins1, 2);
     EXPECT_EQ(g.wins2, 7);
     EXPECT_EQ(form.Label21->text(), "7");
@@ -296,7 +298,7 @@ TEST_F(StatusFixture, ManyGamesEndWithoutTheBoxBeingClosed)
 {
     for (int k = 1; k <= 10; ++k) {
         g.ships[2].energy = -1;
-        form.aggiornabarre();
+        tick();
         ASSERT_EQ(g.wins1, k);
         ASSERT_EQ(form.Label18->text(), QString::number(k));
         ASSERT_EQ(g.ships[2].energy, 100) << "the next game starts at once";
@@ -323,7 +325,7 @@ TEST_F(StatusFixture, TicksGoOnWhileTheBoxIsOpen)
     QMessageBox* box = boxesof(form).front();
     EXPECT_EQ(QApplication::activeModalWidget(), box);
     // Nobody touches a key: each tick counts the right ship's recharge down by one from its start value.
-    const int start = form.rechargeEvery() * 4;
+    const int start = form.settingvalues().rechargeEvery() * 4;
     ASSERT_TRUE(QTest::qWaitFor([&] { return g.ships[2].recharge <= start - 5; }, 3000))
         << "recharge " << g.ships[2].recharge;
     EXPECT_EQ(g.ships[1].pos, 20);
@@ -337,21 +339,26 @@ TEST_F(StatusFixture, TicksGoOnWhileTheBoxIsOpen)
 // modal widget, and keys must work again once it is closed.
 TEST_F(StatusFixture, KeysDoNotReachTheGameWhileTheBoxIsOpen)
 {
-    KeyPreview preview(g);
+    KeyChanges keys;
+    KeyPreview preview(keys);
     qApp->installEventFilter(&preview);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     g.ships[1].energy = -1;
-    form.aggiornabarre();
+    tick();
     ASSERT_EQ(boxesof(form).size(), 1);
     QTest::keyPress(&form, Qt::Key_V);
-    EXPECT_FALSE(g.ships[1].keycharge);
+    EXPECT_TRUE(keys.empty());
     QTest::keyRelease(&form, Qt::Key_V);
+    EXPECT_TRUE(keys.empty());
     closebox(boxesof(form).front());
+    GameState s;
     QTest::keyPress(&form, Qt::Key_V);
-    EXPECT_TRUE(g.ships[1].keycharge);
+    keys.apply(s);
+    EXPECT_TRUE(s.ships[1].keycharge);
     QTest::keyRelease(&form, Qt::Key_V);
-    EXPECT_FALSE(g.ships[1].keycharge);
+    keys.apply(s);
+    EXPECT_FALSE(s.ships[1].keycharge);
     qApp->removeEventFilter(&preview);
 }
 

@@ -45,8 +45,8 @@ TEST_F(WindowFixture, FixedClientAreaAndGameArea)
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the window must not be resizable";
     EXPECT_EQ(form.windowTitle(), "Marvoke V1.1");
     EXPECT_EQ(form.PaintBox1->size(), QSize(785, 372));
-    EXPECT_EQ(form.gameWidth(), 785);
-    EXPECT_EQ(form.gameHeight(), 372);
+    EXPECT_EQ(form.settingvalues().gameWidth(), 785);
+    EXPECT_EQ(form.settingvalues().gameHeight(), 372);
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2) << "opens on the settings page";
     form.PageControl1->setCurrentWidget(form.TabSheet1);
     QTest::qWait(10);
@@ -185,15 +185,15 @@ TEST_F(WindowFixture, HelpTextCoversKeysNoticeAndTips)
 TEST_F(WindowFixture, RadioGroupEnablesTheSkillControls)
 {
     QTest::mouseClick(form.RadioGroup1->button(1), Qt::LeftButton);
-    EXPECT_EQ(form.rightPlayer(), 1);
+    EXPECT_EQ(form.settingvalues().rightPlayer(), 1);
     for (QWidget* w : std::initializer_list<QWidget*>{form.Label10, form.TrackBar1, form.Label12, form.Label11}) {
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
     }
     form.TrackBar1->setValue(7);
     QTest::mouseClick(form.RadioGroup1->button(0), Qt::LeftButton);
-    EXPECT_EQ(form.rightPlayer(), 0);
+    EXPECT_EQ(form.settingvalues().rightPlayer(), 0);
     EXPECT_FALSE(form.TrackBar1->isEnabled());
-    EXPECT_EQ(form.computerSkill(), 7);
+    EXPECT_EQ(form.settingvalues().computerSkill(), 7);
 }
 
 // Guards against spin-edit text read as anything but its number held to the range, or the minimum.
@@ -224,19 +224,19 @@ TEST_F(WindowFixture, SpinEditTakesDigitsAndHoldsThemOnFocusOut)
     form.SpinEdit3->selectAll();
     QTest::keyClicks(form.SpinEdit3, "9");
     EXPECT_EQ(form.SpinEdit3->text(), "9");
-    EXPECT_EQ(form.tankSpeed(), 5);
+    EXPECT_EQ(form.settingvalues().tankSpeed(), 5);
     QTest::keyClicks(form.SpinEdit3, "x");
     EXPECT_EQ(form.SpinEdit3->text(), "9") << "letters are refused";
     form.SpinEdit3->selectAll();
     QTest::keyClick(form.SpinEdit3, Qt::Key_Backspace);
-    EXPECT_EQ(form.tankSpeed(), 1) << "empty text reads as the minimum";
+    EXPECT_EQ(form.settingvalues().tankSpeed(), 1) << "empty text reads as the minimum";
     QTest::keyClicks(form.SpinEdit3, "9");
     form.SpinEdit1->setFocus();
     EXPECT_EQ(form.SpinEdit3->text(), "5");
-    EXPECT_EQ(form.tankSpeed(), 5);
+    EXPECT_EQ(form.settingvalues().tankSpeed(), 5);
     form.SpinEdit1->selectAll();
     QTest::keyClicks(form.SpinEdit1, "-");
-    EXPECT_EQ(form.superShotsAtStartup(), 0);
+    EXPECT_EQ(form.settingvalues().superShotsAtStartup(), 0);
 }
 
 // Guards against a tick acting before start-up, and a start-up that runs again when the window is shown again.
@@ -247,7 +247,7 @@ TEST_F(WindowFixture, StartUpRunsOnceAndTicksWaitForIt)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(form.started());
-    Game& g = form.game();
+    GameState& g = form.game();
     EXPECT_EQ(g.ships[1].pos, 20);
     EXPECT_EQ(g.ships[2].pos, 772);
     EXPECT_EQ(g.ships[1].energy, 100);
@@ -272,15 +272,15 @@ TEST_F(WindowFixture, PauseMakesTheTickDoNothing)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.Timer1->stop();
-    Game& g = form.game();
+    GameState& g = form.game();
     form.CheckBox2->setChecked(true);
     g.ships[1].keyright = true;
     g.ships[1].keycharge = true;
-    const GameState before = g.state();
+    const GameState before = g;
     for (int i = 0; i < 10; ++i) {
         form.Timer1Timer();
     }
-    EXPECT_TRUE(g.state() == before);
+    EXPECT_TRUE(g == before);
     form.CheckBox2->setChecked(false);
     form.Timer1Timer();
     EXPECT_EQ(g.ships[1].pos, 21);
@@ -296,7 +296,7 @@ TEST_F(WindowFixture, AltNStartsANewGameAndAltPPauses)
     form.Timer1->stop();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    Game& g = form.game();
+    GameState& g = form.game();
     g.ships[1].energy = 55;
     // Sent through the window system, as a real key is, so that shortcuts see it.
     QTest::keyClick(form.windowHandle(), Qt::Key_N, Qt::AltModifier);

@@ -1,4 +1,4 @@
-// The key table, the translation of Qt keys into its codes, and the application-wide key preview.
+// The translation of Qt keys into the key table's codes, and the application-wide key preview.
 #include "ui/keyboard.h"
 
 #include <QApplication>
@@ -9,35 +9,21 @@ namespace marvoke {
 namespace {
 
 struct Binding {
-    int key;
-    int ship;
-    bool TShip::*flag;
-    bool clearedonrelease;  // the super-shot keys only request: the tick clears their flag
+    int ship = 0;
+    KeyFlag flag = KeyFlag::keyup;
 };
 
-constexpr Binding keytable[] = {
-    {vk::Q, 1, &TShip::keyup, true},
-    {vk::A, 1, &TShip::keydown, true},
-    {vk::X, 1, &TShip::keyleft, true},
-    {vk::C, 1, &TShip::keyright, true},
-    {vk::V, 1, &TShip::keycharge, true},
-    {vk::Z, 1, &TShip::keysuper, false},
-    {vk::numpad7, 2, &TShip::keyup, true},
-    {vk::numpad4, 2, &TShip::keydown, true},
-    {vk::numpad2, 2, &TShip::keyleft, true},
-    {vk::numpad3, 2, &TShip::keyright, true},
-    {vk::add, 2, &TShip::keycharge, true},
-    {vk::numpad1, 2, &TShip::keysuper, false},
-};
-
-const Binding* find(int key)
+// The player and flag of a key code; ship 0 for none.
+Binding find(int key)
 {
-    for (const Binding& b : keytable) {
-        if (b.key == key) {
-            return &b;
+    for (const KeyFlagInfo& k : keyTable) {
+        for (int j = 1; j <= 2; ++j) {
+            if (k.keys[static_cast<std::size_t>(j - 1)] == key) {
+                return Binding{j, k.flag};
+            }
         }
     }
-    return nullptr;
+    return Binding{};
 }
 
 }  // namespace
@@ -57,22 +43,21 @@ int virtualkey(int key, Qt::KeyboardModifiers modifiers)
     return 0;
 }
 
-void FormKeyDown(GameState& s, int key)
+void FormKeyDown(KeyChanges& keys, int key)
 {
-    if (const Binding* b = find(key)) {
-        s.ships[b->ship].*b->flag = true;
+    if (const Binding b = find(key); b.ship != 0) {
+        keys.press(b.ship, b.flag);
     }
 }
 
-void FormKeyUp(GameState& s, int key)
+void FormKeyUp(KeyChanges& keys, int key)
 {
-    const Binding* b = find(key);
-    if (b != nullptr && b->clearedonrelease) {
-        s.ships[b->ship].*b->flag = false;
+    if (const Binding b = find(key); b.ship != 0) {
+        keys.release(b.ship, b.flag);
     }
 }
 
-KeyPreview::KeyPreview(GameState& state, QObject* parent) : QObject(parent), state_(state) {}
+KeyPreview::KeyPreview(KeyChanges& keys, QObject* parent) : QObject(parent), keys_(keys) {}
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {
@@ -108,9 +93,9 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     if (fresh && !repeatrelease && QApplication::activeModalWidget() == nullptr) {
         const int code = virtualkey(key->key(), key->modifiers());
         if (type == QEvent::KeyPress) {
-            FormKeyDown(state_, code);
+            FormKeyDown(keys_, code);
         } else {
-            FormKeyUp(state_, code);
+            FormKeyUp(keys_, code);
         }
     }
     return QObject::eventFilter(watched, event);

@@ -1,0 +1,25 @@
+// The marvoke command line: what the window is asked to do at start-up.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace marvoke {
+
+struct CommandLine {
+    QString replay;  // --replay FILE: watch this replay, then play on
+};
+
+struct [[nodiscard]] CommandLineParse {
+    std::optional<CommandLine> options;  // nothing: exit with `exitcode` after printing `text`
+    QString text;                        // --help or --version to standard output, an error to standard error
+    int exitcode = 0;
+};
+
+// Reads the arguments (the program's name first) without needing an application object, so that --help and
+// --version work without a display.
+CommandLineParse parsecommandline(const QStringList& arguments);
+
+}  // namespace marvoke

@@ -1,0 +1,493 @@
+// Encoding and checking of the replay file: fixed little-endian header, byte-coded records, CRC-32 at the end.
+#include "replay/replayfile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace marvoke::replay {
+
+namespace {
+
+// Record codes of the body.
+namespace code {
+constexpr std::uint8_t keyFirst = 0x00;   // 0x00..0x17: key flag (code >> 1), set when the low bit is 1
+constexpr std::uint8_t keyLast = 0x17;
+constexpr std::uint8_t settingFirst = 0x20;  // 0x20..0x27: setting (code - 0x20), then its value as a zigzag varint
+constexpr std::uint8_t settingLast = 0x27;
+constexpr std::uint8_t startNew = 0x30;
+constexpr std::uint8_t tick = 0x40;       // one tick runs, after the records since the last tick
+constexpr std::uint8_t idleTicks = 0x41;  // then a varint n >= 2: n ticks run without input
+constexpr std::uint8_t end = 0xFF;
+}  // namespace code
+
+// Header field offsets.
+namespace at {
+constexpr std::size_t magic = 0;
+constexpr std::size_t version = 8;
+constexpr std::size_t headerSize = 10;
+constexpr std::size_t length = 12;
+constexpr std::size_t start = 16;
+constexpr std::size_t versionLength = 17;
+constexpr std::size_t versionText = 18;
+constexpr std::size_t width = 34;
+constexpr std::size_t height = 36;
+constexpr std::size_t seed = 38;
+constexpr std::size_t random = 46;
+constexpr std::size_t wins1 = 54;
+constexpr std::size_t wins2 = 58;
+constexpr std::size_t aimovetime = 62;
+constexpr std::size_t aimovedir = 66;
+constexpr std::size_t settings = 70;
+constexpr std::size_t ticks = 102;
+static_assert(ticks + 4 == format::headerSize);
+static_assert(versionText + format::maxVersionText == width);
+}  // namespace at
+
+// What a header may hold: the values a running game can reach.
+constexpr std::int32_t maxWins = 1'000'000'000;
+constexpr std::int32_t maxWalkTime = 149;
+constexpr std::int32_t maxWalkDirection = 2;
+constexpr std::uint16_t gameWidth = 785;
+constexpr std::uint16_t gameHeight = 372;
+
+void put16(std::uint8_t* p, std::uint16_t v)
+{
+    p[0] = static_cast<std::uint8_t>(v);
+    p[1] = static_cast<std::uint8_t>(v >> 8U);
+}
+
+void put32(std::uint8_t* p, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) {
+        p[i] = static_cast<std::uint8_t>(v >> (8U * static_cast<unsigned>(i)));
+    }
+}
+
+void put64(std::uint8_t* p, std::uint64_t v)
+{
+    for (int i = 0; i < 8; ++i) {
+        p[i] = static_cast<std::uint8_t>(v >> (8U * static_cast<unsigned>(i)));
+    }
+}
+
+std::uint16_t get16(const std::uint8_t* p)
+{
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8U));
+}
+
+std::uint32_t get32(const std::uint8_t* p)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) {
+        v = (v << 8U) | p[i];
+    }
+    return v;
+}
+
+std::uint64_t get64(const std::uint8_t* p)
+{
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) {
+        v = (v << 8U) | p[i];
+    }
+    return v;
+}
+
+void putvarint(std::vector<std::uint8_t>& out, std::uint32_t v)
+{
+    while (v >= 0x80U) {
+        out.push_back(static_cast<std::uint8_t>(v | 0x80U));
+        v >>= 7U;
+    }
+    out.push_back(static_cast<std::uint8_t>(v));
+}
+
+std::uint32_t zigzag(std::int32_t v)
+{
+    return (static_cast<std::uint32_t>(v) << 1U) ^ static_cast<std::uint32_t>(v >> 31);
+}
+
+std::int32_t unzigzag(std::uint32_t v)
+{
+    return static_cast<std::int32_t>((v >> 1U) ^ (0U - (v & 1U)));
+}
+
+// Reads a varint of at most five bytes that fits 32 bits; nothing when the bytes run out or it is too long.
+std::optional<std::uint32_t> getvarint(std::span<const std::uint8_t> bytes, std::size_t& at)
+{
+    std::uint64_t v = 0;
+    for (unsigned shift = 0; shift < 35; shift += 7) {
+        if (at >= bytes.size()) {
+            return std::nullopt;
+        }
+        const std::uint8_t b = bytes[at++];
+        v |= static_cast<std::uint64_t>(b & 0x7FU) << shift;
+        if ((b & 0x80U) == 0) {
+            if (v > std::numeric_limits<std::uint32_t>::max()) {
+                return std::nullopt;
+            }
+            return static_cast<std::uint32_t>(v);
+        }
+    }
+    return std::nullopt;
+}
+
+void putevent(std::vector<std::uint8_t>& out, const ReplayEvent& e)
+{
+    switch (e.kind) {
+    case EventKind::key:
+        out.push_back(static_cast<std::uint8_t>(code::keyFirst + e.index * 2 + (e.value != 0 ? 1 : 0)));
+        break;
+    case EventKind::setting:
+        out.push_back(static_cast<std::uint8_t>(code::settingFirst + e.index));
+        putvarint(out, zigzag(e.value));
+        break;
+    case EventKind::startnew:
+        out.push_back(code::startNew);
+        break;
+    }
+}
+
+std::string damaged(const std::string& what, std::size_t at)
+{
+    return "the replay file is damaged: " + what + " at byte " + std::to_string(at);
+}
+
+// Decodes one record of a checked body: either an input into out, or the number of ticks it runs.
+struct Record {
+    bool ticks = false;
+    std::uint32_t count = 0;
+    ReplayEvent event;
+};
+
+// The body's records one by one; error says what is wrong with the record at `at`.
+std::optional<Record> nextrecord(std::span<const std::uint8_t> body, std::size_t& at, std::string& error,
+                                 std::size_t offset)
+{
+    const std::size_t here = at;
+    const std::uint8_t c = body[at++];
+    Record r;
+    if (c <= code::keyLast) {
+        r.event = ReplayEvent{EventKind::key, static_cast<int>(c >> 1U), static_cast<int>(c & 1U)};
+        return r;
+    }
+    if (c >= code::settingFirst && c <= code::settingLast) {
+        const int index = c - code::settingFirst;
+        const std::optional<std::uint32_t> v = getvarint(body, at);
+        if (!v) {
+            error = damaged("a setting's value is cut or too long", offset + here);
+            return std::nullopt;
+        }
+        const std::int32_t value = unzigzag(*v);
+        const SettingRange range = settingRanges[static_cast<std::size_t>(index)];
+        if (value < range.low || value > range.high) {
+            error = damaged("setting " + std::to_string(index) + " has the value " + std::to_string(value) +
+                                " outside " + std::to_string(range.low) + ".." + std::to_string(range.high),
+                            offset + here);
+            return std::nullopt;
+        }
+        r.event = ReplayEvent{EventKind::setting, index, value};
+        return r;
+    }
+    if (c == code::startNew) {
+        r.event = ReplayEvent{EventKind::startnew, 0, 0};
+        return r;
+    }
+    if (c == code::tick) {
+        r.ticks = true;
+        r.count = 1;
+        return r;
+    }
+    if (c == code::idleTicks) {
+        const std::optional<std::uint32_t> n = getvarint(body, at);
+        if (!n || *n < 2) {
+            error = damaged("a run of idle ticks is cut, too long or shorter than 2", offset + here);
+            return std::nullopt;
+        }
+        r.ticks = true;
+        r.count = *n;
+        return r;
+    }
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", c);
+    error = damaged(std::string("unknown record ") + hex, offset + here);
+    return std::nullopt;
+}
+
+std::string checkheader(const ReplayHeader& h)
+{
+    if (h.gameVersion.empty()) {
+        return "the replay file is damaged: no game version";
+    }
+    for (char ch : h.gameVersion) {
+        if (ch < 0x21 || ch > 0x7E) {
+            return "the replay file is damaged: the game version is not plain text";
+        }
+    }
+    if (h.width != gameWidth || h.height != gameHeight) {
+        return "the replay was recorded on a game area of " + std::to_string(h.width) + " x " +
+               std::to_string(h.height) + " pixels; this game plays on " + std::to_string(gameWidth) + " x " +
+               std::to_string(gameHeight);
+    }
+    if (h.wins1 < 0 || h.wins1 > maxWins || h.wins2 < 0 || h.wins2 > maxWins) {
+        return "the replay file is damaged: a win count is out of range";
+    }
+    if (h.aimovetime < 0 || h.aimovetime > maxWalkTime || h.aimovedir < 0 || h.aimovedir > maxWalkDirection) {
+        return "the replay file is damaged: the computer's walk is out of range";
+    }
+    for (std::size_t i = 0; i < h.settings.size(); ++i) {
+        if (h.settings[i] < settingRanges[i].low || h.settings[i] > settingRanges[i].high) {
+            return "the replay file is damaged: setting " + std::to_string(i) + " at the start is out of range";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::uint32_t crc32(std::span<const std::uint8_t> bytes)
+{
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1U) : c >> 1U;
+            }
+            t[i] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFU;
+    for (std::uint8_t b : bytes) {
+        c = table[(c ^ b) & 0xFFU] ^ (c >> 8U);
+    }
+    return c ^ 0xFFFFFFFFU;
+}
+
+ReplayWriter::ReplayWriter(const ReplayHeader& header) : header_(header)
+{
+    header_.gameVersion.resize(std::min(header_.gameVersion.size(), format::maxVersionText));
+}
+
+void ReplayWriter::tick(std::span<const ReplayEvent> events)
+{
+    ++ticks_;
+    if (events.empty()) {
+        ++idle_;
+        return;
+    }
+    flushidle(body_);
+    idle_ = 0;
+    for (const ReplayEvent& e : events.first(std::min<std::size_t>(events.size(), format::maxEventsPerTick))) {
+        putevent(body_, e);
+    }
+    body_.push_back(code::tick);
+}
+
+void ReplayWriter::flushidle(std::vector<std::uint8_t>& out) const
+{
+    if (idle_ == 1) {
+        out.push_back(code::tick);
+    } else if (idle_ > 1) {
+        out.push_back(code::idleTicks);
+        putvarint(out, idle_);
+    }
+}
+
+std::size_t ReplayWriter::size() const
+{
+    std::size_t idle = 0;
+    if (idle_ == 1) {
+        idle = 1;
+    } else if (idle_ > 1) {
+        idle = 2;
+        for (std::uint32_t v = idle_; v >= 0x80U; v >>= 7U) {
+            ++idle;
+        }
+    }
+    return format::headerSize + body_.size() + idle + format::trailerSize;
+}
+
+std::vector<std::uint8_t> ReplayWriter::finish() const
+{
+    std::vector<std::uint8_t> out(format::headerSize, 0);
+    std::memcpy(out.data() + at::magic, format::magic.data(), format::magic.size());
+    put16(&out[at::version], format::version);
+    put16(&out[at::headerSize], static_cast<std::uint16_t>(format::headerSize));
+    out[at::start] = static_cast<std::uint8_t>(header_.start);
+    out[at::versionLength] = static_cast<std::uint8_t>(header_.gameVersion.size());
+    std::memcpy(out.data() + at::versionText, header_.gameVersion.data(), header_.gameVersion.size());
+    put16(&out[at::width], header_.width);
+    put16(&out[at::height], header_.height);
+    put64(&out[at::seed], header_.seed);
+    put64(&out[at::random], header_.random);
+    put32(&out[at::wins1], static_cast<std::uint32_t>(header_.wins1));
+    put32(&out[at::wins2], static_cast<std::uint32_t>(header_.wins2));
+    put32(&out[at::aimovetime], static_cast<std::uint32_t>(header_.aimovetime));
+    put32(&out[at::aimovedir], static_cast<std::uint32_t>(header_.aimovedir));
+    for (std::size_t i = 0; i < header_.settings.size(); ++i) {
+        put32(&out[at::settings + 4 * i], static_cast<std::uint32_t>(header_.settings[i]));
+    }
+    put32(&out[at::ticks], ticks_);
+    out.insert(out.end(), body_.begin(), body_.end());
+    flushidle(out);
+    out.push_back(code::end);
+    put32(&out[at::length], static_cast<std::uint32_t>(out.size() + 4));
+    std::array<std::uint8_t, 4> sum{};
+    put32(sum.data(), crc32(out));
+    out.insert(out.end(), sum.begin(), sum.end());
+    return out;
+}
+
+ReplayRead Replay::read(std::span<const std::uint8_t> bytes)
+{
+    ReplayRead result;
+    if (bytes.empty()) {
+        result.error = "the replay file is empty";
+        return result;
+    }
+    const std::size_t magicBytes = std::min(bytes.size(), format::magic.size());
+    if (std::memcmp(bytes.data(), format::magic.data(), magicBytes) != 0) {
+        result.error = "not a Marvoke replay file";
+        return result;
+    }
+    if (bytes.size() > format::maxFileSize) {
+        result.error = "the replay file is too large (over " + std::to_string(format::maxFileSize >> 20U) + " MiB)";
+        return result;
+    }
+    if (bytes.size() < at::length + 4) {
+        result.error = "the replay file is truncated (" + std::to_string(bytes.size()) + " bytes)";
+        return result;
+    }
+    const std::uint16_t version = get16(&bytes[at::version]);
+    if (version > format::version) {
+        result.error = "the replay was recorded by a newer Marvoke (file format " + std::to_string(version) +
+                       "; this one reads up to " + std::to_string(format::version) + ")";
+        return result;
+    }
+    if (version == 0) {
+        result.error = damaged("file format 0", at::version);
+        return result;
+    }
+    const std::uint32_t length = get32(&bytes[at::length]);
+    if (length > bytes.size()) {
+        result.error = "the replay file is truncated (" + std::to_string(bytes.size()) + " of " +
+                       std::to_string(length) + " bytes)";
+        return result;
+    }
+    if (length < bytes.size()) {
+        result.error = damaged(std::to_string(bytes.size() - length) + " bytes after the end", length);
+        return result;
+    }
+    if (length < format::headerSize + format::trailerSize ||
+        get16(&bytes[at::headerSize]) != format::headerSize) {
+        result.error = damaged("a header of the wrong size", at::headerSize);
+        return result;
+    }
+    const std::span<const std::uint8_t> covered = bytes.first(length - 4);
+    if (crc32(covered) != get32(&bytes[length - 4])) {
+        result.error = "the replay file is damaged: its checksum does not match its contents";
+        return result;
+    }
+
+    Replay r;
+    ReplayHeader& h = r.header_;
+    if (bytes[at::start] > static_cast<std::uint8_t>(StartKind::newgame)) {
+        result.error = damaged("an unknown kind of start", at::start);
+        return result;
+    }
+    h.start = static_cast<StartKind>(bytes[at::start]);
+    const std::size_t versionLength = bytes[at::versionLength];
+    if (versionLength > format::maxVersionText) {
+        result.error = damaged("a game version longer than " + std::to_string(format::maxVersionText) + " bytes",
+                               at::versionLength);
+        return result;
+    }
+    h.gameVersion.assign(reinterpret_cast<const char*>(&bytes[at::versionText]), versionLength);
+    h.width = get16(&bytes[at::width]);
+    h.height = get16(&bytes[at::height]);
+    h.seed = get64(&bytes[at::seed]);
+    h.random = get64(&bytes[at::random]);
+    h.wins1 = static_cast<std::int32_t>(get32(&bytes[at::wins1]));
+    h.wins2 = static_cast<std::int32_t>(get32(&bytes[at::wins2]));
+    h.aimovetime = static_cast<std::int32_t>(get32(&bytes[at::aimovetime]));
+    h.aimovedir = static_cast<std::int32_t>(get32(&bytes[at::aimovedir]));
+    for (std::size_t i = 0; i < h.settings.size(); ++i) {
+        h.settings[i] = static_cast<std::int32_t>(get32(&bytes[at::settings + 4 * i]));
+    }
+    h.ticks = get32(&bytes[at::ticks]);
+    if (std::string error = checkheader(h); !error.empty()) {
+        result.error = std::move(error);
+        return result;
+    }
+    if (covered.back() != code::end) {
+        result.error = damaged("no end record", covered.size() - 1);
+        return result;
+    }
+
+    // Every record once, so that playing cannot meet a bad one.
+    const std::span<const std::uint8_t> body = covered.subspan(format::headerSize, covered.size() - 1 - format::headerSize);
+    std::uint64_t ticks = 0;
+    int pending = 0;
+    std::size_t i = 0;
+    while (i < body.size()) {
+        const std::optional<Record> rec = nextrecord(body, i, result.error, format::headerSize);
+        if (!rec) {
+            return result;
+        }
+        if (rec->ticks) {
+            if (rec->count > 1 && pending > 0) {
+                result.error = damaged("inputs before a run of idle ticks", format::headerSize + i);
+                return result;
+            }
+            ticks += rec->count;
+            pending = 0;
+        } else if (++pending > format::maxEventsPerTick) {
+            result.error = damaged("more than " + std::to_string(format::maxEventsPerTick) + " inputs in one tick",
+                                   format::headerSize + i);
+            return result;
+        }
+    }
+    if (pending > 0) {
+        result.error = damaged("inputs after the last tick", format::headerSize + body.size());
+        return result;
+    }
+    if (ticks != h.ticks) {
+        result.error = "the replay file is damaged: its header says " + std::to_string(h.ticks) +
+                       " ticks, its records hold " + std::to_string(ticks);
+        return result;
+    }
+    r.body_.assign(body.begin(), body.end());
+    result.replay = std::move(r);
+    return result;
+}
+
+bool Replay::Cursor::next(TickEvents& out)
+{
+    out.count = 0;
+    if (idle_ > 0) {
+        --idle_;
+        ++played_;
+        return true;
+    }
+    const std::vector<std::uint8_t>& body = replay_->body_;
+    std::string unused;
+    while (at_ < body.size()) {
+        const std::optional<Record> rec = nextrecord(body, at_, unused, 0);
+        if (!rec) {
+            return false;  // cannot happen: read() checked every record
+        }
+        if (rec->ticks) {
+            idle_ = rec->count - 1;
+            ++played_;
+            return true;
+        }
+        out.events[static_cast<std::size_t>(out.count++)] = rec->event;
+    }
+    return false;
+}
+
+}  // namespace marvoke::replay

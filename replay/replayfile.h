@@ -1,0 +1,131 @@
+// The replay file: what decides a match (the generator's state, the counters that outlive a game, the settings)
+// and, tick by tick, the inputs that reached it. Writing, checking and reading back; no Qt, no files.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace marvoke::replay {
+
+namespace format {
+constexpr std::array<char, 8> magic{'M', 'R', 'V', 'K', 'R', 'P', 'L', 'Y'};
+constexpr std::uint16_t version = 1;
+constexpr std::size_t headerSize = 106;
+constexpr std::size_t trailerSize = 5;        // the end record and the checksum
+constexpr std::size_t maxFileSize = 16U << 20U;  // a reader refuses anything larger
+constexpr int maxEventsPerTick = 64;
+constexpr int keyFlags = 12;   // ships[1] keyup..keysuper are 0..5, ships[2] the same as 6..11
+constexpr int settings = 8;    // SpinEdit1, SpinEdit2, SpinEdit3, TrackBar1, TrackBar2, CheckBox1, CheckBox2, RadioGroup1
+constexpr std::size_t maxVersionText = 16;
+}  // namespace format
+
+// How the match began: the window's first showing (a new game, then one ship step so both ships stand on the
+// ground), or a new game in a running session (Start New, or the end of the game before).
+enum class StartKind : std::uint8_t { startup = 0, newgame = 1 };
+
+struct ReplayHeader {
+    std::string gameVersion;   // the version that recorded it, e.g. "1.1"
+    StartKind start = StartKind::startup;
+    std::uint64_t seed = 0;    // the seed the session began with; shown in traces, not needed to play
+    std::uint64_t random = 0;  // the generator's whole state just before the match's new game
+    std::int32_t wins1 = 0;    // the counters a new game leaves alone, as they stand once it is set up
+    std::int32_t wins2 = 0;
+    std::int32_t aimovetime = 0;
+    std::int32_t aimovedir = 0;
+    std::uint16_t width = 785;  // the game area
+    std::uint16_t height = 372;
+    std::array<std::int32_t, format::settings> settings{4, 20, 1, 4, 5, 0, 0, 0};
+    std::uint32_t ticks = 0;   // ticks the match runs after its start
+    friend bool operator==(const ReplayHeader&, const ReplayHeader&) = default;
+};
+
+enum class EventKind : std::uint8_t { key, setting, startnew };
+
+// One input, applied before the tick it belongs to, in the order recorded.
+struct ReplayEvent {
+    EventKind kind = EventKind::key;
+    int index = 0;  // key: flag 0..11; setting: 0..7; start new: 0
+    int value = 0;  // key: 1 set, 0 clear; setting: its new value
+    friend bool operator==(const ReplayEvent&, const ReplayEvent&) = default;
+};
+
+// The inputs of one tick; no heap, so playing a replay allocates nothing per tick.
+struct TickEvents {
+    int count = 0;
+    std::array<ReplayEvent, format::maxEventsPerTick> events{};
+    std::span<const ReplayEvent> view() const { return {events.data(), static_cast<std::size_t>(count)}; }
+};
+
+// The range each setting may take in a file.
+struct SettingRange {
+    int low = 0;
+    int high = 0;
+};
+constexpr std::array<SettingRange, format::settings> settingRanges{
+    {{0, 10000}, {0, 10000}, {1, 5}, {0, 10}, {0, 10}, {0, 1}, {0, 1}, {0, 1}}};
+
+// Builds a file tick by tick. Runs of ticks without input are stored as one count.
+class ReplayWriter {
+public:
+    explicit ReplayWriter(const ReplayHeader& header);
+    // One tick, after the given inputs have been applied; at most maxEventsPerTick of them.
+    void tick(std::span<const ReplayEvent> events);
+    std::uint32_t ticks() const { return ticks_; }
+    // The file's size if it were finished now.
+    std::size_t size() const;
+    // The whole file: header with the tick count, body, end record and checksum.
+    std::vector<std::uint8_t> finish() const;
+
+private:
+    void flushidle(std::vector<std::uint8_t>& out) const;
+
+    ReplayHeader header_;
+    std::vector<std::uint8_t> body_;
+    std::uint32_t ticks_ = 0;
+    std::uint32_t idle_ = 0;  // ticks without input not yet written to body_
+};
+
+struct ReplayRead;
+
+// A checked replay: every record was read once when it was opened, so playing it cannot fail.
+class Replay {
+public:
+    static ReplayRead read(std::span<const std::uint8_t> bytes);
+
+    const ReplayHeader& header() const { return header_; }
+
+    // Plays the ticks from the first: each call gives the next tick's inputs, false after the last tick.
+    class Cursor {
+    public:
+        explicit Cursor(const Replay& replay) : replay_(&replay), at_(0) {}
+        bool next(TickEvents& out);
+        std::uint32_t played() const { return played_; }
+
+    private:
+        const Replay* replay_;
+        std::size_t at_;
+        std::uint32_t idle_ = 0;
+        std::uint32_t played_ = 0;
+    };
+    Cursor cursor() const { return Cursor(*this); }
+
+private:
+    Replay() = default;
+    ReplayHeader header_;
+    std::vector<std::uint8_t> body_;  // the records between header and end record
+};
+
+struct [[nodiscard]] ReplayRead {
+    std::optional<Replay> replay;
+    std::string error;  // empty when the file was read
+    bool ok() const { return error.empty(); }
+};
+
+// CRC-32 (IEEE 802.3, the one of zip and PNG).
+std::uint32_t crc32(std::span<const std::uint8_t> bytes);
+
+}  // namespace marvoke::replay

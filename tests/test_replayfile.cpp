@@ -1,0 +1,258 @@
+// The replay file: what is written reads back the same, idle ticks cost next to nothing, and a truncated,
+// damaged or foreign file gives its own error instead of a crash or a half-read match.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "replay/replayfile.h"
+
+namespace marvoke::replay {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+ReplayHeader sampleheader()
+{
+    ReplayHeader h;
+    h.gameVersion = "1.1";
+    h.start = StartKind::newgame;
+    h.seed = 0x0123456789ABCDEFULL;
+    h.random = 0xFEDCBA9876543210ULL;
+    h.wins1 = 3;
+    h.wins2 = 7;
+    h.aimovetime = 42;
+    h.aimovedir = 2;
+    h.settings = {10000, 0, 5, 0, 10, 1, 0, 1};
+    return h;
+}
+
+ReplayEvent key(int flag, bool set)
+{
+    return ReplayEvent{EventKind::key, flag, set ? 1 : 0};
+}
+
+ReplayEvent setting(int index, int value)
+{
+    return ReplayEvent{EventKind::setting, index, value};
+}
+
+using Ticks = std::vector<std::vector<ReplayEvent>>;
+
+Bytes write(const ReplayHeader& h, const Ticks& ticks)
+{
+    ReplayWriter w(h);
+    for (const auto& t : ticks) {
+        w.tick(t);
+    }
+    return w.finish();
+}
+
+Ticks playall(const Replay& r)
+{
+    Ticks out;
+    Replay::Cursor c = r.cursor();
+    TickEvents t;
+    while (c.next(t)) {
+        out.emplace_back(t.view().begin(), t.view().end());
+    }
+    return out;
+}
+
+std::uint32_t le32(const Bytes& b, std::size_t at)
+{
+    return b[at] | (b[at + 1] << 8U) | (b[at + 2] << 16U) | (static_cast<std::uint32_t>(b[at + 3]) << 24U);
+}
+
+void setle32(Bytes& b, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) {
+        b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+    }
+}
+
+// A file with the header of `h`, the given raw body and header tick count, with length and checksum made to
+// match, so that the checks behind the checksum are reached.
+Bytes sealed(const ReplayHeader& h, const Bytes& body, std::uint32_t ticks)
+{
+    Bytes out = write(h, {});
+    out.resize(format::headerSize);
+    out.insert(out.end(), body.begin(), body.end());
+    out.push_back(0xFF);
+    setle32(out, 102, ticks);
+    setle32(out, 12, static_cast<std::uint32_t>(out.size() + 4));
+    const std::uint32_t sum = crc32(out);
+    out.resize(out.size() + 4);
+    setle32(out, out.size() - 4, sum);
+    return out;
+}
+
+// Changes header bytes of a good file and seals it again.
+Bytes patched(Bytes file, std::size_t at, std::vector<std::uint8_t> with)
+{
+    std::memcpy(file.data() + at, with.data(), with.size());
+    file.resize(file.size() - 4);
+    const std::uint32_t sum = crc32(file);
+    file.resize(file.size() + 4);
+    setle32(file, file.size() - 4, sum);
+    return file;
+}
+
+TEST(ReplayFile, WhatIsWrittenReadsBackTickForTick)
+{
+    Ticks ticks;
+    ticks.push_back({key(0, true), key(11, true)});
+    ticks.push_back({});
+    ticks.push_back({setting(6, 1)});  // Pause
+    ticks.insert(ticks.end(), 5000, std::vector<ReplayEvent>{});
+    ticks.push_back({setting(6, 0), key(4, false), key(5, true)});
+    ticks.push_back({ReplayEvent{EventKind::startnew, 0, 0}, key(6, true)});
+    ticks.push_back({setting(0, 10000), setting(1, 0), setting(2, 5), setting(3, 10), setting(7, 0)});
+    ticks.push_back({});
+    ticks.push_back({});
+    const ReplayHeader h = sampleheader();
+    const Bytes file = write(h, ticks);
+
+    const ReplayRead read = Replay::read(file);
+    ASSERT_TRUE(read.ok()) << read.error;
+    ReplayHeader expected = h;
+    expected.ticks = static_cast<std::uint32_t>(ticks.size());
+    EXPECT_EQ(read.replay->header(), expected);
+    EXPECT_EQ(playall(*read.replay), ticks);
+}
+
+TEST(ReplayFile, IdleTicksCostAFewBytesAndAnEmptyMatchIsValid)
+{
+    // A window left open with nobody at the keys: an hour of ticks is one count.
+    const Ticks hour(72000);
+    const Bytes file = write(sampleheader(), hour);
+    EXPECT_LE(file.size(), format::headerSize + format::trailerSize + 4);
+    ASSERT_TRUE(Replay::read(file).ok());
+    EXPECT_EQ(Replay::read(file).replay->header().ticks, 72000U);
+
+    const Bytes none = write(sampleheader(), {});
+    const ReplayRead read = Replay::read(none);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_TRUE(playall(*read.replay).empty());
+}
+
+TEST(ReplayFile, TheWriterKnowsItsSizeBeforeFinishing)
+{
+    ReplayWriter w(sampleheader());
+    for (int i = 0; i < 300; ++i) {
+        std::vector<ReplayEvent> e;
+        if (i % 7 == 0) {
+            e.push_back(key(i % 12, i % 2 == 0));
+        }
+        w.tick(e);
+        ASSERT_EQ(w.size(), w.finish().size()) << "after tick " << i;
+    }
+}
+
+TEST(ReplayFile, EveryCutOfAFileIsRefusedAsTruncated)
+{
+    const Bytes file = write(sampleheader(), {{key(1, true)}, {}, {}, {setting(4, 3)}, {key(1, false)}});
+    for (std::size_t n = 1; n < file.size(); ++n) {
+        const ReplayRead read = Replay::read(std::span(file).first(n));
+        ASSERT_FALSE(read.ok()) << n;
+        EXPECT_NE(read.error.find("truncated"), std::string::npos) << n << ": " << read.error;
+    }
+}
+
+TEST(ReplayFile, EveryChangedByteIsNoticed)
+{
+    const Bytes file = write(sampleheader(), {{key(1, true)}, {}, {}, {setting(4, 3)}, {key(1, false)}});
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        for (std::uint8_t flip : {0x01, 0x80, 0xFF}) {
+            Bytes bad = file;
+            bad[i] ^= flip;
+            EXPECT_FALSE(Replay::read(bad).ok()) << "byte " << i << " ^ " << int(flip);
+        }
+    }
+}
+
+TEST(ReplayFile, DamagedOrForeignFilesGiveTheirOwnError)
+{
+    const ReplayHeader h = sampleheader();
+    const Bytes good = write(h, {{key(0, true)}, {}});
+    Bytes midi = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1, 0, 96};
+    Bytes longer = good;
+    longer.push_back(0);
+    Bytes big(format::maxFileSize + 1, 0);
+    std::memcpy(big.data(), format::magic.data(), format::magic.size());
+    Bytes tooManyInputs;
+    for (int i = 0; i <= format::maxEventsPerTick; ++i) {
+        tooManyInputs.push_back(0x01);
+    }
+    tooManyInputs.push_back(0x40);
+
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* error;  // a part of the message
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}, "empty"},
+        {"a MIDI file", midi, "not a Marvoke replay file"},
+        {"only the magic", Bytes(format::magic.begin(), format::magic.end()), "truncated"},
+        {"a byte past the end", longer, "1 bytes after the end"},
+        {"over 16 MiB", big, "too large"},
+        {"a newer format", patched(good, 8, {2, 0}), "newer Marvoke (file format 2"},
+        {"format 0", patched(good, 8, {0, 0}), "damaged"},
+        {"another header size", patched(good, 10, {90, 0}), "header of the wrong size"},
+        {"an unknown start", patched(good, 16, {2}), "unknown kind of start"},
+        {"a long version text", patched(good, 17, {17}), "game version longer"},
+        {"no version text", patched(good, 17, {0}), "no game version"},
+        {"a control character in the version", patched(good, 18, {'\n'}), "not plain text"},
+        {"another game area", patched(good, 36, {0x00, 0x02}), "785 x 372"},
+        {"negative wins", patched(good, 54, {0xFF, 0xFF, 0xFF, 0xFF}), "win count"},
+        {"a walk out of range", patched(good, 66, {3, 0, 0, 0}), "computer's walk"},
+        {"a start setting out of range", patched(good, 78, {6, 0, 0, 0}), "setting 2 at the start"},
+        {"an unknown record", sealed(h, {0x18, 0x40}, 1), "unknown record 0x18 at byte 106"},
+        {"a setting out of range", sealed(h, {0x23, 0x16, 0x40}, 1), "setting 3 has the value 11 outside 0..10"},
+        {"a setting's value cut", sealed(h, {0x20, 0x80}, 0), "cut or too long"},
+        {"a varint of six bytes", sealed(h, {0x20, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01, 0x40}, 1), "too long"},
+        {"a varint over 32 bits", sealed(h, {0x41, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, 0), "idle ticks"},
+        {"an idle run of one", sealed(h, {0x41, 0x01}, 1), "shorter than 2"},
+        {"inputs before an idle run", sealed(h, {0x01, 0x41, 0x05}, 5), "inputs before a run"},
+        {"inputs after the last tick", sealed(h, {0x40, 0x01}, 1), "inputs after the last tick"},
+        {"too few ticks in the header", sealed(h, {0x40, 0x41, 0x03}, 3), "says 3 ticks, its records hold 4"},
+        {"too many inputs in one tick", sealed(h, tooManyInputs, 1), "more than 64 inputs"},
+    };
+    for (const Case& c : cases) {
+        const ReplayRead read = Replay::read(c.bytes);
+        EXPECT_FALSE(read.ok()) << c.name;
+        EXPECT_FALSE(read.replay.has_value()) << c.name;
+        EXPECT_NE(read.error.find(c.error), std::string::npos) << c.name << ": " << read.error;
+    }
+}
+
+TEST(ReplayFile, HandSealedBodiesOfEveryRecordKindAreRead)
+{
+    // The same body the writer would make, assembled by hand: the layout is the documented one.
+    const Bytes body = {0x01, 0x16, 0x40,        // ships[1] keyup set, ships[2] keysuper clear; a tick
+                        0x41, 0x83, 0x01,        // 131 idle ticks
+                        0x26, 0x02, 0x30, 0x40,  // Pause ticked (zigzag 2 is 1), Start New; a tick
+                        0x22, 0x0A, 0x40};       // Tank Speed 5; a tick
+    const ReplayRead read = Replay::read(sealed(sampleheader(), body, 134));
+    ASSERT_TRUE(read.ok()) << read.error;
+    const Ticks ticks = playall(*read.replay);
+    ASSERT_EQ(ticks.size(), 134U);
+    EXPECT_EQ(ticks[0], (std::vector<ReplayEvent>{key(0, true), key(11, false)}));
+    EXPECT_TRUE(ticks[1].empty());
+    EXPECT_TRUE(ticks[132].size() == 2 && ticks[132][0] == setting(6, 1) &&
+                ticks[132][1].kind == EventKind::startnew);
+    EXPECT_EQ(ticks[133], (std::vector<ReplayEvent>{setting(2, 5)}));
+    EXPECT_EQ(le32(write(sampleheader(), ticks), 102), 134U);
+    EXPECT_EQ(write(sampleheader(), ticks), sealed(sampleheader(), body, 134));
+}
+
+TEST(ReplayFile, Crc32IsTheStandardOne)
+{
+    const std::string text = "123456789";
+    EXPECT_EQ(crc32(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())), 0xCBF43926U);
+}
+
+}  // namespace
+}  // namespace marvoke::replay
