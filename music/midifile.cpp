@@ -11,16 +11,27 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <set>
 #include <tuple>
 
 namespace marvoke {
 namespace {
 
-constexpr std::size_t headerBytes = 14;
+// The header chunk: its id and length, then the three fields the format defines; a longer header carries more
+// that is skipped.
+namespace headerfield {
+constexpr std::size_t length = 4;
+constexpr std::size_t format = 8;
+constexpr std::size_t tracks = 10;
+constexpr std::size_t division = 12;
+constexpr std::size_t end = 14;
+}  // namespace headerfield
+constexpr std::uint32_t knownHeaderBytes = 6;
 constexpr std::size_t chunkHeaderBytes = 8;
 constexpr int maxVarLenBytes = 4;
 constexpr int channels = 16;
+constexpr std::uint32_t smpteDivision = 0x8000;
 
 enum : std::uint8_t {
     metaEvent = 0xFF,
@@ -57,13 +68,44 @@ std::string hexByte(unsigned value)
     return text.data();
 }
 
+MidiCheck failure(MidiFault fault, std::string detail)
+{
+    MidiCheck check;
+    check.fault = fault;
+    check.detail = std::move(detail);
+    return check;
+}
+
+// SMPTE time counts ticks of a frame; the player counts ticks of a quarter note at a tempo. With one quarter
+// note per second (1001/1000 s at 30 drop-frame, which runs at 30000/1001 frames a second) a tick lasts as
+// long as in the file.
+struct FixedTempo {
+    int division;
+    int microsecondsPerQuarter;
+};
+
+std::optional<FixedTempo> smpteTempo(int framesPerSecond, int ticksPerFrame)
+{
+    constexpr int dropFrame = 29;
+    switch (framesPerSecond) {
+    case 24:
+    case 25:
+    case 30:
+        return FixedTempo{framesPerSecond * ticksPerFrame, 1'000'000};
+    case dropFrame:
+        return FixedTempo{30 * ticksPerFrame, 1'001'000};
+    default:
+        return std::nullopt;
+    }
+}
+
 // A note-on or program change on one channel, in the order the player sends them.
 struct ChannelEvent {
-    std::int64_t tick;
-    int track;
-    int sequence;
+    std::int32_t tick;
+    std::int32_t sequence;
+    std::uint16_t track;
+    std::uint8_t value;
     bool isProgram;
-    int value;
     friend bool operator<(const ChannelEvent& a, const ChannelEvent& b)
     {
         return std::tie(a.tick, a.track, a.sequence) < std::tie(b.tick, b.track, b.sequence);
@@ -75,120 +117,194 @@ struct Usage {
     std::array<std::vector<ChannelEvent>, channels> events;
 };
 
+// One event as the normalised copy writes it: its status byte and the bytes after it, as they stand in the file.
+struct Event {
+    std::int64_t tick;
+    std::uint8_t status;
+    std::span<const std::uint8_t> rest;
+    bool endOfTrack() const { return status == metaEvent && !rest.empty() && rest[0] == metaEndOfTrack; }
+};
+
+void appendVarLen(std::vector<std::uint8_t>& out, std::uint32_t value)
+{
+    std::array<std::uint8_t, maxVarLenBytes + 1> bytes{};
+    std::size_t n = 0;
+    do {
+        bytes[n++] = static_cast<std::uint8_t>(value & 0x7FU);
+        value >>= 7;
+    } while (value != 0 && n < bytes.size());
+    while (n > 1) {
+        out.push_back(static_cast<std::uint8_t>(bytes[--n] | 0x80U));
+    }
+    out.push_back(bytes[0]);
+}
+
+void appendBe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i) {
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+}
+
+// Writes the normalised copy: explicit deltas, running status only for a repeated channel status.
+class TuneWriter {
+public:
+    void header(int format, int tracks, int division)
+    {
+        out_.insert(out_.end(), {'M', 'T', 'h', 'd'});
+        appendBe(out_, knownHeaderBytes, 4);
+        appendBe(out_, static_cast<std::uint32_t>(format), 2);
+        appendBe(out_, static_cast<std::uint32_t>(tracks), 2);
+        appendBe(out_, static_cast<std::uint32_t>(division), 2);
+    }
+
+    void beginTrack()
+    {
+        out_.insert(out_.end(), {'M', 'T', 'r', 'k', 0, 0, 0, 0});
+        trackStart_ = out_.size();
+        tick_ = 0;
+        running_ = 0;
+    }
+
+    void event(const Event& e)
+    {
+        appendVarLen(out_, static_cast<std::uint32_t>(e.tick - tick_));
+        tick_ = e.tick;
+        if (e.status != running_) {
+            out_.push_back(e.status);
+        }
+        running_ = e.status < sysExEvent ? e.status : 0;
+        out_.insert(out_.end(), e.rest.begin(), e.rest.end());
+    }
+
+    void tempo(int microsecondsPerQuarter)
+    {
+        const std::array<std::uint8_t, 5> body{metaTempo, 3, static_cast<std::uint8_t>(microsecondsPerQuarter >> 16),
+            static_cast<std::uint8_t>(microsecondsPerQuarter >> 8), static_cast<std::uint8_t>(microsecondsPerQuarter)};
+        event({tick_, metaEvent, body});
+    }
+
+    void endOfTrack(std::int64_t tick)
+    {
+        static constexpr std::array<std::uint8_t, 2> body{metaEndOfTrack, 0};
+        event({tick, metaEvent, body});
+    }
+
+    void endTrack()
+    {
+        const auto length = static_cast<std::uint32_t>(out_.size() - trackStart_);
+        for (int i = 0; i < 4; ++i) {
+            out_[trackStart_ - 4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * (3 - i)));
+        }
+    }
+
+    std::vector<std::uint8_t>& bytes() { return out_; }
+
+private:
+    std::vector<std::uint8_t> out_;
+    std::size_t trackStart_ = 0;
+    std::int64_t tick_ = 0;
+    std::uint8_t running_ = 0;
+};
+
+// What the reading of the whole file shares between its tracks.
+struct Reading {
+    TuneInfo tune;
+    Usage usage;
+    TuneWriter writer;
+    bool smpte = false;
+    bool mustNormalise = false;
+    // Events of the tracks past the last the player holds, merged into that one once all are read.
+    std::vector<Event> surplus;
+    std::int64_t surplusEnd = 0;
+};
+
 class TrackReader {
 public:
-    TrackReader(std::span<const std::uint8_t> chunk, int trackNumber, TuneInfo& tune, Usage& usage)
-        : data_(chunk), track_(trackNumber), tune_(tune), usage_(usage)
+    TrackReader(std::span<const std::uint8_t> chunk, int trackNumber, bool merged, Reading& reading)
+        : data_(chunk), track_(trackNumber), merged_(merged), reading_(reading)
     {
     }
 
     // Empty when the track is sound, else what is wrong with it.
     MidiCheck read()
     {
-        std::int64_t tick = 0;
-        std::int64_t lastKept = 0;
-        int running = 0;
-        int sequence = 0;
-        while (pos_ < data_.size()) {
-            std::uint32_t delta = 0;
-            if (auto bad = varLen(delta, "delta time"); !bad.ok()) {
+        while (pos_ < data_.size() && !ended_) {
+            if (auto bad = readEvent(); !bad.ok()) {
                 return bad;
             }
-            tick += delta;
-            if (tick > std::numeric_limits<int>::max()) {
-                return fail(MidiFault::Unsupported, "it lasts too many ticks");
-            }
-            if (pos_ >= data_.size()) {
-                return cut();
-            }
-            int status = data_[pos_];
-            if (status < 0x80) {
-                if (running == 0) {
-                    return fail(MidiFault::Damaged, "a data byte without a status byte in track " + trackName());
-                }
-                status = running;
-            } else {
-                ++pos_;
-            }
-
-            bool kept = false;
-            if (status == metaEvent) {
-                running = 0;
-                bool endOfTrack = false;
-                if (auto bad = meta(endOfTrack, kept); !bad.ok()) {
-                    return bad;
-                }
-                if (kept) {
-                    lastKept = tick;
-                }
-                if (endOfTrack) {
-                    break;
-                }
-                continue;
-            }
-            if (status == sysExEvent) {
-                running = 0;
-                std::uint32_t length = 0;
-                if (auto bad = varLen(length, "SysEx length"); !bad.ok()) {
-                    return bad;
-                }
-                if (length > data_.size() - pos_) {
-                    return cut();
-                }
-                pos_ += length;
-                tune_.hasSysEx = true;
-                if (length > 0) {
-                    lastKept = tick;
-                }
-                continue;
-            }
-            if (status == sysExEscape) {
-                return fail(MidiFault::Unsupported, "track " + trackName() + " holds a SysEx escape (F7) event");
-            }
-            if (status >= 0xF0) {
-                return fail(MidiFault::Damaged, "an unknown event " + hexByte(status) + " in track " + trackName());
-            }
-
-            running = status;
-            const int type = status & 0xF0;
-            const int channel = status & 0x0F;
-            const int dataBytes = (type == 0xC0 || type == 0xD0) ? 1 : 2;
-            if (data_.size() - pos_ < static_cast<std::size_t>(dataBytes)) {
-                return cut();
-            }
-            const int first = data_[pos_];
-            const int second = dataBytes == 2 ? data_[pos_ + 1] : 0;
-            if (first >= 0x80 || second >= 0x80) {
-                return fail(MidiFault::Damaged, "a bad data byte in track " + trackName());
-            }
-            pos_ += static_cast<std::size_t>(dataBytes);
-            lastKept = tick;
-            if (type == controlChange && first == bankSelect) {
-                usage_.banks[static_cast<std::size_t>(channel)].insert(second);
-            } else if (type == programChange) {
-                usage_.events[static_cast<std::size_t>(channel)].push_back({tick, track_, sequence++, true, first});
-            } else if (type == noteOn && second > 0) {
-                usage_.events[static_cast<std::size_t>(channel)].push_back({tick, track_, sequence++, false, first});
-            }
         }
-        tune_.lengthTicks = std::max(tune_.lengthTicks, static_cast<int>(lastKept));
+        reading_.tune.lengthTicks = std::max(reading_.tune.lengthTicks, static_cast<int>(lastKept_));
+        if (merged_) {
+            reading_.surplusEnd = std::max(reading_.surplusEnd, lastKept_);
+        }
         return {};
     }
 
 private:
     std::string trackName() const { return std::to_string(track_ + 1); }
 
-    static MidiCheck fail(MidiFault fault, std::string detail)
-    {
-        MidiCheck check;
-        check.fault = fault;
-        check.detail = std::move(detail);
-        return check;
-    }
+    MidiCheck fail(MidiFault fault, const std::string& what) const { return failure(fault, what + " in track " + trackName()); }
 
     MidiCheck cut() const
     {
-        return fail(MidiFault::Truncated, "track " + trackName() + " ends in the middle of an event");
+        return failure(MidiFault::Truncated, "track " + trackName() + " ends in the middle of an event");
+    }
+
+    MidiCheck readEvent()
+    {
+        std::uint32_t delta = 0;
+        if (auto bad = varLen(delta, "delta time"); !bad.ok()) {
+            return bad;
+        }
+        tick_ += delta;
+        if (tick_ > std::numeric_limits<int>::max()) {
+            return failure(MidiFault::Unsupported, "it lasts too many ticks");
+        }
+        if (pos_ >= data_.size()) {
+            return cut();
+        }
+        int status = data_[pos_];
+        if (status < 0x80) {
+            if (running_ == 0) {
+                return fail(MidiFault::Damaged, "a data byte without a status byte");
+            }
+            status = running_;
+        } else {
+            ++pos_;
+        }
+        if (status >= sysExEvent) {
+            running_ = 0;
+        }
+        switch (status) {
+        case metaEvent:
+            return meta();
+        case sysExEvent:
+            return sysEx();
+        case sysExEscape:
+            return escape();
+        default:
+            break;
+        }
+        if (status > sysExEvent) {
+            return fail(MidiFault::Damaged, "an unknown event " + hexByte(static_cast<unsigned>(status)));
+        }
+        running_ = status;
+        return channelEvent(static_cast<std::uint8_t>(status));
+    }
+
+    // Keeps the event for the normalised copy; kept says whether the player keeps it, so that it counts in the length.
+    void deliver(std::uint8_t status, std::size_t from, bool kept)
+    {
+        if (kept) {
+            lastKept_ = tick_;
+        }
+        const Event e{tick_, status, data_.subspan(from, pos_ - from)};
+        if (!merged_) {
+            reading_.writer.event(e);
+        } else if (!e.endOfTrack()) {
+            reading_.surplus.push_back(e);
+        }
     }
 
     MidiCheck varLen(std::uint32_t& value, const char* what)
@@ -204,29 +320,133 @@ private:
                 return {};
             }
         }
-        return fail(MidiFault::Damaged, std::string("a ") + what + " longer than four bytes in track " + trackName());
+        return fail(MidiFault::Damaged, std::string("a ") + what + " longer than four bytes");
     }
 
-    MidiCheck meta(bool& endOfTrack, bool& kept)
+    // A length and that many bytes after it: the body of a meta event, SysEx or escape.
+    MidiCheck body(std::span<const std::uint8_t>& out, const char* what)
     {
-        if (pos_ >= data_.size()) {
-            return cut();
-        }
-        const std::uint8_t type = data_[pos_++];
         std::uint32_t length = 0;
-        if (auto bad = varLen(length, "meta event length"); !bad.ok()) {
+        if (auto bad = varLen(length, what); !bad.ok()) {
             return bad;
         }
         if (length > data_.size() - pos_) {
             return cut();
         }
-        const auto body = data_.subspan(pos_, length);
+        out = data_.subspan(pos_, length);
         pos_ += length;
+        return {};
+    }
 
-        // The player refuses these meta events at any other length.
+    MidiCheck channelEvent(std::uint8_t status)
+    {
+        const std::size_t from = pos_;
+        const int type = status & 0xF0;
+        const auto channel = static_cast<std::size_t>(status & 0x0F);
+        const int dataBytes = (type == 0xC0 || type == 0xD0) ? 1 : 2;
+        if (data_.size() - pos_ < static_cast<std::size_t>(dataBytes)) {
+            return cut();
+        }
+        const int first = data_[pos_];
+        const int second = dataBytes == 2 ? data_[pos_ + 1] : 0;
+        if (first >= 0x80 || second >= 0x80) {
+            return fail(MidiFault::Damaged, "a bad data byte");
+        }
+        pos_ += static_cast<std::size_t>(dataBytes);
+        Usage& usage = reading_.usage;
+        const auto at = [this](bool isProgram, int value) {
+            return ChannelEvent{static_cast<std::int32_t>(tick_), sequence_++, static_cast<std::uint16_t>(track_),
+                static_cast<std::uint8_t>(value), isProgram};
+        };
+        if (type == controlChange && first == bankSelect) {
+            usage.banks[channel].insert(second);
+        } else if (type == programChange) {
+            usage.events[channel].push_back(at(true, first));
+        } else if (type == noteOn && second > 0) {
+            usage.events[channel].push_back(at(false, first));
+        }
+        deliver(status, from, true);
+        return {};
+    }
+
+    MidiCheck sysEx()
+    {
+        const std::size_t from = pos_;
+        std::span<const std::uint8_t> message;
+        if (auto bad = body(message, "SysEx length"); !bad.ok()) {
+            return bad;
+        }
+        // The player drops an empty one.
+        if (!message.empty()) {
+            reading_.tune.hasSysEx = true;
+        }
+        deliver(sysExEvent, from, !message.empty());
+        return {};
+    }
+
+    // An F7 escape carries bytes the player cannot read: the normalised copy leaves it out.
+    MidiCheck escape()
+    {
+        std::span<const std::uint8_t> skipped;
+        if (auto bad = body(skipped, "SysEx escape length"); !bad.ok()) {
+            return bad;
+        }
+        reading_.mustNormalise = true;
+        return {};
+    }
+
+    MidiCheck meta()
+    {
+        const std::size_t from = pos_;
+        if (pos_ >= data_.size()) {
+            return cut();
+        }
+        const std::uint8_t type = data_[pos_++];
+        std::span<const std::uint8_t> bytes;
+        if (auto bad = body(bytes, "meta event length"); !bad.ok()) {
+            return bad;
+        }
+        if (auto bad = metaLength(type, bytes.size()); !bad.ok()) {
+            return bad;
+        }
+        bool kept = false;
+        switch (type) {
+        case metaEndOfTrack:
+            ended_ = true;
+            kept = true;
+            break;
+        case metaTempo:
+            if ((bytes[0] | bytes[1] | bytes[2]) == 0) {
+                return fail(MidiFault::Damaged, "a tempo of zero");
+            }
+            // SMPTE time needs no tempo: the copy keeps the one that times it.
+            if (reading_.smpte) {
+                return {};
+            }
+            kept = true;
+            break;
+        case metaTimeSignature:
+            if (auto bad = timeSignature(bytes); !bad.ok()) {
+                return bad;
+            }
+            break;
+        case metaText:
+        case metaLyric:
+            kept = true;
+            break;
+        default:
+            break;
+        }
+        deliver(metaEvent, from, kept);
+        return {};
+    }
+
+    // The player refuses these meta events at any other length.
+    MidiCheck metaLength(std::uint8_t type, std::size_t length) const
+    {
         struct Fixed {
             std::uint8_t type;
-            std::uint32_t length;
+            std::size_t length;
             const char* name;
         };
         static constexpr std::array<Fixed, 5> fixed{{
@@ -238,39 +458,25 @@ private:
         }};
         for (const Fixed& f : fixed) {
             if (f.type == type && f.length != length) {
-                return fail(MidiFault::Damaged, std::string("a ") + f.name + " event of the wrong length in track "
-                        + trackName());
+                return fail(MidiFault::Damaged, std::string("a ") + f.name + " event of the wrong length");
             }
         }
-        switch (type) {
-        case metaEndOfTrack:
-            endOfTrack = true;
-            kept = true;
-            break;
-        case metaTempo:
-            if ((body[0] | body[1] | body[2]) == 0) {
-                return fail(MidiFault::Damaged, "a tempo of zero in track " + trackName());
-            }
-            kept = true;
-            break;
-        case metaTimeSignature: {
-            // The player turns 2^exponent into an int.
-            constexpr int maxExponent = 30;
-            if (body[1] > maxExponent) {
-                return fail(MidiFault::Damaged, "a bad time signature in track " + trackName());
-            }
-            if (tune_.barTicks == 0 && body[0] > 0) {
-                const std::int64_t bar = std::int64_t{tune_.division} * 4 * body[0] >> body[1];
-                tune_.barTicks = static_cast<int>(std::clamp<std::int64_t>(bar, 1, std::numeric_limits<int>::max()));
-            }
-            break;
+        return {};
+    }
+
+    MidiCheck timeSignature(std::span<const std::uint8_t> bytes)
+    {
+        // The player turns 2^exponent into an int.
+        constexpr int maxExponent = 30;
+        const int numerator = bytes[0];
+        const int exponent = bytes[1];
+        if (exponent > maxExponent) {
+            return fail(MidiFault::Damaged, "a bad time signature");
         }
-        case metaText:
-        case metaLyric:
-            kept = true;
-            break;
-        default:
-            break;
+        TuneInfo& tune = reading_.tune;
+        if (tune.barTicks == 0 && numerator > 0) {
+            const std::int64_t bar = std::int64_t{tune.division} * 4 * numerator >> exponent;
+            tune.barTicks = static_cast<int>(std::clamp<std::int64_t>(bar, 1, std::numeric_limits<int>::max()));
         }
         return {};
     }
@@ -278,17 +484,14 @@ private:
     std::span<const std::uint8_t> data_;
     std::size_t pos_ = 0;
     int track_;
-    TuneInfo& tune_;
-    Usage& usage_;
+    bool merged_;
+    Reading& reading_;
+    std::int64_t tick_ = 0;
+    std::int64_t lastKept_ = 0;
+    int running_ = 0;
+    std::int32_t sequence_ = 0;
+    bool ended_ = false;
 };
-
-MidiCheck failure(MidiFault fault, std::string detail)
-{
-    MidiCheck check;
-    check.fault = fault;
-    check.detail = std::move(detail);
-    return check;
-}
 
 // The presets a channel sounds: each bank it selects with every program it plays notes with, the program
 // in force at the first note being 0 when no program change comes before it.
@@ -304,11 +507,10 @@ void collectPresets(Usage& usage, TuneInfo& tune)
         for (const ChannelEvent& e : events) {
             if (e.isProgram) {
                 program = e.value;
-                programs.insert(program);
             } else {
                 anyNote = true;
-                programs.insert(program);
             }
+            programs.insert(program);
         }
         if (!anyNote) {
             continue;
@@ -330,6 +532,110 @@ void collectPresets(Usage& usage, TuneInfo& tune)
     tune.presets.assign(presets.begin(), presets.end());
 }
 
+// The header's fields, held to what the player takes; pos is left after the header however long it is.
+MidiCheck readHeader(std::span<const std::uint8_t> bytes, Reading& reading, std::size_t& pos)
+{
+    if (bytes.size() < headerfield::end) {
+        return failure(MidiFault::Truncated, "the file ends inside its header");
+    }
+    const std::uint32_t headerLength = be32(bytes, headerfield::length);
+    if (headerLength < knownHeaderBytes) {
+        return failure(MidiFault::Damaged, "its header is too short");
+    }
+    if (headerLength > bytes.size() - chunkHeaderBytes) {
+        return failure(MidiFault::Truncated, "the file ends inside its header");
+    }
+    pos = chunkHeaderBytes + headerLength;
+    reading.mustNormalise = headerLength != knownHeaderBytes;
+    TuneInfo& tune = reading.tune;
+    tune.format = static_cast<int>(be16(bytes, headerfield::format));
+    tune.tracks = static_cast<int>(be16(bytes, headerfield::tracks));
+    const std::uint32_t division = be16(bytes, headerfield::division);
+    if (tune.format > 2) {
+        return failure(MidiFault::Damaged, "an unknown format " + std::to_string(tune.format));
+    }
+    if (tune.tracks == 0) {
+        return failure(MidiFault::Damaged, "it declares no track");
+    }
+    int tempo = 0;
+    if ((division & smpteDivision) != 0) {
+        const int framesPerSecond = 0x100 - static_cast<int>(division >> 8);
+        const int ticksPerFrame = static_cast<int>(division & 0xFFU);
+        const std::optional<FixedTempo> fixed = smpteTempo(framesPerSecond, ticksPerFrame);
+        if (!fixed) {
+            return failure(MidiFault::Damaged, "an unknown SMPTE rate of " + std::to_string(framesPerSecond) + " frames a second");
+        }
+        if (ticksPerFrame == 0) {
+            return failure(MidiFault::Damaged, "a division of zero ticks per frame");
+        }
+        reading.smpte = true;
+        reading.mustNormalise = true;
+        tune.division = fixed->division;
+        tempo = fixed->microsecondsPerQuarter;
+    } else if (division == 0) {
+        return failure(MidiFault::Damaged, "a division of zero ticks per quarter note");
+    } else {
+        tune.division = static_cast<int>(division);
+    }
+    const int tracks = std::min(tune.tracks, tunelimits::maxTracks);
+    reading.mustNormalise = reading.mustNormalise || tracks != tune.tracks;
+    reading.writer.header(tune.format, tracks, tune.division);
+    if (tempo != 0) {
+        reading.writer.beginTrack();
+        reading.writer.tempo(tempo);
+    }
+    return {};
+}
+
+// Finds the next track chunk, skipping chunks of other types; track is its body.
+MidiCheck nextTrack(std::span<const std::uint8_t> bytes, const std::string& name, Reading& reading, std::size_t& pos,
+    std::span<const std::uint8_t>& track)
+{
+    for (;;) {
+        if (pos == bytes.size()) {
+            return failure(MidiFault::Truncated, name + " is missing");
+        }
+        if (bytes.size() - pos < chunkHeaderBytes) {
+            return failure(MidiFault::Truncated, "the file ends inside the header of " + name);
+        }
+        const auto id = bytes.subspan(pos, 4);
+        const bool isTrack = std::memcmp(id.data(), "MTrk", 4) == 0;
+        if (!isTrack && !std::all_of(id.begin(), id.end(), [](std::uint8_t c) { return c >= 0x20 && c < 0x7F; })) {
+            return failure(MidiFault::Damaged, "no track header where " + name + " belongs");
+        }
+        const std::uint32_t length = be32(bytes, pos + 4);
+        pos += chunkHeaderBytes;
+        if (length > bytes.size() - pos) {
+            return failure(MidiFault::Truncated, "the file ends inside " + (isTrack ? name : "a chunk before " + name));
+        }
+        const auto body = bytes.subspan(pos, length);
+        pos += length;
+        if (isTrack) {
+            track = body;
+            return {};
+        }
+        reading.mustNormalise = true;
+    }
+}
+
+// The surplus tracks' events as one track, in time order and in the order of their tracks at one time.
+void writeSurplus(Reading& reading)
+{
+    std::stable_sort(reading.surplus.begin(), reading.surplus.end(),
+        [](const Event& a, const Event& b) { return a.tick < b.tick; });
+    TuneWriter& writer = reading.writer;
+    writer.beginTrack();
+    for (const Event& e : reading.surplus) {
+        // Only events the player drops can lie past the end the tracks had; they must not move it.
+        if (e.tick > reading.surplusEnd) {
+            break;
+        }
+        writer.event(e);
+    }
+    writer.endOfTrack(reading.surplusEnd);
+    writer.endTrack();
+}
+
 }  // namespace
 
 MidiCheck checkMidi(std::span<const std::uint8_t> bytes)
@@ -343,73 +649,47 @@ MidiCheck checkMidi(std::span<const std::uint8_t> bytes)
     if (bytes.size() < 4 || std::memcmp(bytes.data(), "MThd", 4) != 0) {
         return failure(MidiFault::NotMidi, {});
     }
-    if (bytes.size() < headerBytes) {
-        return failure(MidiFault::Truncated, "the file ends inside its header");
+    Reading reading;
+    std::size_t pos = 0;
+    if (MidiCheck bad = readHeader(bytes, reading, pos); !bad.ok()) {
+        return bad;
     }
-    const std::uint32_t headerLength = be32(bytes, 4);
-    if (headerLength < 6) {
-        return failure(MidiFault::Damaged, "its header is too short");
-    }
-    if (headerLength > 6) {
-        return failure(MidiFault::Unsupported, "its header is longer than six bytes");
-    }
-    MidiCheck check;
-    TuneInfo& tune = check.tune;
-    tune.format = static_cast<int>(be16(bytes, 8));
-    tune.tracks = static_cast<int>(be16(bytes, 10));
-    const std::uint32_t division = be16(bytes, 12);
-    if (tune.format > 2) {
-        return failure(MidiFault::Damaged, "an unknown format " + std::to_string(tune.format));
-    }
-    if (tune.tracks == 0) {
-        return failure(MidiFault::Damaged, "it declares no track");
-    }
-    if (tune.tracks > tunelimits::maxTracks) {
-        return failure(MidiFault::Unsupported, "it has " + std::to_string(tune.tracks) + " tracks; at most "
-                + std::to_string(tunelimits::maxTracks) + " can be played");
-    }
-    if ((division & 0x8000U) != 0) {
-        return failure(MidiFault::Unsupported, "it is timed in SMPTE frames");
-    }
-    if (division == 0) {
-        return failure(MidiFault::Damaged, "a division of zero ticks per quarter note");
-    }
-    tune.division = static_cast<int>(division);
-
-    Usage usage;
-    std::size_t pos = headerBytes;
+    TuneInfo& tune = reading.tune;
+    const int direct = tune.tracks > tunelimits::maxTracks ? tunelimits::maxTracks - 1 : tune.tracks;
     for (int track = 0; track < tune.tracks; ++track) {
         const std::string name = "track " + std::to_string(track + 1) + " of " + std::to_string(tune.tracks);
-        if (pos == bytes.size()) {
-            return failure(MidiFault::Truncated, name + " is missing");
-        }
-        if (bytes.size() - pos < chunkHeaderBytes) {
-            return failure(MidiFault::Truncated, "the file ends inside the header of " + name);
-        }
-        if (std::memcmp(bytes.data() + pos, "MTrk", 4) != 0) {
-            const bool named = std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(pos),
-                bytes.begin() + static_cast<std::ptrdiff_t>(pos + 4), [](std::uint8_t c) { return c >= 0x20 && c < 0x7F; });
-            if (named) {
-                // The player would read it as a track; skipping it is not what it does.
-                return failure(MidiFault::Unsupported, "a chunk that is not a track stands where " + name + " belongs");
-            }
-            return failure(MidiFault::Damaged, "no track header where " + name + " belongs");
-        }
-        const std::uint32_t length = be32(bytes, pos + 4);
-        pos += chunkHeaderBytes;
-        if (length > bytes.size() - pos) {
-            return failure(MidiFault::Truncated, "the file ends inside " + name);
-        }
-        TrackReader reader(bytes.subspan(pos, length), track, tune, usage);
-        if (MidiCheck bad = reader.read(); !bad.ok()) {
+        std::span<const std::uint8_t> body;
+        if (MidiCheck bad = nextTrack(bytes, name, reading, pos, body); !bad.ok()) {
             return bad;
         }
-        pos += length;
+        const bool merged = track >= direct;
+        // The first track already holds the fixed tempo of SMPTE time.
+        if (!merged && !(reading.smpte && track == 0)) {
+            reading.writer.beginTrack();
+        }
+        if (MidiCheck bad = TrackReader(body, track, merged, reading).read(); !bad.ok()) {
+            return bad;
+        }
+        if (!merged) {
+            reading.writer.endTrack();
+        }
+    }
+    if (direct < tune.tracks) {
+        writeSurplus(reading);
+        tune.tracks = tunelimits::maxTracks;
+    }
+    if (reading.writer.bytes().size() > tunelimits::maxFileBytes) {
+        return failure(MidiFault::Unsupported, "in the form the player takes it would be larger than "
+                + std::to_string(tunelimits::maxFileBytes) + " bytes");
     }
     if (tune.barTicks == 0) {
         tune.barTicks = tune.division * 4;
     }
-    collectPresets(usage, tune);
+    collectPresets(reading.usage, tune);
+    MidiCheck check;
+    check.tune = std::move(reading.tune);
+    check.normalised = std::move(reading.writer.bytes());
+    check.mustNormalise = reading.mustNormalise;
     return check;
 }
 
@@ -447,10 +727,13 @@ TuneFile readTuneFile(const std::string& path)
     if (static_cast<std::uintmax_t>(info.st_size) > tunelimits::maxFileBytes) {
         return failWith(MidiFault::TooLarge, std::to_string(info.st_size));
     }
-    // One byte more than allowed, so a file that grew since fstat is still caught.
-    file.bytes.resize(tunelimits::maxFileBytes + 1);
+    // One byte more than it holds, so a file that grew since fstat is still caught.
+    file.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t got = 0;
-    while (got < file.bytes.size()) {
+    while (got <= tunelimits::maxFileBytes) {
+        if (got == file.bytes.size()) {
+            file.bytes.resize(std::min(file.bytes.size() * 2, tunelimits::maxFileBytes + 1));
+        }
         const ssize_t n = ::read(fd, file.bytes.data() + got, file.bytes.size() - got);
         if (n < 0 && errno == EINTR) {
             continue;

@@ -190,8 +190,8 @@ MusicStatus MusicEngine::openBytes(std::vector<std::uint8_t> bytes, const std::s
         status.file = check.fault;
         return status;
     }
-    soundFont_ = findSoundFont(soundFontFolders_);
-    if (soundFont_.empty()) {
+    const std::vector<std::string> soundFonts = findSoundFonts(soundFontFolders_);
+    if (soundFonts.empty()) {
         std::string names;
         for (const char* n : soundfontfiles::names) {
             names += (names.empty() ? "" : ", ") + std::string(n);
@@ -222,10 +222,11 @@ MusicStatus MusicEngine::openBytes(std::vector<std::uint8_t> bytes, const std::s
     fluid_settings_setint(s, "player.reset-synth", 0);
     tune_ = std::move(check.tune);
     trimmed_ = false;
-    if (MusicStatus status = loadSoundFont(logMark); !status.ok()) {
+    if (MusicStatus status = loadSoundFont(soundFonts, logMark); !status.ok()) {
         return status;
     }
-    bytes_ = std::move(bytes);
+    // The player is given the file itself whenever it takes it as it stands.
+    bytes_ = check.mustNormalise ? std::move(check.normalised) : std::move(bytes);
     if (!freshPlayer()) {
         return fail(MusicFault::Unknown, musiclog::errorsSince(logMark));
     }
@@ -239,47 +240,57 @@ MusicStatus MusicEngine::openBytes(std::vector<std::uint8_t> bytes, const std::s
     return {};
 }
 
-MusicStatus MusicEngine::loadSoundFont(std::uint64_t logMark)
+// Tries each SoundFont in turn: a damaged one is passed over for the next.
+MusicStatus MusicEngine::loadSoundFont(const std::vector<std::string>& candidates, std::uint64_t logMark)
 {
-    fluid_settings_t* s = fluid_->settings.get();
-    // SysEx can make any channel a drum channel, so such a tune gets the whole SoundFont.
-    std::optional<TrimmedSoundFont> trimmed;
-    if (!tune_.hasSysEx) {
-        trimmed = trimSoundFont(soundFont_, tune_.presets);
-    }
-    // Only the trimmed SoundFont is loaded whole; the full one loads each preset's samples when selected.
-    fluid_settings_setint(s, "synth.dynamic-sample-loading", trimmed ? 0 : 1);
     // The whole load is a few hundred kilobytes: a pool of OpenMP threads, one per core, only costs start-up
     // time and leaves threads spinning after it, so the load runs on this thread alone.
 #ifdef MARVOKE_HAVE_OPENMP
     omp_set_num_threads(1);
 #endif
+    fluid_settings_t* s = fluid_->settings.get();
     fluid_->synth.reset(new_fluid_synth(s));
     if (!fluid_->synth) {
         return fail(MusicFault::Unknown, musiclog::errorsSince(logMark));
     }
-    int id = FLUID_FAILED;
-    if (trimmed) {
-        fluid_sfloader_t* loader = new_fluid_defsfloader(s);
-        if (loader != nullptr) {
-            fluid_sfloader_set_callbacks(loader, memoryOpen, memoryRead, memorySeek, memoryTell, memoryClose);
-            fluid_synth_add_sfloader(fluid_->synth.get(), loader);
+    fluid_sfloader_t* memory = new_fluid_defsfloader(s);
+    if (memory != nullptr) {
+        fluid_sfloader_set_callbacks(memory, memoryOpen, memoryRead, memorySeek, memoryTell, memoryClose);
+        fluid_synth_add_sfloader(fluid_->synth.get(), memory);
+    }
+    std::string damaged;
+    for (const std::string& path : candidates) {
+        if (loadSoundFontFile(path, memory != nullptr)) {
+            soundFont_ = path;
+            return {};
+        }
+        damaged += (damaged.empty() ? "\"" : ", \"") + path + "\"";
+    }
+    // What the loaders say of a damaged file speaks of other formats it is not either: only the file is named.
+    return fail(MusicFault::BadSoundFont, candidates.size() == 1
+            ? "The SoundFont " + damaged + " is damaged: it cannot be loaded."
+            : "The SoundFonts " + damaged + " are damaged: none of them can be loaded.");
+}
+
+bool MusicEngine::loadSoundFontFile(const std::string& path, bool fromMemory)
+{
+    fluid_settings_t* s = fluid_->settings.get();
+    fluid_synth_t* synth = fluid_->synth.get();
+    const musiclog::GlibCapture quiet;
+    // SysEx can make any channel a drum channel, so such a tune gets the whole SoundFont.
+    if (fromMemory && !tune_.hasSysEx) {
+        if (const std::optional<TrimmedSoundFont> trimmed = trimSoundFont(path, tune_.presets)) {
+            // Only the trimmed SoundFont is loaded whole; the full one loads each preset's samples when selected.
+            fluid_settings_setint(s, "synth.dynamic-sample-loading", 0);
             const MemoryFileName file(trimmed->bytes);
-            const musiclog::GlibCapture quiet;
-            id = fluid_synth_sfload(fluid_->synth.get(), file.name().c_str(), 1);
-            trimmed_ = id != FLUID_FAILED;
+            trimmed_ = fluid_synth_sfload(synth, file.name().c_str(), 1) != FLUID_FAILED;
+            if (trimmed_) {
+                return true;
+            }
         }
     }
-    if (id == FLUID_FAILED) {
-        fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
-        const musiclog::GlibCapture quiet;
-        id = fluid_synth_sfload(fluid_->synth.get(), soundFont_.c_str(), 1);
-    }
-    if (id == FLUID_FAILED) {
-        return fail(MusicFault::BadSoundFont,
-            withLog("The SoundFont \"" + soundFont_ + "\" could not be loaded.", logMark));
-    }
-    return {};
+    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+    return fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED;
 }
 
 MusicStatus MusicEngine::openAudio(std::uint64_t logMark)
@@ -304,6 +315,7 @@ int MusicEngine::renderToDevice(void* engine, int frames, int nfx, float* fx[], 
 {
     auto* self = static_cast<MusicEngine*>(engine);
     const std::lock_guard lock(self->renderMutex_);
+    self->framesRendered_ += static_cast<std::uint64_t>(std::max(frames, 0));
     fluid_synth_t* synth = self->fluid_->synth.get();
     // Drivers without effect buffers get reverb and chorus mixed into the dry ones.
     if (nfx == 0 && nout >= 2) {
@@ -376,6 +388,7 @@ MusicStatus MusicEngine::play()
     }
     fluid_player_play(fluid_->player.get());
     mode_ = MusicMode::Playing;
+    endReachedAt_.reset();
     return {};
 }
 
@@ -456,8 +469,20 @@ bool MusicEngine::poll()
     }
     const std::lock_guard lock(renderMutex_);
     if (fluid_->player && fluid_player_get_status(fluid_->player.get()) != FLUID_PLAYER_DONE) {
-        return false;
+        if (playerTick() < length()) {
+            endReachedAt_.reset();
+            return false;
+        }
+        if (!endReachedAt_) {
+            endReachedAt_ = framesRendered_;
+        }
+        const std::uint64_t ringOut = std::uint64_t{musicsettings::sampleRate} * musicsettings::ringOutSeconds;
+        if (framesRendered_ - *endReachedAt_ < ringOut) {
+            return false;
+        }
+        fluid_synth_all_sounds_off(fluid_->synth.get(), -1);
     }
+    endReachedAt_.reset();
     // A new player stands ready for a step back or a restart; the last notes ring out meanwhile.
     if (!freshPlayer()) {
         fluid_->player.reset();
@@ -498,6 +523,7 @@ std::size_t MusicEngine::render(std::span<std::int16_t> interleaved)
         != FLUID_OK) {
         return 0;
     }
+    framesRendered_ += static_cast<std::uint64_t>(frames);
     return static_cast<std::size_t>(frames);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ inline constexpr double gain = 0.4;
 // within a tenth of a second.
 inline constexpr int periodFrames = 2048;
 inline constexpr int periods = 2;
+// The last notes ring out at most this long after the tune's last event, then every sound stops: a voice the
+// synthesiser never releases would otherwise keep the tune from ending (the shipped tune rings out for 6.3 s).
+inline constexpr int ringOutSeconds = 8;
 // Tried in this order: PulseAudio (and PipeWire's Pulse service) on desktops, then the sound card directly.
 inline constexpr std::array<const char*, 3> audioDrivers{"pulseaudio", "alsa", "oss"};
 }  // namespace musicsettings
@@ -70,7 +74,8 @@ public:
     // Moves by whole bars (negative: back), held to the tune; keeps playing or standing as it was.
     MusicStatus step(int bars);
 
-    // Notices the end of the tune: the device then stands stopped at the end. True when the mode changed.
+    // Notices the end of the tune, once the player is done or the last notes have rung out for
+    // musicsettings::ringOutSeconds: the device then stands stopped at the end. True when the mode changed.
     bool poll();
 
     MusicMode mode() const { return mode_; }
@@ -94,7 +99,8 @@ private:
     struct Fluid;
     static int renderToDevice(void* engine, int frames, int nfx, float* fx[], int nout, float* out[]);
     MusicStatus fail(MusicFault fault, std::string text);
-    MusicStatus loadSoundFont(std::uint64_t logMark);
+    MusicStatus loadSoundFont(const std::vector<std::string>& candidates, std::uint64_t logMark);
+    [[nodiscard]] bool loadSoundFontFile(const std::string& path, bool fromMemory);
     MusicStatus openAudio(std::uint64_t logMark);
     [[nodiscard]] bool freshPlayer();
     void restart();
@@ -107,6 +113,8 @@ private:
     mutable std::mutex renderMutex_;
     MusicMode mode_ = MusicMode::NotOpen;
     int held_ = 0;  // the position while not playing
+    std::uint64_t framesRendered_ = 0;  // under renderMutex_
+    std::optional<std::uint64_t> endReachedAt_;  // frames rendered when poll first saw the last event played
     std::vector<std::uint8_t> bytes_;
     TuneInfo tune_;
     std::string soundFont_;

@@ -22,7 +22,11 @@ inline constexpr const char* systemFolder = "/usr/share/sounds/sf2";
 // Where a SoundFont is looked for: the program's folder first, then the system's.
 std::vector<std::string> soundFontFolders(const std::string& programFolder);
 
-// The first of the names found in the first folder that has one; empty when there is none.
+// Every SoundFont found, in order of preference: the folders in order, the names in order within each; one
+// file found under two names or in two folders comes once.
+std::vector<std::string> findSoundFonts(const std::vector<std::string>& folders);
+
+// The first of findSoundFonts; empty when there is none.
 std::string findSoundFont(const std::vector<std::string>& folders);
 
 struct TrimmedSoundFont {

@@ -9,8 +9,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOKE_WERROR=
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 
-# The music file checks under libFuzzer for a minute; a crash input fails the run.
-tests/fuzz/run.sh 60
+# The music under libFuzzer: the whole engine for 45 s, the file check alone for 40 s; a crash input fails the run.
+tests/fuzz/run.sh 45 40
 # The network message decoder under libFuzzer for half a minute.
 tests/fuzz/run_net.sh 30
 # The replay file's decoder under libFuzzer for half a minute.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/smfwriter.h"
+#include "support/midi_bytes.h"
 #include "support/temp_dir.h"
 #include "music/musicengine.h"
 #include "music/soundfont.h"
@@ -91,6 +92,15 @@ std::uint32_t le16(const std::string& s, std::size_t at)
     return static_cast<unsigned char>(s[at]) | (static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 1])) << 8);
 }
 
+int peakOf(const std::string& wav)
+{
+    int peak = 0;
+    for (std::size_t i = 44; i + 1 < wav.size(); i += 2) {
+        peak = std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(le16(wav, i)))));
+    }
+    return peak;
+}
+
 // The header fields and lengths of a 16-bit stereo WAV file, checked against its size.
 void expectWholeWav(const std::string& wav)
 {
@@ -117,12 +127,25 @@ TEST_F(Midi2WavTest, RendersTheShippedTuneToA16BitStereoWav)
     const double seconds = static_cast<double>(wav.size() - 44) / 4 / musicsettings::sampleRate;
     EXPECT_GT(seconds, 60.0);
     EXPECT_LT(seconds, 120.0);
-    int peak = 0;
-    for (std::size_t i = 44; i + 1 < wav.size(); i += 2) {
-        const auto sample = static_cast<std::int16_t>(le16(wav, i));
-        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    EXPECT_GT(peakOf(wav), 3000);
+}
+
+// Guards against a valid file being refused because the synthesiser's player does not take it as it stands,
+// or being played with other notes or at other times than its plain equivalent.
+TEST_F(Midi2WavTest, FilesOnceRefusedSoundLikeTheirPlainEquivalent)
+{
+    for (const test::NormalisedCase& c : test::normalisedCases()) {
+        SCOPED_TRACE(c.name);
+        const ToolRun file = run({dir_.file("file.mid", c.file), path("file.wav")});
+        ASSERT_EQ(file.exitCode, 0) << file.err;
+        const ToolRun plain = run({dir_.file("plain.mid", c.plain), path("plain.wav")});
+        ASSERT_EQ(plain.exitCode, 0) << plain.err;
+        const std::string played = slurp(path("file.wav"));
+        const std::string expected = slurp(path("plain.wav"));
+        EXPECT_GT(peakOf(expected), 1000);
+        EXPECT_EQ(played.size(), expected.size());
+        EXPECT_TRUE(played == expected);
     }
-    EXPECT_GT(peak, 3000);
 }
 
 // Guards against the tool accepting a file the game refuses, or saying something else about it.
@@ -145,6 +168,24 @@ TEST_F(Midi2WavTest, RefusesWhatTheGameRefusesWithTheSameText)
     const ToolRun help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("5 minutes"), std::string::npos) << help.out;
+}
+
+// Guards against the tool rendering five minutes of near-silence for a tune whose last voice is never released
+// (55 note-ons of one key at one time lose a release in the synthesiser's event queue).
+TEST_F(Midi2WavTest, StopsSecondsAfterTheLastEventWithAVoiceLeftRinging)
+{
+    smf::Track stuck;
+    for (int i = 0; i < 55; ++i) {
+        stuck.note(0, 96, 0, 60, 100);
+    }
+    const ToolRun r = run({dir_.file("stuck.mid", smf::file(0, 96, {stuck})), path("stuck.wav")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string wav = slurp(path("stuck.wav"));
+    const double seconds = static_cast<double>(wav.size() - 44) / 4 / musicsettings::sampleRate;
+    const double lastEvent = 0.5;
+    EXPECT_GE(seconds, lastEvent + musicsettings::ringOutSeconds);
+    EXPECT_LT(seconds, lastEvent + musicsettings::ringOutSeconds + 0.2);
+    EXPECT_GT(peakOf(wav.substr(0, 44 + 4 * musicsettings::sampleRate)), 3000);
 }
 
 // Guards against the tool running for hours on a tune whose notes lie hours apart.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/smfwriter.h"
+#include "support/midi_bytes.h"
 #include "support/temp_dir.h"
 #include "music/midifile.h"
 #include "music/musicengine.h"
@@ -21,36 +22,16 @@ namespace marvoke {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
+using test::be;
+using test::operator+;
+using test::chunk;
+using test::header;
+using test::text;
+using test::track;
 
 const std::string tunePath = MARVOKE_TUNE;
 constexpr int frameRate = musicsettings::sampleRate;
-
-Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
-
-Bytes be(std::uint32_t v, int bytes)
-{
-    Bytes out;
-    for (int i = bytes - 1; i >= 0; --i) {
-        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    }
-    return out;
-}
-
-Bytes header(int format, int tracks, int division, std::uint32_t length = 6)
-{
-    return text("MThd") + be(length, 4) + be(static_cast<std::uint32_t>(format), 2)
-        + be(static_cast<std::uint32_t>(tracks), 2) + be(static_cast<std::uint32_t>(division), 2);
-}
-
-Bytes chunk(const std::string& id, const Bytes& body) { return text(id) + be(static_cast<std::uint32_t>(body.size()), 4) + body; }
-Bytes track(const Bytes& body) { return chunk("MTrk", body); }
 
 const Bytes noteC = {0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00};
 const Bytes endOfTrack = {0x00, 0xFF, 0x2F, 0x00};
@@ -107,24 +88,31 @@ std::vector<BadFile> badFiles()
         {"riff midi", text("RIFF") + be(100, 4) + text("RMIDdata"), MidiFault::NotMidi, "is not a MIDI file"},
         {"header cut", text("MThd") + be(6, 4) + Bytes{0}, MidiFault::Truncated, "ends inside its header"},
         {"short header", header(0, 1, 96, 4) + track(noteC + endOfTrack), MidiFault::Damaged, "header is too short"},
-        {"long header", header(0, 1, 96, 8) + Bytes{0, 0} + track(endOfTrack), MidiFault::Unsupported,
-            "longer than six bytes"},
+        {"header past the end", header(0, 1, 96, 100) + track(endOfTrack), MidiFault::Truncated,
+            "ends inside its header"},
         {"format 3", header(3, 1, 96) + track(endOfTrack), MidiFault::Damaged, "unknown format 3"},
         {"no track", header(1, 0, 96), MidiFault::Damaged, "declares no track"},
-        {"128 tracks", header(1, 128, 96) + track(endOfTrack), MidiFault::Unsupported, "128 tracks"},
-        {"smpte", header(0, 1, 0xE728) + track(endOfTrack), MidiFault::Unsupported, "SMPTE"},
+        {"128 tracks, one there", header(1, 128, 96) + track(endOfTrack), MidiFault::Truncated,
+            "track 2 of 128 is missing"},
+        {"smpte rate", header(0, 1, 0xE928) + track(endOfTrack), MidiFault::Damaged, "SMPTE rate of 23 frames"},
+        {"smpte no ticks", header(0, 1, 0xE700) + track(endOfTrack), MidiFault::Damaged, "zero ticks per frame"},
         {"division 0", header(0, 1, 0) + track(endOfTrack), MidiFault::Damaged, "division of zero"},
         {"missing track", header(1, 2, 96) + track(noteC + endOfTrack), MidiFault::Truncated, "track 2 of 2 is missing"},
         {"track past end", header(0, 1, 96) + text("MTrk") + be(100, 4) + noteC, MidiFault::Truncated,
             "ends inside track 1 of 1"},
         {"chunk header cut", header(0, 1, 96) + text("MTr"), MidiFault::Truncated, "header of track 1"},
-        {"alien chunk first", header(0, 1, 96) + chunk("XTRA", {1, 2}) + track(endOfTrack), MidiFault::Unsupported,
-            "not a track"},
+        {"alien chunk past end", header(0, 1, 96) + text("XTRA") + be(100, 4) + track(endOfTrack),
+            MidiFault::Truncated, "ends inside a chunk before track 1 of 1"},
+        {"garbage after alien chunk", header(0, 1, 96) + chunk("XTRA", {1}) + Bytes{0, 0xFF, 3, 4, 0, 0, 0, 0},
+            MidiFault::Damaged, "no track header"},
         {"garbage chunk", header(0, 1, 96) + Bytes{1, 2, 3, 4, 0, 0, 0, 0}, MidiFault::Damaged, "no track header"},
         {"event cut", single({0x00, 0x90, 0x3C}), MidiFault::Truncated, "middle of an event"},
         {"no status", single(Bytes{0x00, 0x3C, 0x64} + endOfTrack), MidiFault::Damaged, "without a status byte"},
         {"high data byte", single(Bytes{0x00, 0x90, 0x3C, 0xE4} + endOfTrack), MidiFault::Damaged, "bad data byte"},
-        {"sysex escape", single(Bytes{0x00, 0xF7, 0x01, 0x00} + endOfTrack), MidiFault::Unsupported, "escape (F7)"},
+        {"sysex escape cut", single(Bytes{0x00, 0xF7, 0x09, 0x00} + endOfTrack), MidiFault::Truncated,
+            "middle of an event"},
+        {"data after escape", single(noteC + Bytes{0x00, 0xF7, 0x01, 0xF8, 0x00, 0x3C, 0x00} + endOfTrack),
+            MidiFault::Damaged, "without a status byte"},
         {"system common", single(Bytes{0x00, 0xF2, 0x00, 0x00} + endOfTrack), MidiFault::Damaged, "unknown event 0xF2"},
         {"five byte delta", single(Bytes{0x81, 0x81, 0x81, 0x81, 0x01, 0x90, 0x3C, 0x64} + endOfTrack),
             MidiFault::Damaged, "delta time longer than four bytes"},
@@ -218,7 +206,7 @@ TEST(MidiCheckTest, AcceptedFilesLoadInTheSynthesiserWithTheSameLength)
     smf::Track drums;
     drums.note(0, 100, 9, 36, 120);
     drums.note(5000, 100, 9, 38, 120);
-    const std::vector<std::pair<const char*, Bytes>> files{
+    std::vector<std::pair<std::string, Bytes>> files{
         {"plain", single(noteC + endOfTrack)},
         {"running status", single(Bytes{0x00, 0x90, 0x3C, 0x64, 0x60, 0x3C, 0x00, 0x00, 0x3E, 0x64, 0x60, 0x3E, 0x00}
                                  + endOfTrack)},
@@ -237,18 +225,53 @@ TEST(MidiCheckTest, AcceptedFilesLoadInTheSynthesiserWithTheSameLength)
                                       + endOfTrack)},
         {"shipped tune", shippedTune()},
     };
+    for (const test::NormalisedCase& c : test::normalisedCases()) {
+        files.emplace_back(c.name, c.file);
+    }
     MusicEngine engine = offlineEngine();
     std::vector<std::int16_t> block(512 * 2);
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
         const MidiCheck check = checkMidi(bytes);
         ASSERT_TRUE(check.ok()) << check.detail;
-        ASSERT_TRUE(engine.openBytes(bytes, name).ok());
+        const MusicStatus opened = engine.openBytes(bytes, name);
+        ASSERT_TRUE(opened.ok()) << opened.text;
         ASSERT_TRUE(engine.play().ok());
         ASSERT_EQ(engine.render(block), 512U);
         EXPECT_EQ(engine.loadedLength(), check.tune.lengthTicks);
         EXPECT_EQ(engine.length(), check.tune.lengthTicks);
     }
+}
+
+// Guards against a normalised copy that the check would refuse, read differently or change again: the player
+// is given it in place of the file, and the length and presets the engine uses come from the file.
+TEST(MidiCheckTest, TheNormalisedCopyIsTakenAsItStandsAndReadTheSame)
+{
+    struct File {
+        std::string name;
+        Bytes bytes;
+        bool mustNormalise;
+    };
+    std::vector<File> files{{"shipped tune", shippedTune(), false}};
+    for (const test::NormalisedCase& c : test::normalisedCases()) {
+        files.push_back({c.name, c.file, c.mustNormalise});
+        files.push_back({std::string(c.name) + ", plain", c.plain, false});
+    }
+    for (const File& f : files) {
+        SCOPED_TRACE(f.name);
+        const MidiCheck first = checkMidi(f.bytes);
+        ASSERT_TRUE(first.ok()) << first.detail;
+        EXPECT_EQ(first.mustNormalise, f.mustNormalise);
+        const MidiCheck again = checkMidi(first.normalised);
+        ASSERT_TRUE(again.ok()) << again.detail;
+        EXPECT_FALSE(again.mustNormalise);
+        EXPECT_TRUE(again.tune == first.tune);
+        EXPECT_EQ(again.normalised, first.normalised);
+    }
+    const TuneInfo smpte = checkMidi(test::normalisedCases()[4].file).tune;
+    EXPECT_EQ(smpte.division, 1000);
+    EXPECT_EQ(smpte.tracks, 1);
+    EXPECT_EQ(checkMidi(test::normalisedCases()[3].file).tune.tracks, tunelimits::maxTracks);
 }
 
 // Guards against a wrong bar (the step buttons' unit) or a preset the tune sounds being left out.
@@ -391,9 +414,50 @@ TEST(SoundFontTest, ProgramFolderFirstAndClearErrorsWithoutOne)
     status = broken.open(tunePath);
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status.fault, MusicFault::BadSoundFont);
-    EXPECT_NE(status.text.find("TimGM6mb.sf2\" could not be loaded"), std::string::npos) << status.text;
+    EXPECT_NE(status.text.find("TimGM6mb.sf2\" is damaged"), std::string::npos) << status.text;
     EXPECT_FALSE(broken.isOpen());
     EXPECT_EQ(printed, "");
+}
+
+// Guards against a damaged SoundFont silencing the music while a good one stands beside it, the same file
+// being tried twice under two names, or the fault being told in the words of a loader for another format.
+TEST(SoundFontTest, ADamagedSoundFontIsPassedOverForTheNext)
+{
+    const std::string good = findSoundFont(soundFontFolders(""));
+    ASSERT_FALSE(good.empty());
+    std::ifstream in(good, std::ios::binary);
+    Bytes cutShort(std::istreambuf_iterator<char>(in), {});
+    cutShort.resize(64 * 1024);
+    TempDir dir;
+    const std::string damaged = dir.file("TimGM6mb.sf2", cutShort);
+    const fs::path defaultGm = dir.path() / "default-GM.sf2";
+    fs::create_symlink(good, defaultGm);
+    fs::create_symlink(good, dir.path() / "FluidR3_GM.sf2");
+    EXPECT_EQ(findSoundFonts({dir.path().string()}), (std::vector<std::string>{damaged, defaultGm.string()}));
+
+    MusicEngine engine(MusicOutput::Offline, {dir.path().string()});
+    testing::internal::CaptureStderr();
+    const MusicStatus opened = engine.open(tunePath);
+    ASSERT_TRUE(opened.ok()) << opened.text;
+    EXPECT_EQ(engine.soundFont(), defaultGm.string());
+    EXPECT_TRUE(engine.soundFontTrimmed());
+    ASSERT_TRUE(engine.play().ok());
+    EXPECT_GT(renderPeak(engine, 3.0), 1000);
+
+    fs::remove(defaultGm);
+    fs::remove(dir.path() / "FluidR3_GM.sf2");
+    MusicStatus status = engine.open(tunePath);
+    EXPECT_EQ(status.fault, MusicFault::BadSoundFont);
+    EXPECT_EQ(status.text, "The SoundFont \"" + damaged + "\" is damaged: it cannot be loaded.");
+    EXPECT_FALSE(engine.isOpen());
+
+    TempDir second;
+    const std::string alsoDamaged = second.file("FluidR3_GM.sf2", Bytes(cutShort.begin(), cutShort.begin() + 1000));
+    status = MusicEngine(MusicOutput::Offline, {dir.path().string(), second.path().string()}).open(tunePath);
+    EXPECT_EQ(status.fault, MusicFault::BadSoundFont);
+    EXPECT_EQ(status.text, "The SoundFonts \"" + damaged + "\", \"" + alsoDamaged
+            + "\" are damaged: none of them can be loaded.");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 // Guards against a tune that opens but renders silence (no SoundFont presets, no notes reaching the synth).
@@ -454,6 +518,34 @@ TEST(MusicEngineTest, PlaysOnceAndPlayAtTheEndStartsOver)
     EXPECT_EQ(engine.mode(), MusicMode::Playing);
     EXPECT_GT(renderPeak(engine, 3.0), 1000);
     EXPECT_LT(engine.position(), 4 * ticksPerSecondOfShippedTune(engine));
+}
+
+// Guards against a tune that never ends: 55 note-ons of one key at one time overflow the synthesiser's event
+// queue, the release of a voice is lost, it rings for ever and the player never reports the end.
+TEST(MusicEngineTest, EndsSecondsAfterTheLastEventEvenWithAVoiceLeftRinging)
+{
+    smf::Track stuck;
+    for (int i = 0; i < 55; ++i) {
+        stuck.note(0, 96, 0, 60, 100);
+    }
+    MusicEngine engine = offlineEngine();
+    ASSERT_TRUE(engine.openBytes(smf::file(0, 96, {stuck}), "stuck.mid").ok());
+    ASSERT_TRUE(engine.play().ok());
+    std::vector<std::int16_t> block(1024 * 2);
+    long frames = 0;
+    bool ended = false;
+    while (!ended && frames < 60L * frameRate) {
+        ASSERT_EQ(engine.render(block), 1024U);
+        frames += 1024;
+        ended = engine.poll();
+    }
+    ASSERT_TRUE(ended);
+    const double seconds = static_cast<double>(frames) / frameRate;
+    const double lastEvent = 0.5;
+    EXPECT_GE(seconds, lastEvent + musicsettings::ringOutSeconds);
+    EXPECT_LT(seconds, lastEvent + musicsettings::ringOutSeconds + 0.1);
+    EXPECT_TRUE(engine.atEnd());
+    EXPECT_LE(renderPeak(engine, 0.5), 2);
 }
 
 // Guards against operations on a closed device doing something, or failing without the system's text.

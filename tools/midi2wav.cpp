@@ -34,12 +34,13 @@ void printHelp(std::FILE* to)
         "Usage: marvoke-midi2wav IN.mid OUT.wav\n"
         "Renders IN.mid with the music engine of Marvoke (the same checks and SoundFont as the game) to OUT.wav,\n"
         "16-bit stereo at %d Hz. Rendering stops where the game's player notices the end of the tune, once its\n"
-        "last notes have died away, and in any case after %d minutes of sound.\n"
+        "last notes have died away or at most %d seconds after its last event, and in any case after %d minutes\n"
+        "of sound.\n"
         "OUT.wav appears only once it is complete; a pipe or a device gets the whole WAV, its lengths known.\n"
         "Exit status: 0 when OUT.wav was written; 1 when the game would refuse IN.mid (its error text is\n"
         "printed) or OUT.wav cannot be written (the reason is printed); 2 for wrong arguments, an empty\n"
         "OUT.wav or an OUT.wav that is IN.mid itself.\n",
-        musicsettings::sampleRate, maxSeconds / 60);
+        musicsettings::sampleRate, musicsettings::ringOutSeconds, maxSeconds / 60);
 }
 
 void put16(std::vector<char>& out, std::uint32_t v)

@@ -45,7 +45,7 @@ def lintian_problems(deb, out):
     """lintian as a distribution runs it: an error or a warning fails; the pedantic, info and experimental tags
     it also prints are shown and kept in lintian.txt."""
     result = subprocess.run(["lintian", "--pedantic", "--display-info", "--display-experimental",
-                             "--no-tag-display-limit", "--fail-on", "error,warning", deb],
+                             "--tag-display-limit", "0", "--fail-on", "error,warning", deb],
                             capture_output=True, text=True, timeout=240)
     with open(os.path.join(out, "lintian.txt"), "w") as log:
         log.write(result.stdout)
