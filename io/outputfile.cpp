@@ -113,4 +113,11 @@ std::optional<std::string> OutputFile::commit()
     return std::nullopt;
 }
 
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat x {};
+    struct stat y {};
+    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
 }  // namespace marvoke

@@ -35,4 +35,8 @@ private:
     std::FILE* stream_ = nullptr;
 };
 
+// Both names exist and are the same file: the same device and inode, so also through a link. An output that is
+// one of the inputs is refused with it before anything is written.
+bool sameFile(const std::string& a, const std::string& b);
+
 }  // namespace marvoke

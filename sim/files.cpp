@@ -1,4 +1,4 @@
-// Reading the key script as a bounded regular file, and comparing files by device and inode.
+// Reading the key script as a bounded regular file.
 #include "sim/files.h"
 
 #include <fcntl.h>
@@ -56,13 +56,6 @@ ScriptFile readscriptfile(const std::string& path)
     ::close(fd);
     file.text.resize(file.ok() ? got : 0);
     return file;
-}
-
-bool samefile(const std::string& a, const std::string& b)
-{
-    struct stat x {};
-    struct stat y {};
-    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
 }  // namespace marvoke::sim

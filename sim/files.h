@@ -1,4 +1,4 @@
-// marvoke-sim's files: the key script read with its checks, and whether two names are one file.
+// marvoke-sim's key script, read with its checks.
 #pragma once
 
 #include <cstddef>
@@ -17,8 +17,5 @@ struct [[nodiscard]] ScriptFile {
 
 // Reads a regular file of at most maxScriptBytes.
 ScriptFile readscriptfile(const std::string& path);
-
-// Both names exist and are the same file (the same device and inode: also through links).
-bool samefile(const std::string& a, const std::string& b);
 
 }  // namespace marvoke::sim

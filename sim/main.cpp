@@ -294,7 +294,7 @@ int run(const Options& o)
     const std::pair<const std::string&, const std::string&> clashes[] = {
         {tracefilename, o.script}, {o.frames, o.script}, {tracefilename, o.frames}};
     for (const auto& [output, other] : clashes) {
-        if (!output.empty() && !other.empty() && samefile(output, other)) {
+        if (!output.empty() && !other.empty() && sameFile(output, other)) {
             std::fprintf(stderr, "marvoke-sim: %s and %s are the same file; nothing was written\n", output.c_str(),
                          other.c_str());
             return 2;

@@ -1,6 +1,4 @@
 // marvoke-midi2wav: renders a MIDI file through the game's music engine to a 16-bit stereo WAV file.
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -86,13 +84,6 @@ std::string cannotWrite(const std::string& name, const std::string& reason)
     return "Cannot write the file \"" + name + "\": " + reason + ".";
 }
 
-bool sameFile(const std::string& a, const std::string& b)
-{
-    struct stat x {};
-    struct stat y {};
-    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
-}
-
 // The whole tune as interleaved samples, at most maxSeconds of it; a pipe needs its length before the header.
 std::vector<std::int16_t> renderTune(MusicEngine& engine)
 {
@@ -136,7 +127,7 @@ int main(int argc, char** argv)
         return fail("marvoke-midi2wav: the name of the WAV file is empty.", usage);
     }
     // By device and inode: a second name, a hard link or a symbolic link of the input is the input too.
-    if (sameFile(in, out)) {
+    if (marvoke::sameFile(in, out)) {
         return fail("marvoke-midi2wav: \"" + out + "\" is the MIDI file itself; it is left as it is.", usage);
     }
     // A reader that goes away, or a file size limit, gives an error from write() to report, not a signal.
