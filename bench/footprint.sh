@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Whole-program figures on a private X server, with the computer playing the right ship and the tune playing:
-# time from start to the first frame on screen, CPU share while the game runs, peak resident memory.
-# Public tools only: Xvfb, xdotool, /usr/bin/time, /proc, and libX11 through Python's ctypes to watch the screen.
+# Whole-program figures on a private X server and a private sound server, printed beside their goals: time from
+# start to the first frame on screen; then, for the game page at rest with the tune playing, at rest with the
+# tune stopped, and a match in play (the computer on the right), the CPU share of the game, of each of its
+# threads and of the sound server, and the peak resident memory; last, what one plain stream of silence costs
+# the sound server at a few buffer sizes, the floor for any program that plays sound.
+# Public tools only: Xvfb, xdotool, pacat, /usr/bin/time, /proc, and libX11 through Python's ctypes.
 #
-# usage: bench/footprint.sh [path/to/marvoke] [seconds of play to measure, default 30]
+# usage: bench/footprint.sh [path/to/marvoke] [seconds to measure each case, default 30]
+# FOOTPRINT_STARTS (default 7) sets the starts timed; FOOTPRINT_CASES (default "rest quiet play floor") the
+# cases measured, in order.
 # A machine without a sound card plays the tune into ALSA's null device, so the synthesiser still runs.
 set -euo pipefail
 
 binary=$(realpath "${1:-build/bin/marvoke}")
 seconds=${2:-30}
 starts=${FOOTPRINT_STARTS:-7}
+cases=${FOOTPRINT_CASES:-rest quiet play floor}
 [[ -x "$binary" ]] || { echo "no executable $binary" >&2; exit 2; }
 
 work=$(mktemp -d)
@@ -159,80 +165,141 @@ for _ in $(seq "$starts"); do
     framed_all+=("$framed")
 done
 
-# The long run: the game under /usr/bin/time, the computer switched on, the game page in front.
-/usr/bin/time -v -o "$work/time.txt" "$binary" >"$work/game.log" 2>&1 &
-timer=$!
-pids+=("$timer")
-game=""
-for _ in $(seq 200); do
-    game=$(cat "/proc/$timer/task/$timer/children" 2>/dev/null | awk '{ print $1 }')
-    [[ -n "$game" ]] && break
-    sleep 0.01
-done
-[[ -n "$game" ]] || { echo "the game did not start" >&2; exit 1; }
-wid=""
-for _ in $(seq 200); do
-    wid=$(xdotool search --name '^Marvoke V1\.1$' 2>/dev/null | head -1) && [[ -n "$wid" ]] && break
-    sleep 0.05
-done
-[[ -n "$wid" ]] || { echo "no game window" >&2; exit 1; }
-sleep 1
-xdotool mousemove --window "$wid" 36 104 click 1  # "Computer" of "Right Player" on the settings page
-sleep 0.3
-xdotool mousemove --window "$wid" 30 10 click 1   # the "Game window" tab
-xdotool mousemove --window "$wid" 780 440         # the pointer rests outside the game area
-sleep 3
 
-# The game area's top-left pixel is the sky's top band (10, 10, 50) once the game page is in front, and with the
-# computer playing its ship walks and turns: two pictures of the game area a second apart differ.
-grab() { /usr/bin/import -window "$wid" -crop 785x372+4+23 +repage -depth 8 "$1" 2>/dev/null; }
-grab "$work/a.ppm"
-sleep 1
-grab "$work/b.ppm"
-sky=$(/usr/bin/convert "$work/a.ppm" -crop 1x1+0+3 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1)
-moved=$(/usr/bin/compare -metric AE "$work/a.ppm" "$work/b.ppm" null: 2>&1 || true)
-cputicks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-hz=$(getconf CLK_TCK)
-# Per thread: "tid ticks name", to name the threads that take the CPU.
+# CPU time in nanoseconds from the scheduler's own account (/proc/.../schedstat), summed over the threads:
+# clock ticks of 10 ms are too coarse for shares of a tenth of a percent.
+cputicks() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%d", n }'; }
+# Per thread: "tid nanoseconds switches name", to name the threads that take the CPU and count how often they wake.
 threadticks() {
     for t in /proc/"$1"/task/*; do
-        echo "${t##*/} $(awk '{ print $14 + $15 }' "$t/stat") $(cat "$t/comm" | tr ' ' '_')"
+        echo "${t##*/} $(awk '{ print $1 }' "$t/schedstat") $(awk '/ctxt_switches/ { n += $2 } END { print n }' \
+            "$t/status") $(tr ' ' '_' <"$t/comm")"
     done
 }
-threads_before=$(threadticks "$game")
-game_before=$(cputicks "$game")
-xvfb_before=$(cputicks "$xvfb")
-pulse_before=$( [[ -n "$pulse" ]] && cputicks "$pulse" || echo 0)
-t_before=$(date +%s%N)
-sleep "$seconds"
-game_after=$(cputicks "$game")
-xvfb_after=$(cputicks "$xvfb")
-pulse_after=$( [[ -n "$pulse" ]] && cputicks "$pulse" || echo 0)
-threads_after=$(threadticks "$game")
-t_after=$(date +%s%N)
-threads=$(awk '/^Threads:/ { print $2 }' "/proc/$game/status")
-hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
-kinds=$(awk '/^Rss(Anon|File|Shmem):/ { printf "%s%s %d MB", (n++ ? ", " : ""), substr($1, 4, length($1) - 4), $2 / 1024 }' \
-    "/proc/$game/status")
-rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$game/status")
-kill "$game"
-wait "$timer" 2>/dev/null || true
-maxrss=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt")
+share() { awk -v t="$1" -v w="$2" 'BEGIN { printf "%.2f", 100 * t / 1e9 / w }'; }
+now() { date +%s%N; }
+seconds_between() { awk -v a="$1" -v b="$2" 'BEGIN { print (b - a) / 1e9 }'; }
+pulseticks() { [[ -n "$pulse" ]] && cputicks "$pulse" || echo 0; }
 
-wall=$(awk -v a="$t_before" -v b="$t_after" 'BEGIN { print (b - a) / 1e9 }')
-share() { awk -v t="$1" -v hz="$hz" -v w="$wall" 'BEGIN { printf "%.2f", 100 * t / hz / w }'; }
-cpu=$(share $((game_after - game_before)))
-xcpu=$(share $((xvfb_after - xvfb_before)))
-pcpu=$(share $((pulse_after - pulse_before)))
-busiest=$(join <(sort <<<"$threads_before") <(sort <<<"$threads_after") |
-    awk -v hz="$hz" -v w="$wall" '{ printf "%.2f %s\n", 100 * ($4 - $2) / hz / w, $3 }' | sort -rn | head -4 |
-    awk '{ printf "%s%s %s %%", (NR > 1 ? ", " : ""), $2, $1 }')
+echo "machine: $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), $(nproc) cores, Linux $(uname -r), load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "sound: $audio"
+echo "start to first frame (settings page painted): median $(median <<<"${framed_all[*]}") ms of $starts starts (${framed_all[*]}); window mapped: median $(median <<<"${mapped_all[*]}") ms   goal <= 100 ms"
 
-echo "machine: $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), $(nproc) cores, Linux $(uname -r)"
-echo "start to first frame (settings page painted): median $(median <<<"${framed_all[*]}") ms of $starts starts (${framed_all[*]}); window mapped: median $(median <<<"${mapped_all[*]}") ms   goal < 100 ms"
-echo "CPU share of the game while playing: $cpu % of one core over ${wall%.*} s   goal <= 1 %"
-echo "CPU share of the X server meanwhile: $xcpu %; of the sound server: $pcpu % ($audio)"
-echo "the game's busiest threads meanwhile: $busiest"
-echo "peak resident memory with music: $((hwm / 1024)) MB (VmHWM; /usr/bin/time: $((maxrss / 1024)) MB; at the end $((rss / 1024)) MB: $kinds; $threads threads)   goal <= 40 MB"
-[[ "$sky" == "#0A0A32" ]] || echo "warning: the game page was not in front (game area's corner is $sky, not #0A0A32)"
-[[ "$moved" =~ ^[0-9]+$ && "$moved" -gt 0 ]] || echo "warning: nothing moved in the game area in a second (compare: $moved)"
+# The sound server alone, before any client: what it costs while nothing plays.
+if [[ -n "$pulse" ]]; then
+    p0=$(pulseticks); t0=$(now); sleep 5; p1=$(pulseticks); t1=$(now)
+    echo "sound server idle: $(share $((p1 - p0)) "$(seconds_between "$t0" "$t1")") %"
+fi
+
+# One case: the game under /usr/bin/time, set up as the case says, then measured for the given seconds.
+#   rest   the game page in front, two human players who touch nothing, the tune playing
+#   quiet  the same with the tune stopped from the player's Stop button
+#   play   the computer playing the right ship, the tune playing
+measure() {
+    local case=$1
+    /usr/bin/time -v -o "$work/time.txt" "$binary" >"$work/game.log" 2>&1 &
+    local timer=$!
+    pids+=("$timer")
+    local game=""
+    for _ in $(seq 200); do
+        game=$(cat "/proc/$timer/task/$timer/children" 2>/dev/null | awk '{ print $1 }')
+        [[ -n "$game" ]] && break
+        sleep 0.01
+    done
+    [[ -n "$game" ]] || { echo "the game did not start" >&2; exit 1; }
+    local wid=""
+    for _ in $(seq 200); do
+        wid=$(xdotool search --name '^Marvoke V1\.1$' 2>/dev/null | head -1) && [[ -n "$wid" ]] && break
+        sleep 0.05
+    done
+    [[ -n "$wid" ]] || { echo "no game window" >&2; exit 1; }
+    sleep 1
+    case $case in
+    play) xdotool mousemove --window "$wid" 36 104 click 1 ;;  # "Computer" of "Right Player"
+    quiet) xdotool mousemove --window "$wid" 314 186 click 1 ;;  # the media player's Stop button
+    esac
+    sleep 0.3
+    xdotool mousemove --window "$wid" 30 10 click 1   # the "Game window" tab
+    xdotool mousemove --window "$wid" 780 440         # the pointer rests outside the game area
+    sleep 3
+
+    # The game area's top-left pixel is the sky's top band (10, 10, 50) once the game page is in front; with the
+    # computer playing its ship walks and turns, so two pictures of the game area a second apart differ.
+    grab() { /usr/bin/import -window "$wid" -crop 785x372+4+23 +repage -depth 8 "$1" 2>/dev/null; }
+    grab "$work/a.ppm"
+    sleep 1
+    grab "$work/b.ppm"
+    local sky moved
+    sky=$(/usr/bin/convert "$work/a.ppm" -crop 1x1+0+3 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1)
+    moved=$(/usr/bin/compare -metric AE "$work/a.ppm" "$work/b.ppm" null: 2>&1 || true)
+
+    local threads_before game_before xvfb_before pulse_before t_before
+    threads_before=$(threadticks "$game")
+    game_before=$(cputicks "$game")
+    xvfb_before=$(cputicks "$xvfb")
+    pulse_before=$(pulseticks)
+    t_before=$(now)
+    sleep "$seconds"
+    local game_after xvfb_after pulse_after threads_after t_after
+    game_after=$(cputicks "$game")
+    xvfb_after=$(cputicks "$xvfb")
+    pulse_after=$(pulseticks)
+    threads_after=$(threadticks "$game")
+    t_after=$(now)
+    local threads hwm rss kinds
+    threads=$(awk '/^Threads:/ { print $2 }' "/proc/$game/status")
+    hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$game/status")
+    kinds=$(awk '/^Rss(Anon|File|Shmem):/ { printf "%s%s %.1f", (n++ ? ", " : ""), substr($1, 4, length($1) - 4), $2 / 1024 }' \
+        "/proc/$game/status")
+    kill "$game"
+    wait "$timer" 2>/dev/null || true
+
+    local wall cpu xcpu pcpu together busiest goal
+    wall=$(seconds_between "$t_before" "$t_after")
+    cpu=$(share $((game_after - game_before)) "$wall")
+    xcpu=$(share $((xvfb_after - xvfb_before)) "$wall")
+    pcpu=$(share $((pulse_after - pulse_before)) "$wall")
+    together=$(awk -v a="$cpu" -v b="$pcpu" 'BEGIN { printf "%.2f", a + b }')
+    busiest=$(join <(sort <<<"$threads_before") <(sort <<<"$threads_after") |
+        awk -v w="$wall" '{ printf "%.2f %s %.0f\n", 100 * ($5 - $2) / 1e9 / w, $4, ($6 - $3) / w }' |
+        sort -rn | head -5 | awk '{ printf "%s%s %s %% (%s/s)", (NR > 1 ? ", " : ""), $2, $1, $3 }')
+    case $case in
+    rest) goal="goal <= 1.0 %" ;;
+    quiet) goal="goal <= 0.3 %" ;;
+    play) goal="(reported, no goal)" ;;
+    esac
+    echo "[$case] game $cpu % + sound server $pcpu % = $together % of one core over ${wall%.*} s   $goal"
+    echo "[$case] threads (CPU, wake-ups a second): $busiest; X server $xcpu %"
+    echo "[$case] peak resident memory $(awk -v k="$hwm" 'BEGIN { printf "%.1f", k / 1024 }') MiB (VmHWM; at the end $(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }') MiB: $kinds; $threads threads)   goal <= 40 MiB"
+    [[ "$sky" == "#0A0A32" ]] || echo "[$case] warning: the game page was not in front (game area's corner is $sky, not #0A0A32)"
+    if [[ "$case" == play ]]; then
+        [[ "$moved" =~ ^[0-9]+$ && "$moved" -gt 0 ]] || echo "[$case] warning: nothing moved in the game area in a second (compare: $moved)"
+    fi
+    if grep -q . "$work/game.log"; then
+        echo "[$case] the game printed: $(head -c 300 "$work/game.log" | tr '\n' ' ')"
+    fi
+}
+
+# The floor: a plain stream of silence, float stereo at 44.1 kHz, from pacat at several buffer sizes.
+floor() {
+    [[ -n "$pulse" ]] && command -v pacat >/dev/null || { echo "[floor] no PulseAudio: not measured"; return; }
+    local line=""
+    for ms in 46 186 372 500 1000; do
+        pacat --playback --raw --format=float32le --rate=44100 --channels=2 --latency-msec="$ms" </dev/zero &
+        local cat=$!
+        pids+=("$cat")
+        sleep 2
+        local p0 t0 p1 t1
+        p0=$(pulseticks); t0=$(now)
+        sleep "$seconds"
+        p1=$(pulseticks); t1=$(now)
+        kill "$cat"; wait "$cat" 2>/dev/null || true
+        line+="${line:+, }$ms ms $(share $((p1 - p0)) "$(seconds_between "$t0" "$t1")") %"
+    done
+    echo "[floor] sound server for one pacat stream of silence, by buffer: $line"
+}
+
+for c in $cases; do
+    if [[ "$c" == floor ]]; then floor; else measure "$c"; fi
+done

@@ -1,4 +1,4 @@
-// The music device: one MIDI tune played by FluidSynth, to the sound card or rendered on request.
+// The music device: one MIDI tune played by FluidSynth, to the sound server or rendered on request.
 #include "music/musicengine.h"
 
 #include <fluidsynth.h>
@@ -25,9 +25,6 @@ struct SynthDeleter {
 };
 struct PlayerDeleter {
     void operator()(fluid_player_t* p) const { delete_fluid_player(p); }
-};
-struct DriverDeleter {
-    void operator()(fluid_audio_driver_t* p) const { delete_fluid_audio_driver(p); }
 };
 
 // The SoundFont loader's file callbacks get only a name: the trimmed SoundFont is handed to them through a
@@ -129,33 +126,41 @@ std::string withLog(std::string text, std::uint64_t logMark)
     return log.empty() ? text : text + " " + log + ".";
 }
 
-bool driverAvailable(fluid_settings_t* settings, const char* name)
-{
-    struct Search {
-        const char* name;
-        bool found = false;
-    } search{name};
-    fluid_settings_foreach_option(settings, "audio.driver", &search, [](void* data, const char*, const char* option) {
-        auto* s = static_cast<Search*>(data);
-        s->found = s->found || std::strcmp(s->name, option) == 0;
-    });
-    return search.found;
-}
-
 }  // namespace
 
 struct MusicEngine::Fluid {
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings;
     std::unique_ptr<fluid_synth_t, SynthDeleter> synth;
     std::unique_ptr<fluid_player_t, PlayerDeleter> player;
-    // Last member: it is destroyed first, so rendering stops before the player and the synthesiser go.
-    std::unique_ptr<fluid_audio_driver_t, DriverDeleter> driver;
 };
 
-MusicEngine::MusicEngine(MusicOutput output, std::vector<std::string> soundFontFolders)
-    : output_(output), soundFontFolders_(std::move(soundFontFolders))
+// The synthesiser the audio output renders from, or none: then it renders silence.
+struct MusicEngine::RenderTarget {
+    std::mutex mutex;
+    fluid_synth_t* synth = nullptr;
+    std::uint64_t frames = 0;  // rendered, for the end of the tune's ring-out
+};
+
+MusicEngine::MusicEngine(MusicOutput output, std::vector<std::string> soundFontFolders,
+    std::shared_ptr<AudioBackend> audio)
+    : output_(output), soundFontFolders_(std::move(soundFontFolders)), backend_(std::move(audio)),
+      target_(std::make_shared<RenderTarget>()), renderMutex_(target_->mutex), framesRendered_(target_->frames)
 {
     musiclog::install();
+    if (output_ == MusicOutput::AudioDevice && backend_) {
+        audio_ = std::make_unique<AudioLink>(
+            backend_,
+            [target = target_](float* interleaved, int frames) {
+                const std::lock_guard lock(target->mutex);
+                target->frames += static_cast<std::uint64_t>(std::max(frames, 0));
+                if (target->synth == nullptr
+                    || fluid_synth_write_float(target->synth, frames, interleaved, 0, 2, interleaved, 1, 2)
+                        != FLUID_OK) {
+                    std::fill_n(interleaved, static_cast<std::size_t>(frames) * 2, 0.0F);
+                }
+            },
+            musicsettings::sampleRate);
+    }
 }
 
 MusicEngine::~MusicEngine() { close(); }
@@ -214,8 +219,6 @@ MusicStatus MusicEngine::openBytes(std::vector<std::uint8_t> bytes, const std::s
     fluid_settings_setnum(s, "synth.sample-rate", musicsettings::sampleRate);
     fluid_settings_setint(s, "synth.polyphony", musicsettings::polyphony);
     fluid_settings_setnum(s, "synth.gain", musicsettings::gain);
-    fluid_settings_setint(s, "audio.period-size", musicsettings::periodFrames);
-    fluid_settings_setint(s, "audio.periods", musicsettings::periods);
     fluid_settings_setint(s, "synth.lock-memory", 0);
     fluid_settings_setstr(s, "player.timing-source", "sample");
     // The tune's last notes ring out when it ends; a restart resets the synthesiser itself.
@@ -230,13 +233,18 @@ MusicStatus MusicEngine::openBytes(std::vector<std::uint8_t> bytes, const std::s
     if (!freshPlayer()) {
         return fail(MusicFault::Unknown, musiclog::errorsSince(logMark));
     }
-    if (output_ == MusicOutput::AudioDevice) {
-        if (MusicStatus status = openAudio(logMark); !status.ok()) {
-            return status;
-        }
-    }
     mode_ = MusicMode::Stopped;
     held_ = 0;
+    if (audio_) {
+        logMark_ = logMark;
+        outputWorked_ = false;
+        told_ = AudioFault::None;
+        {
+            const std::lock_guard lock(renderMutex_);
+            target_->synth = fluid_->synth.get();
+        }
+        openAudio();
+    }
     return {};
 }
 
@@ -293,36 +301,24 @@ bool MusicEngine::loadSoundFontFile(const std::string& path, bool fromMemory)
     return fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED;
 }
 
-MusicStatus MusicEngine::openAudio(std::uint64_t logMark)
+void MusicEngine::openAudio()
 {
-    fluid_settings_t* s = fluid_->settings.get();
-    std::string tried;
-    for (const char* name : musicsettings::audioDrivers) {
-        if (!driverAvailable(s, name)) {
-            continue;
-        }
-        tried += (tried.empty() ? "" : ", ") + std::string(name);
-        fluid_settings_setstr(s, "audio.driver", name);
-        fluid_->driver.reset(new_fluid_audio_driver2(s, renderToDevice, this));
-        if (fluid_->driver) {
-            return {};
-        }
-    }
-    return fail(MusicFault::NoAudioDevice, withLog("No audio device could be opened (tried " + tried + ").", logMark));
+    audio_->open();
+    audio_->setRunning(mode_ == MusicMode::Playing);
 }
 
-int MusicEngine::renderToDevice(void* engine, int frames, int nfx, float* fx[], int nout, float* out[])
+void MusicEngine::setRunning(bool running)
 {
-    auto* self = static_cast<MusicEngine*>(engine);
-    const std::lock_guard lock(self->renderMutex_);
-    self->framesRendered_ += static_cast<std::uint64_t>(std::max(frames, 0));
-    fluid_synth_t* synth = self->fluid_->synth.get();
-    // Drivers without effect buffers get reverb and chorus mixed into the dry ones.
-    if (nfx == 0 && nout >= 2) {
-        float* mixed[4] = {out[0], out[1], out[0], out[1]};
-        return fluid_synth_process(synth, frames, 4, mixed, nout, out);
+    if (audio_) {
+        audio_->setRunning(running);
     }
-    return fluid_synth_process(synth, frames, nfx, fx, nout, out);
+}
+
+void MusicEngine::flushAudio()
+{
+    if (audio_) {
+        audio_->flush();
+    }
 }
 
 bool MusicEngine::freshPlayer()
@@ -350,9 +346,12 @@ void MusicEngine::close()
             if (fluid_->synth) {
                 fluid_synth_all_sounds_off(fluid_->synth.get(), -1);
             }
+            // From here on the audio thread renders silence: the synthesiser can go.
+            target_->synth = nullptr;
         }
-        // The audio thread takes the lock while it renders: stop it before anything else goes.
-        fluid_->driver.reset();
+        if (audio_) {
+            audio_->close();
+        }
         fluid_.reset();
     }
     mode_ = MusicMode::NotOpen;
@@ -389,6 +388,11 @@ MusicStatus MusicEngine::play()
     fluid_player_play(fluid_->player.get());
     mode_ = MusicMode::Playing;
     endReachedAt_.reset();
+    // After the output failed, Play opens it again: the music comes back when the sound server does.
+    if (audio_ && audio_->closed()) {
+        openAudio();
+    }
+    setRunning(true);
     return {};
 }
 
@@ -400,6 +404,9 @@ MusicStatus MusicEngine::rewind()
     const std::lock_guard lock(renderMutex_);
     restart();
     mode_ = MusicMode::Stopped;
+    // Dropped even when Play follows at once, so the new beginning is not heard after the old buffer.
+    flushAudio();
+    setRunning(false);
     return {};
 }
 
@@ -417,6 +424,7 @@ MusicStatus MusicEngine::pause()
         fluid_player_stop(fluid_->player.get());
         fluid_synth_all_sounds_off(fluid_->synth.get(), -1);
         mode_ = MusicMode::Paused;
+        setRunning(false);
     }
     return {};
 }
@@ -433,6 +441,7 @@ MusicStatus MusicEngine::stop()
     }
     fluid_synth_all_sounds_off(fluid_->synth.get(), -1);
     mode_ = MusicMode::Stopped;
+    setRunning(false);
     return {};
 }
 
@@ -455,6 +464,8 @@ MusicStatus MusicEngine::step(int bars)
             fluid_player_seek(player, target);
             fluid_player_play(player);
         }
+        // What is buffered still plays the old place: drop it, so the step is heard at once.
+        flushAudio();
     } else {
         held_ = target;
         fluid_player_seek(player, target);
@@ -462,23 +473,51 @@ MusicStatus MusicEngine::step(int bars)
     return {};
 }
 
-bool MusicEngine::poll()
+MusicEvent MusicEngine::poll()
 {
+    MusicEvent event;
+    if (audio_ && isOpen()) {
+        const AudioCheck check = audio_->check();
+        if (check.opened) {
+            outputWorked_ = true;
+            told_ = AudioFault::None;
+        }
+        if (check.fault == AudioFault::NoDevice && !outputWorked_) {
+            // No output at all for this tune: as a failed open, nothing stays open.
+            event.status = fail(MusicFault::NoAudioDevice,
+                withLog("No audio device could be opened (" + check.text + ").", logMark_));
+            event.changed = true;
+            return event;
+        }
+        if (check.fault != AudioFault::None) {
+            // The tune stays, stopped where it was; Play and the next new game open the output again.
+            event.changed = mode_ == MusicMode::Playing || mode_ == MusicMode::Paused;
+            static_cast<void>(stop());
+            if (check.fault != told_) {
+                told_ = check.fault;
+                std::string text = check.fault == AudioFault::NoDevice
+                    ? withLog("No audio device could be opened (" + check.text + ").", logMark_)
+                    : check.text;
+                event.status = {MusicFault::NoAudioDevice, MidiFault::None, std::move(text)};
+            }
+            return event;
+        }
+    }
     if (mode_ != MusicMode::Playing) {
-        return false;
+        return event;
     }
     const std::lock_guard lock(renderMutex_);
     if (fluid_->player && fluid_player_get_status(fluid_->player.get()) != FLUID_PLAYER_DONE) {
         if (playerTick() < length()) {
             endReachedAt_.reset();
-            return false;
+            return event;
         }
         if (!endReachedAt_) {
             endReachedAt_ = framesRendered_;
         }
         const std::uint64_t ringOut = std::uint64_t{musicsettings::sampleRate} * musicsettings::ringOutSeconds;
         if (framesRendered_ - *endReachedAt_ < ringOut) {
-            return false;
+            return event;
         }
         fluid_synth_all_sounds_off(fluid_->synth.get(), -1);
     }
@@ -489,7 +528,10 @@ bool MusicEngine::poll()
     }
     held_ = length();
     mode_ = MusicMode::Stopped;
-    return true;
+    setRunning(false);
+    event.changed = true;
+    event.ended = true;
+    return event;
 }
 
 int MusicEngine::position() const

@@ -1,4 +1,4 @@
-// The music device: one MIDI tune played by FluidSynth, to the sound card or rendered on request.
+// The music device: one MIDI tune played by FluidSynth, to the sound server or rendered on request.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "music/audiooutput.h"
 #include "music/midifile.h"
 
 namespace marvoke {
@@ -25,16 +26,9 @@ inline constexpr int sampleRate = 44100;
 inline constexpr int polyphony = 64;
 // Loud enough beside other programs' sound, with headroom for a dense tune.
 inline constexpr double gain = 0.4;
-// Large periods: a background tune needs no low latency, and FluidSynth's default of 64 frames costs about
-// 15 % of a core in wake-ups of the synthesiser and the sound server; with these, pause and stop are heard
-// within a tenth of a second.
-inline constexpr int periodFrames = 2048;
-inline constexpr int periods = 2;
 // The last notes ring out at most this long after the tune's last event, then every sound stops: a voice the
 // synthesiser never releases would otherwise keep the tune from ending (the shipped tune rings out for 6.3 s).
 inline constexpr int ringOutSeconds = 8;
-// Tried in this order: PulseAudio (and PipeWire's Pulse service) on desktops, then the sound card directly.
-inline constexpr std::array<const char*, 3> audioDrivers{"pulseaudio", "alsa", "oss"};
 }  // namespace musicsettings
 
 enum class MusicOutput { AudioDevice, Offline };
@@ -49,15 +43,24 @@ struct [[nodiscard]] MusicStatus {
     bool ok() const { return fault == MusicFault::None; }
 };
 
+// What poll() noticed.
+struct [[nodiscard]] MusicEvent {
+    bool changed = false;  // the mode changed
+    bool ended = false;    // playing ended at the end of the tune
+    MusicStatus status;    // the sound output failed: to be told
+};
+
 class MusicEngine {
 public:
-    // The SoundFont is looked for in these folders, in order.
-    explicit MusicEngine(MusicOutput output, std::vector<std::string> soundFontFolders);
+    // The SoundFont is looked for in these folders, in order; the sound card output goes through audio.
+    MusicEngine(MusicOutput output, std::vector<std::string> soundFontFolders,
+        std::shared_ptr<AudioBackend> audio = systemAudio());
     ~MusicEngine();
     MusicEngine(const MusicEngine&) = delete;
     MusicEngine& operator=(const MusicEngine&) = delete;
 
-    // Closes what is open, then reads and checks the file and opens the synthesiser and the audio output for it.
+    // Closes what is open, then reads and checks the file and opens the synthesiser for it; the audio output
+    // opens meanwhile, and poll() tells when that fails.
     MusicStatus open(const std::string& fileName);
     // The same with the file's bytes already read; name is used in the texts.
     MusicStatus openBytes(std::vector<std::uint8_t> bytes, const std::string& name);
@@ -75,8 +78,14 @@ public:
     MusicStatus step(int bars);
 
     // Notices the end of the tune, once the player is done or the last notes have rung out for
-    // musicsettings::ringOutSeconds: the device then stands stopped at the end. True when the mode changed.
-    bool poll();
+    // musicsettings::ringOutSeconds (the device then stands stopped at the end), and the fate of the audio output:
+    // an output that could not be opened, stopped answering or went away is told once, and the device stands
+    // stopped; Play opens the output again. A first open that finds no audio device at all closes the device.
+    MusicEvent poll();
+    // The audio output is being opened: poll() will tell how that went.
+    bool outputOpening() const { return audio_ && audio_->opening(); }
+    // How often the audio output ran dry while playing, over the life of the device.
+    int underflows() const { return audio_ ? audio_->underflows() : 0; }
 
     MusicMode mode() const { return mode_; }
     bool isOpen() const { return mode_ != MusicMode::NotOpen; }
@@ -95,25 +104,36 @@ public:
     // Nothing is rendered while no device is open or the output is the sound card.
     std::size_t render(std::span<std::int16_t> interleaved);
 
+    struct RenderTarget;
+
 private:
     struct Fluid;
-    static int renderToDevice(void* engine, int frames, int nfx, float* fx[], int nout, float* out[]);
     MusicStatus fail(MusicFault fault, std::string text);
     MusicStatus loadSoundFont(const std::vector<std::string>& candidates, std::uint64_t logMark);
     [[nodiscard]] bool loadSoundFontFile(const std::string& path, bool fromMemory);
-    MusicStatus openAudio(std::uint64_t logMark);
+    void openAudio();
+    void setRunning(bool running);
+    void flushAudio();
     [[nodiscard]] bool freshPlayer();
     void restart();
     int playerTick() const;
 
     MusicOutput output_;
     std::vector<std::string> soundFontFolders_;
-    std::unique_ptr<Fluid> fluid_;
+    std::shared_ptr<AudioBackend> backend_;
+    // What the audio thread renders from; shared with it, since an output left to close by itself may outlive
+    // the device.
+    std::shared_ptr<RenderTarget> target_;
     // Held by the audio thread while it renders, and by every call that touches the player or the synthesiser.
-    mutable std::mutex renderMutex_;
+    std::mutex& renderMutex_;
+    std::unique_ptr<Fluid> fluid_;
+    std::unique_ptr<AudioLink> audio_;
+    std::uint64_t logMark_ = 0;
+    bool outputWorked_ = false;  // the output has opened once for this tune: a failure later keeps the tune
+    AudioFault told_ = AudioFault::None;  // the last failure told, not told again until the output works
     MusicMode mode_ = MusicMode::NotOpen;
     int held_ = 0;  // the position while not playing
-    std::uint64_t framesRendered_ = 0;  // under renderMutex_
+    std::uint64_t& framesRendered_;  // by the audio thread or render(), under renderMutex_
     std::optional<std::uint64_t> endReachedAt_;  // frames rendered when poll first saw the last event played
     std::vector<std::uint8_t> bytes_;
     TuneInfo tune_;

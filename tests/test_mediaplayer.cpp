@@ -8,6 +8,7 @@
 
 #include "ui/mediaplayer.h"
 #include "music/soundfont.h"
+#include "support/fake_audio.h"
 
 namespace marvoke {
 namespace {
@@ -124,6 +125,40 @@ TEST(MediaPlayerTest, ActionsWithoutADeviceReportTheError)
     EXPECT_EQ(failures.at(0).at(0).toString(), QString(musictexts::noDeviceOpen));
     EXPECT_EQ(player.Play().text, musictexts::noDeviceOpen);
     EXPECT_EQ(player.Rewind().text, musictexts::noDeviceOpen);
+}
+
+// Guards against a sound server that goes away mid-tune leaving the player showing "playing" without a word, or
+// the player's Play not bringing the music back.
+TEST(MediaPlayerTest, AnOutputThatGoesAwayIsToldOnceShownStoppedAndPlayReopensIt)
+{
+    auto server = std::make_shared<test::FakeServer>();
+    TMediaPlayer player;
+    player.setAudio(std::make_shared<test::FakeAudio>(server));
+    player.setSoundFontFolders(soundFontFolders(""));
+    player.setFileName(tunePath);
+    QSignalSpy failures(&player, &TMediaPlayer::failed);
+    QSignalSpy ends(&player, &TMediaPlayer::notify);
+    ASSERT_TRUE(player.Open().ok());
+    ASSERT_TRUE(player.Play().ok());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->frames > 4410; }, 2000));
+    using V = std::vector<bool>;
+    EXPECT_EQ(enabled(player), V({false, true, true, true, true}));
+
+    server->lost = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failures.count() > 0; }, 1000));
+    EXPECT_EQ(failures.at(0).at(0).toString(), QString(audiotexts::gone));
+    EXPECT_EQ(enabled(player), V({true, false, false, true, true}));
+    QTest::qWait(3 * TMediaPlayer::pollMilliseconds);
+    EXPECT_EQ(failures.count(), 1);
+    EXPECT_EQ(ends.count(), 0) << "the output going away is no end of the tune";
+
+    server->lost = false;
+    const long before = server->frames;
+    QTest::mouseClick(player.button(Button::Play), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server->frames > before + 4410; }, 2000));
+    EXPECT_EQ(server->opens, 2);
+    EXPECT_EQ(enabled(player), V({false, true, true, true, true}));
+    EXPECT_EQ(failures.count(), 1);
 }
 
 }  // namespace

@@ -504,14 +504,14 @@ TEST(MusicEngineTest, PlaysOnceAndPlayAtTheEndStartsOver)
     bool ended = false;
     for (int second = 0; second < 120 && !ended; ++second) {
         renderPeak(engine, 1.0);
-        ended = engine.poll();
+        ended = engine.poll().ended;
     }
     ASSERT_TRUE(ended);
     EXPECT_EQ(engine.mode(), MusicMode::Stopped);
     EXPECT_TRUE(engine.atEnd());
     EXPECT_EQ(engine.position(), engine.length());
     EXPECT_LE(renderPeak(engine, 3.0), 2);
-    EXPECT_FALSE(engine.poll());
+    EXPECT_FALSE(engine.poll().changed);
     EXPECT_TRUE(engine.atEnd());
 
     ASSERT_TRUE(engine.play().ok());
@@ -537,7 +537,7 @@ TEST(MusicEngineTest, EndsSecondsAfterTheLastEventEvenWithAVoiceLeftRinging)
     while (!ended && frames < 60L * frameRate) {
         ASSERT_EQ(engine.render(block), 1024U);
         frames += 1024;
-        ended = engine.poll();
+        ended = engine.poll().ended;
     }
     ASSERT_TRUE(ended);
     const double seconds = static_cast<double>(frames) / frameRate;

@@ -100,7 +100,7 @@ TEST_F(MusicWindow, WithoutTheTuneTheGameStartsAndRunsWithoutMusic)
     EXPECT_EQ(form.game().ships[1].pos, 20);
     EXPECT_EQ(form.game().ships[2].pos, 772);
     EXPECT_FALSE(engine().isOpen());
-    ASSERT_EQ(errorBoxes().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errorBoxes().size() == 1; }, 2000));
     QMessageBox* box = errorBoxes().front();
     EXPECT_TRUE(box->text().contains("Cannot find the file")) << box->text().toStdString();
     EXPECT_TRUE(box->text().contains("wildcat.mid"));
@@ -116,6 +116,30 @@ TEST_F(MusicWindow, WithoutTheTuneTheGameStartsAndRunsWithoutMusic)
     form.BitBtn1->click();
     QTest::qWait(10);
     EXPECT_TRUE(errorBoxes().isEmpty()) << "a new game without a tune stays quiet";
+}
+
+// Guards against the error box being shown before the window is on the screen (a window manager then maps the
+// window over it), getting a maximise button, being modal, or opening away from the window.
+TEST_F(MusicWindow, TheErrorBoxWaitsForTheWindowAndOpensCentredOnItWithADialogsButtonsOnly)
+{
+    TempDir empty;
+    form.setTuneFolder(qpath(empty.path().string()));
+    form.move(40, 30);
+    form.show();
+    ASSERT_TRUE(form.started());
+    EXPECT_TRUE(errorBoxes().isEmpty()) << "shown before the window's first expose";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errorBoxes().size() == 1; }, 2000));
+    QMessageBox* box = errorBoxes().front();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->parentWidget(), &form);
+    EXPECT_FALSE(box->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(box->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "a box that can be resized can be maximised";
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    const QPoint off = box->frameGeometry().center() - form.frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 4) << off.x() << ", " << off.y();
 }
 
 // Guards against the installed game, whose tune lies in share/games/marvoke beside games/, starting without

@@ -10,9 +10,14 @@ namespace marvoke {
 QMessageBox* newGameBox(QMessageBox::Icon icon, const QString& text, QWidget* owner)
 {
     auto* box = new QMessageBox(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
+    makeGameBox(box);
+    return box;
+}
+
+void makeGameBox(QMessageBox* box)
+{
     box->button(QMessageBox::Ok)->setIcon(QIcon());
     box->setAttribute(Qt::WA_DeleteOnClose);
-    return box;
 }
 
 }  // namespace marvoke

@@ -9,5 +9,7 @@ namespace marvoke {
 // Parented to owner so it never outlives the window. Some desktops' styles put a check-mark icon on a
 // dialog's OK button; the game's boxes show the word alone.
 QMessageBox* newGameBox(QMessageBox::Icon icon, const QString& text, QWidget* owner);
+// The same for a box made elsewhere (of a class of its own): the plain OK button and the deletion once closed.
+void makeGameBox(QMessageBox* box);
 
 }  // namespace marvoke

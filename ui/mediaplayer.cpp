@@ -97,13 +97,20 @@ TMediaPlayer::~TMediaPlayer() { Close(); }
 
 void TMediaPlayer::newEngine()
 {
-    engine_ = std::make_unique<MusicEngine>(output_, soundFontFolders_);
+    engine_.reset();
+    engine_ = std::make_unique<MusicEngine>(output_, soundFontFolders_, audio_);
     updateButtons();
 }
 
 void TMediaPlayer::setOutput(MusicOutput output)
 {
     output_ = output;
+    newEngine();
+}
+
+void TMediaPlayer::setAudio(std::shared_ptr<AudioBackend> audio)
+{
+    audio_ = std::move(audio);
     newEngine();
 }
 
@@ -168,9 +175,15 @@ void TMediaPlayer::click(Button button)
 
 void TMediaPlayer::checkDevice()
 {
-    if (engine_->poll()) {
+    const MusicEvent event = engine_->poll();
+    if (event.changed) {
         updateButtons();
+    }
+    if (event.ended) {
         emit notify();
+    }
+    if (!event.status.ok()) {
+        emit failed(QString::fromStdString(event.status.text));
     }
 }
 
@@ -185,7 +198,8 @@ void TMediaPlayer::updateButtons()
     button(Button::Stop)->setEnabled(playing || paused);
     button(Button::Step)->setEnabled(open);
     button(Button::Back)->setEnabled(open);
-    if (playing) {
+    // While the audio output opens the device is watched too, so that a failure to open it is told.
+    if (playing || engine_->outputOpening()) {
         poll_->start();
     } else {
         poll_->stop();

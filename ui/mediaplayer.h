@@ -32,7 +32,7 @@ public:
     static constexpr int buttonCount = 5;
     static constexpr int buttonWidth = 28;
     static constexpr int buttonHeight = 30;
-    // How often the device is asked whether the tune has ended.
+    // How often the device is asked whether the tune has ended or its audio output failed.
     static constexpr int pollMilliseconds = 100;
     // The step and back buttons move by one bar of the tune.
     static constexpr int stepBars = 1;
@@ -43,9 +43,11 @@ public:
     QString FileName() const { return fileName_; }
     void setFileName(const QString& name) { fileName_ = name; }
 
-    // Both take effect at the next Open; they close the device.
+    // These take effect at the next Open; they close the device.
     void setOutput(MusicOutput output);
     void setSoundFontFolders(std::vector<std::string> folders);
+    // Where the sound card output goes: the desktop's sound server unless a test gives a stand-in.
+    void setAudio(std::shared_ptr<AudioBackend> audio);
 
     MusicStatus Open();
     void Close();
@@ -58,7 +60,7 @@ public:
     QPushButton* button(Button b) const { return buttons_[static_cast<std::size_t>(b)]; }
     MusicEngine& engine() { return *engine_; }
 
-    // Checks the device now, as the timer does: notices the end of the tune.
+    // Checks the device now, as the timer does: notices the end of the tune and a failure of the audio output.
     void checkDevice();
 
 signals:
@@ -74,6 +76,7 @@ private:
     QString fileName_;
     MusicOutput output_ = MusicOutput::AudioDevice;
     std::vector<std::string> soundFontFolders_;
+    std::shared_ptr<AudioBackend> audio_ = systemAudio();
     std::unique_ptr<MusicEngine> engine_;
     std::array<QPushButton*, buttonCount> buttons_{};
     QTimer* poll_;
