@@ -23,7 +23,9 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdio>
 
+#include "app/replaysection.h"
 #include "render/pictures.h"
 #include "render/spritelayer.h"
 #include "input/playerinput.h"
@@ -33,6 +35,7 @@
 #include "ui/mediaplayer.h"
 #include "ui/musicerror.h"
 #include "ui/opendialog.h"
+#include "ui/replaybox.h"
 #include "ui/spinedit.h"
 #include "ui/winmessage.h"
 
@@ -41,6 +44,8 @@ namespace marvoke {
 namespace {
 
 constexpr int timerInterval = 50;
+constexpr int padInterval = 10;      // ms between looks at the pads while one is connected
+constexpr int hotplugInterval = 250; // and while none is
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top, bool bold = false)
 {
@@ -189,6 +194,7 @@ TForm1::TForm1()
     buildGamePage();
     buildSettingsPage();
     buildControlsPage();
+    buildReplaysPage();
     connect(MediaPlayer1, &TMediaPlayer::failed, musicerrors_, &TMusicErrors::show);
     PageControl1->setCurrentWidget(TabSheet2);
 
@@ -204,7 +210,7 @@ TForm1::TForm1()
     // Without SDL's controller subsystem there are no pads, and nothing else changes.
     padtimer_ = new QTimer(this);
     padtimer_->setObjectName("PadTimer");
-    padtimer_->setInterval(10);
+    padtimer_->setInterval(hotplugInterval);
     connect(padtimer_, &QTimer::timeout, this, &TForm1::pollpads);
     if (gamepads_.start()) {
         padtimer_->start();
@@ -251,6 +257,11 @@ void TForm1::pollpads()
 {
     // Pads act only while the window is active, like the keys.
     gamepads_.poll(isActiveWindow() && QApplication::activeModalWidget() == nullptr, *input_);
+    // Without a pad, only a pad plugged in is waited for: a few looks a second are enough.
+    const int interval = gamepads_.anyconnected() ? padInterval : hotplugInterval;
+    if (padtimer_->interval() != interval) {
+        padtimer_->setInterval(interval);
+    }
 }
 
 void TForm1::nameControls()
@@ -389,6 +400,22 @@ void TForm1::buildSettingsPage()
     Memo1->setPlainText(helpText());
 }
 
+void TForm1::buildReplaysPage()
+{
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName("TabSheet4");
+    PageControl1->addTab(TabSheet4, "Network and replays");
+    // The replays on the left; the network box goes into NetworkArea on the right.
+    auto* layout = new QHBoxLayout(TabSheet4);
+    layout->setContentsMargins(8, 8, 8, 8);
+    replays_ = new ReplaySection(*this, random_, TabSheet4);
+    layout->addWidget(replays_->box(), 1);
+    NetworkArea = new QWidget(TabSheet4);
+    NetworkArea->setObjectName("NetworkArea");
+    new QVBoxLayout(NetworkArea);
+    layout->addWidget(NetworkArea, 1);
+}
+
 SettingValues TForm1::settingvalues() const
 {
     SettingValues v;
@@ -500,9 +527,11 @@ void TForm1::FormShow()
     if (musicOk(MediaPlayer1->Open())) {
         musicOk(MediaPlayer1->Play());
     }
-    random_.reseed(clockSeed());
+    const std::uint64_t seed = clockSeed();
+    random_.generator().reseed(seed);
     // The game area keeps the size it has now: the off-screen picture is made once, at this size.
     driver_.start(settingvalues());
+    replays_->sessionstarted(seed);
     started_ = true;
     if (!controlsproblem_.isEmpty()) {
         // Told once, without stopping the game: the defaults are in force meanwhile.
@@ -514,12 +543,17 @@ void TForm1::FormShow()
         box->show();
         controlsproblem_.clear();
     }
+    if (!startreplay_.isEmpty() && !replays_->watch(startreplay_)) {
+        // Asked for on the command line: the reason goes to the terminal too.
+        std::fprintf(stderr, "marvoke: %s\n", qPrintable(replays_->lasterror()));
+    }
     // The first tick comes a whole interval after start-up, however long opening the music took.
     Timer1->start();
 }
 
 void TForm1::FormHide()
 {
+    replays_->closing();
     hidden_ = true;
     Timer1->stop();
     driver_.stop();
@@ -528,6 +562,7 @@ void TForm1::FormHide()
 void TForm1::BitBtn1Click()
 {
     driver_.newgame(settingvalues());
+    replays_->newgameplayed();
 }
 
 void TForm1::BitBtn2Click()
@@ -557,7 +592,13 @@ void TForm1::Timer1Timer()
     if (!started_ || hidden_) {
         return;
     }
-    driver_.tick(settingvalues());
+    // A replay plays faster by running more ticks per timer tick, each one drawn as usual.
+    const int ticks = replays_->watching() ? replays_->speed() : 1;
+    for (int i = 0; i < ticks; ++i) {
+        if (const std::optional<TickReport> report = driver_.tick(settingvalues())) {
+            replays_->ticked(*report);
+        }
+    }
 }
 
 void TForm1::PaintBox1Paint()

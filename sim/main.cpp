@@ -22,6 +22,8 @@
 
 #include "net/session.h"
 #include "io/outputfile.h"
+#include "replay/replaystore.h"
+#include "replay/tape.h"
 #include "sim/files.h"
 #include "sim/invariants.h"
 #include "sim/netpeer.h"
@@ -44,6 +46,8 @@ constexpr const char* usageafter =
     "  --check           check the game's invariants after every tick; exit 1 at the first broken one\n"
     "  --trace FILE      write the start and every tick as JSON lines\n"
     "  --frames FILE     write a 64-bit hash of the screen image after start-up and after every tick\n"
+    "  --record FILE     keep the run as a replay file\n"
+    "  --replay FILE     play a replay file: its seed, settings, length and inputs\n"
     "  --host PORT       play the left ship over the network, waiting for a player on this UDP port (0: any);\n"
     "                    this side's settings and seed govern the match\n"
     "  --join ADDR[:PORT]  play the right ship over the network against the host at ADDR (port 47123 unless\n"
@@ -91,6 +95,9 @@ struct Options {
     std::optional<std::string> join;
     int waitSeconds = 30;
     std::string frames;
+    std::string record;
+    std::string replay;
+    std::vector<std::string> given;  // the options with a value, as given
 };
 
 template <typename T>
@@ -130,7 +137,9 @@ std::optional<Options> parseargs(int argc, char** argv)
             return std::nullopt;
         }
         const std::string_view value = argv[++i];
-        if (value.empty() && (arg == "--script" || arg == "--trace" || arg == "--frames")) {
+        o.given.emplace_back(arg);
+        if (value.empty() && (arg == "--script" || arg == "--trace" || arg == "--frames" || arg == "--record"
+                              || arg == "--replay")) {
             std::fprintf(stderr, "marvoke-sim: %s needs a file name, not an empty one\n", argv[i - 1]);
             return std::nullopt;
         }
@@ -176,6 +185,12 @@ std::optional<Options> parseargs(int argc, char** argv)
             ok = inrange(value, 1, 3600, o.waitSeconds);
         } else if (arg == "--frames") {
             o.frames = value;
+        } else if (arg == "--record") {
+            o.record = value;
+            ok = !value.empty();
+        } else if (arg == "--replay") {
+            o.replay = value;
+            ok = !value.empty();
         } else {
             std::fprintf(stderr, "marvoke-sim: unknown option %s\n%s", argv[i - 1], usage().c_str());
             return std::nullopt;
@@ -195,6 +210,19 @@ std::optional<Options> parseargs(int argc, char** argv)
     }
     if ((o.hostPort || o.join) && (o.check || !o.frames.empty())) {
         std::fprintf(stderr, "marvoke-sim: --check and --frames are for games on one machine\n");
+        return std::nullopt;
+    }
+    if (!o.replay.empty()) {
+        for (const std::string& given : o.given) {
+            if (given != "--replay" && given != "--trace" && given != "--frames") {
+                std::fprintf(stderr, "marvoke-sim: --replay plays the file's own seed, settings, length and inputs; "
+                                     "%s cannot be given with it\n", given.c_str());
+                return std::nullopt;
+            }
+        }
+    }
+    if (!o.record.empty() && (o.hostPort || o.join)) {
+        std::fprintf(stderr, "marvoke-sim: --record keeps games on one machine\n");
         return std::nullopt;
     }
     if (!o.frames.empty() && !o.config.render) {
@@ -287,18 +315,51 @@ int finishoutputs(const Options& o, std::optional<OutputFile>& tracefile, bool t
     return 0;
 }
 
+// Writes the whole file beside its place and renames it there, so that a failed write leaves no half file.
+bool writefile(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    const std::string part = path + ".part";
+    std::FILE* f = std::fopen(part.c_str(), "wb");
+    if (f == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (std::fclose(f) != 0 || !written || std::rename(part.c_str(), path.c_str()) != 0) {
+        std::remove(part.c_str());
+        return false;
+    }
+    return true;
+}
+
 int run(const Options& o)
 {
     // Checked before anything is opened for writing, which would empty the file.
     const std::string tracefilename = o.trace == "-" ? std::string() : o.trace;
     const std::pair<const std::string&, const std::string&> clashes[] = {
-        {tracefilename, o.script}, {o.frames, o.script}, {tracefilename, o.frames}};
+        {tracefilename, o.script}, {o.frames, o.script}, {tracefilename, o.frames}, {o.record, o.script},
+        {o.record, o.replay},      {tracefilename, o.replay}, {o.frames, o.replay}, {o.record, tracefilename},
+        {o.record, o.frames}};
     for (const auto& [output, other] : clashes) {
         if (!output.empty() && !other.empty() && sameFile(output, other)) {
             std::fprintf(stderr, "marvoke-sim: %s and %s are the same file; nothing was written\n", output.c_str(),
                          other.c_str());
             return 2;
         }
+    }
+    // A replay brings its own seed, settings and length.
+    SimConfig config = o.config;
+    long ticks = o.ticks;
+    std::optional<replay::Replay> replayed;
+    if (!o.replay.empty()) {
+        replay::ReplayRead read = replay::readreplayfile(QString::fromLocal8Bit(o.replay.c_str()));
+        if (!read.ok()) {
+            std::fprintf(stderr, "marvoke-sim: %s\n", read.error.c_str());
+            return 2;
+        }
+        replayed = std::move(*read.replay);
+        config.settings = replay::settingsvalues(replayed->header().settings);
+        config.seed = replayed->header().seed;
+        ticks = static_cast<long>(replayed->header().ticks);
     }
     KeyScript script;
     if (!o.script.empty()) {
@@ -365,16 +426,31 @@ int run(const Options& o)
         return result;
     }
 
-    Simulator sim(o.config);
+    Simulator sim(config);
     KeyStorm storm(o.stormseed, o.storm);
     std::vector<RandomCall> calls;
     if (trace) {
         sim.recordrandom(&calls);
     }
     const KeyFlags startkeys = keyflags(sim.state());
-    sim.start();
+    const std::uint64_t randombefore = sim.random().generator().state();
+    std::optional<replay::TapePlayer> player;
+    if (replayed) {
+        const replay::ReplayHeader& h = replayed->header();
+        replay::beforestart(h, sim.random().generator(), sim.state());
+        static_cast<void>(h.start == replay::StartKind::startup ? sim.start() : sim.newgame());
+        replay::afterstart(h, sim.state());
+        player.emplace(*replayed);
+    } else {
+        sim.start();
+    }
+    std::optional<replay::TapeWriter> recording;
+    if (!o.record.empty()) {
+        recording.emplace(replay::headerof(replay::StartKind::startup, config.seed, randombefore,
+                                           replay::countersof(sim.state()), config.settings));
+    }
     if (trace) {
-        trace->start(o.config, o.ticks, startkeys, calls, sim.state());
+        trace->start(config, ticks, startkeys, calls, sim.state());
     }
     if (trace && !trace->good()) {
         return writefailed("the trace", o.trace, trace->error());
@@ -388,17 +464,29 @@ int run(const Options& o)
     }
 
     const auto began = std::chrono::steady_clock::now();
-    for (long k = 1; k <= o.ticks; ++k) {
-        KeyChanges changes;
-        script.apply(k, changes);
-        if (o.storm > 0) {
-            storm.apply(sim.state(), changes);
+    for (long k = 1; k <= ticks; ++k) {
+        TickInput in;
+        if (player) {
+            // The file was checked when it was read: it holds every tick its header counts.
+            in = player->next().value_or(TickInput{{}, sim.settings(), false});
+        } else {
+            in.settings = sim.settings();
+            script.apply(k, in.keys);
+            in.newgame = script.applycontrols(k, in.settings);
+            if (o.storm > 0) {
+                storm.apply(sim.state(), in.keys);
+            }
         }
+        const SettingValues before = sim.settings();
         calls.clear();
-        const KeyFlags keys = changes.applied(keyflags(sim.state()));
-        sim.step(changes);
+        // The flags the tick's steps see: a new game clears them before the key changes.
+        const KeyFlags keys = in.keys.applied(in.newgame ? KeyFlags{} : keyflags(sim.state()));
+        sim.step(in);
+        if (recording) {
+            recording->record(in);
+        }
         if (trace) {
-            trace->tick(k, keys, calls, sim.state());
+            trace->tick(k, keys, calls, sim.state(), TickControls{&before, &in.settings, in.newgame});
             if (!trace->good()) {
                 return writefailed("the trace", o.trace, trace->error());
             }
@@ -420,14 +508,18 @@ int run(const Options& o)
     if (const int written = finishoutputs(o, tracefile, trace.has_value(), framefile); written != 0) {
         return written;
     }
+    if (recording && !writefile(o.record, recording->finish())) {
+        std::fprintf(stderr, "marvoke-sim: cannot write the replay %s: %s\n", o.record.c_str(), std::strerror(errno));
+        return 2;
+    }
     const GameState& g = sim.state();
     // The summary goes to stderr when the trace takes stdout.
     std::FILE* summary = o.trace == "-" ? stderr : stdout;
     std::fprintf(summary,
                  "{\"ticks\":%ld,\"wins1\":%d,\"wins2\":%d,\"redraws\":%ld,\"energy1\":%d,\"energy2\":%d,"
                  "\"seconds\":%.3f,\"us_per_tick\":%.2f}\n",
-                 o.ticks, g.wins1, g.wins2, sim.redraws(), g.ships[1].energy, g.ships[2].energy, seconds,
-                 o.ticks > 0 ? seconds * 1e6 / static_cast<double>(o.ticks) : 0.0);
+                 ticks, g.wins1, g.wins2, sim.redraws(), g.ships[1].energy, g.ships[2].energy, seconds,
+                 ticks > 0 ? seconds * 1e6 / static_cast<double>(ticks) : 0.0);
     // Standard output is flushed here, not at exit, so a full or closed one is noticed and reported.
     if (std::fflush(summary) != 0 || std::ferror(summary) != 0) {
         return writefailed("the summary to", summary == stdout ? "standard output" : "standard error", errno);
