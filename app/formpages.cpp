@@ -18,11 +18,13 @@
 
 #include "app/layout.h"
 #include "app/replaysection.h"
+#include "ui/replaybox.h"
 #include "input/playerinput.h"
 #include "render/pictures.h"
 #include "ui/gauge.h"
 #include "ui/mediaplayer.h"
 #include "ui/opendialog.h"
+#include "ui/replaybox.h"
 #include "ui/spinedit.h"
 
 namespace marvoke {
@@ -180,7 +182,7 @@ void TForm1::buildGamePage()
     Panel1 = new QFrame(TabSheet1);
     Panel1->setFrameShape(QFrame::StyledPanel);
     Panel1->setFrameShadow(QFrame::Raised);
-    // 54 high in the design; the page is a few pixels taller than game area and panel, and the panel takes
+    // 54 high at the least; the page is a few pixels taller than game area and panel, and the panel takes
     // them at its bottom edge, so nothing lies below it and nothing above it moves.
     Panel1->setMinimumHeight(layout::panelHeight);
     layout->addWidget(Panel1, 1);
