@@ -1,9 +1,13 @@
 // The main window: every control of both pages, the timer, and the handlers that drive the game.
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/matchdriver.h"
 #include "game/settings.h"
@@ -179,8 +183,11 @@ private:
     bool musicOk(const MusicStatus& status);
     // The new game's music step: rewind the tune, then play it.
     void rewindAndPlayMusic();
-    // Repaints the parts of the game area the last steps changed.
+    // Repaints the parts of the game area the last steps changed, unless a part holds what it held last time.
     void present();
+    // The parts of the game area as the last present left them: the same part with the same pixels again is
+    // not repainted, so a game at rest costs no painting and nothing sent to the display.
+    std::vector<std::pair<QRect, QImage>> shown_;
 };
 
 // The help text shown on the settings page.
