@@ -8,6 +8,7 @@
 #include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -26,6 +27,8 @@
 
 #include "render/pictures.h"
 #include "render/spritelayer.h"
+#include "input/playerinput.h"
+#include "ui/controlspage.h"
 #include "ui/gauge.h"
 #include "ui/keyboard.h"
 #include "ui/mediaplayer.h"
@@ -158,8 +161,9 @@ QRadioButton* TRadioGroup::button(int index) const
 
 TForm1::TForm1()
     : random_(clockSeed()), driver_(random_, sheets_, *this), winmessages_(new TWinMessages(this)),
-      keypreview_(new KeyPreview(driver_.keys(), this)), musicerrors_(new TMusicErrors(this))
+      keypreview_(nullptr), musicerrors_(new TMusicErrors(this)), input_(new PlayerInput(driver_.keys(), this))
 {
+    keypreview_ = new KeyPreview(*input_, this);
     qApp->installEventFilter(keypreview_);
     setObjectName("Form1");
     setWindowTitle("Marvoke V1.1");
@@ -185,6 +189,7 @@ TForm1::TForm1()
     PageControl1->addTab(TabSheet2, "Settings, Statistics and game instructions");
     buildGamePage();
     buildSettingsPage();
+    buildControlsPage();
     connect(MediaPlayer1, &TMediaPlayer::failed, musicerrors_, &TMusicErrors::show);
     PageControl1->setCurrentWidget(TabSheet2);
 
@@ -196,9 +201,58 @@ TForm1::TForm1()
     Timer1->setInterval(timerInterval);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
+
+    // Without SDL's controller subsystem there are no pads, and nothing else changes.
+    padtimer_ = new QTimer(this);
+    padtimer_->setObjectName("PadTimer");
+    padtimer_->setInterval(10);
+    connect(padtimer_, &QTimer::timeout, this, &TForm1::pollpads);
+    if (gamepads_.start()) {
+        padtimer_->start();
+    }
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::buildControlsPage()
+{
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName("TabSheet3");
+    auto* layout = new QVBoxLayout(TabSheet3);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ControlsPage = new TControlsPage(TabSheet3);
+    layout->addWidget(ControlsPage);
+    PageControl1->addTab(TabSheet3, "Controls");
+
+    const LoadedControls loaded = loadcontrols(controlspath());
+    controlsproblem_ = loaded.problem;
+    input_->setcontrols(loaded.controls);
+    ControlsPage->setcontrols(loaded.controls);
+    Memo1->setPlainText(helpText(loaded.controls.keys));
+    if (!loaded.problem.isEmpty()) {
+        ControlsPage->say(controlsmessage(controlspath(), loaded.problem));
+    }
+    ControlsPage->showpads(gamepads_);
+    connect(ControlsPage, &TControlsPage::changed, this, &TForm1::controlschanged);
+    connect(input_, &PlayerInput::pausepressed, this, [this] { CheckBox2->click(); });
+    connect(input_, &PlayerInput::padsupdated, this, [this] { ControlsPage->showpads(gamepads_); });
+}
+
+void TForm1::controlschanged(const Controls& controls)
+{
+    input_->setcontrols(controls);
+    Memo1->setPlainText(helpText(controls.keys));
+    const QString problem = savecontrols(controlspath(), controls);
+    if (!problem.isEmpty()) {
+        ControlsPage->say(QStringLiteral("The controls are in force, but %1.").arg(problem));
+    }
+}
+
+void TForm1::pollpads()
+{
+    // Pads act only while the window is active, like the keys.
+    gamepads_.poll(isActiveWindow() && QApplication::activeModalWidget() == nullptr, *input_);
+}
 
 void TForm1::nameControls()
 {
@@ -468,6 +522,16 @@ void TForm1::FormShow()
     // The game area keeps the size it has now: the off-screen picture is made once, at this size.
     driver_.start(settingvalues());
     started_ = true;
+    if (!controlsproblem_.isEmpty()) {
+        // Told once, without stopping the game: the defaults are in force meanwhile.
+        auto* box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                                    controlsmessage(controlspath(), controlsproblem_), QMessageBox::Ok, this);
+        box->setObjectName("ControlsError");
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+        controlsproblem_.clear();
+    }
     // The first tick comes a whole interval after start-up, however long opening the music took.
     Timer1->start();
 }
@@ -528,28 +592,56 @@ void TForm1::PaintBox1Paint()
     }
 }
 
-QString helpText()
+namespace {
+
+// "Q", "Keypad 7 or I": the keys of an action in the help text.
+QString helpkeys(const KeyMap& keys, int ship, KeyFlag a)
+{
+    QStringList names;
+    for (int slot = 0; slot < keySlots; ++slot) {
+        if (!keys.at(ship, a, slot).empty()) {
+            names << keyname(keys.at(ship, a, slot));
+        }
+    }
+    return names.join(QStringLiteral(" or "));
+}
+
+QString helpplayer(const KeyMap& keys, int ship)
+{
+    const std::pair<KeyFlag, const char*> lines[] = {
+        {KeyFlag::keyup, "turn the cannon up (counter-clockwise)"},
+        {KeyFlag::keydown, "turn the cannon down (clockwise)"},
+        {KeyFlag::keyright, "move right"},
+        {KeyFlag::keyleft, "move left"},
+        {KeyFlag::keycharge, "charge the cannon: hold the key, then let go to fire"},
+        {KeyFlag::keysuper, "fire a super shot"},
+    };
+    QString text;
+    for (const auto& [action, what] : lines) {
+        text += helpkeys(keys, ship, action) + QStringLiteral(" = ") + QLatin1String(what) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+}  // namespace
+
+QString helpText(const KeyMap& keys)
 {
     return QStringLiteral(
         "MARVOKE V1.1\n"
         "\n"
         "HOW TO PLAY THIS GAME\n"
         "\n"
-        "Player 1:\n"
-        "Q = turn the cannon up (counter-clockwise)\n"
-        "A = turn the cannon down (clockwise)\n"
-        "C = move right\n"
-        "X = move left\n"
-        "V = charge the cannon: hold the key, then let go to fire\n"
-        "Z = fire a super shot\n"
+        "Player 1:\n") +
+        helpplayer(keys, 1) +
+        QStringLiteral("\n"
+        "Player 2 (uses the numeric keyboard! Without one, the second keys):\n") +
+        helpplayer(keys, 2) +
+        QStringLiteral(
         "\n"
-        "Player 2 (uses the numeric keyboard!):\n"
-        "7 = turn the cannon up (counter-clockwise)\n"
-        "4 = turn the cannon down (clockwise)\n"
-        "3 = move right\n"
-        "2 = move left\n"
-        "+ = charge the cannon: hold the key, then let go to fire\n"
-        "1 = fire a super shot\n"
+        "Gamepads: the first pad plays the left ship, the second the right one. The stick or the d-pad "
+        "moves and turns, A charges (let go to fire), B fires a super shot, Start pauses.\n"
+        "The \"Controls\" page changes the keys and the pads.\n"
         "\n"
         "Notice:\n"
         "The game needs a display of at least 800 x 600 pixels with thousands of colours or more; on a display "

@@ -11,6 +11,8 @@
 
 #include "app/matchdriver.h"
 #include "game/settings.h"
+#include "input/controlsconfig.h"
+#include "input/gamepads.h"
 #include "render/sheets.h"
 #include "music/musicengine.h"
 
@@ -30,6 +32,8 @@ class QTimer;
 namespace marvoke {
 
 class KeyPreview;
+class PlayerInput;
+class TControlsPage;
 class TGauge;
 class TMediaPlayer;
 class TMusicErrors;
@@ -99,6 +103,10 @@ public:
     void setTuneFolder(const QString& folder) { tuneFolder_ = folder; }
     GameState& game() { return driver_.state(); }
     MatchDriver& driver() { return driver_; }
+    PlayerInput& input() { return *input_; }
+    Gamepads& gamepads() { return gamepads_; }
+    // Drains the pads' events; the pad timer calls it every few milliseconds.
+    void pollpads();
 
     // Controls, named as the game refers to them.
     QTabWidget* PageControl1;
@@ -160,6 +168,9 @@ public:
 
     QTimer* Timer1;
 
+    QWidget* TabSheet3;
+    TControlsPage* ControlsPage;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -177,6 +188,12 @@ private:
     TWinMessages* winmessages_;  // the open win message boxes, owned by the window
     KeyPreview* keypreview_;     // the players' keys, whatever control has the focus; owned by the window
     TMusicErrors* musicerrors_;  // the music's error box, owned by the window
+    PlayerInput* input_;         // keys and pads routed to the ships' flags; owned by the window
+    Gamepads gamepads_;
+    QTimer* padtimer_;
+    QString controlsproblem_;    // why the controls file was not used, told once when the window shows
+    void buildControlsPage();
+    void controlschanged(const Controls& controls);
     QString tuneFolder_;
 
     // Shows a failed music operation's text; true when it succeeded.
@@ -190,7 +207,7 @@ private:
     std::vector<std::pair<QRect, QImage>> shown_;
 };
 
-// The help text shown on the settings page.
-QString helpText();
+// The help text shown on the settings page, naming the keys in force.
+QString helpText(const KeyMap& keys = defaultkeys());
 
 }  // namespace marvoke

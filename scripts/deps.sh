@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-liberation2
-  libfluidsynth-dev libasound2-dev libpulse-dev timgm6mb-soundfont
+  libfluidsynth-dev libasound2-dev libpulse-dev timgm6mb-soundfont libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils openbox
   dbus-daemon at-spi2-core libglib2.0-bin pulseaudio pulseaudio-utils

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "app/form1.h"
+#include "input/playerinput.h"
 #include "ui/keyboard.h"
 #include "ui/spinedit.h"
 
@@ -29,7 +30,8 @@ struct KeyCase {
 };
 
 // Guards against letters matched by text (case, Shift, Ctrl), main-keyboard digits or plus taken for the
-// keypad, keypad navigation keys (Num Lock off) acting, and the super keys cleared on release.
+// keypad, keypad keys that act only with Num Lock on, a second key set that is missing or collides, and the
+// super keys cleared on release.
 TEST(KeyTableTest, DownSetsUpClears)
 {
     const auto none = Qt::NoModifier;
@@ -44,22 +46,36 @@ TEST(KeyTableTest, DownSetsUpClears)
         {Qt::Key_V, Qt::MetaModifier, 1, &TShip::keycharge, true},
         {Qt::Key_Z, none, 1, &TShip::keysuper, false},
         {Qt::Key_Z, Qt::ShiftModifier, 1, &TShip::keysuper, false},
+        // Num Lock on
         {Qt::Key_7, pad, 2, &TShip::keyup, true},
         {Qt::Key_4, pad, 2, &TShip::keydown, true},
         {Qt::Key_2, pad, 2, &TShip::keyleft, true},
         {Qt::Key_3, pad, 2, &TShip::keyright, true},
         {Qt::Key_Plus, pad, 2, &TShip::keycharge, true},
         {Qt::Key_1, pad, 2, &TShip::keysuper, false},
+        // Num Lock off: the same keypad keys send navigation keys
+        {Qt::Key_Home, pad, 2, &TShip::keyup, true},
+        {Qt::Key_Left, pad, 2, &TShip::keydown, true},
+        {Qt::Key_Down, pad, 2, &TShip::keyleft, true},
+        {Qt::Key_PageDown, pad, 2, &TShip::keyright, true},
+        {Qt::Key_End, pad, 2, &TShip::keysuper, false},
+        // the second key set
+        {Qt::Key_I, none, 2, &TShip::keyup, true},
+        {Qt::Key_K, Qt::ShiftModifier, 2, &TShip::keydown, true},
+        {Qt::Key_J, none, 2, &TShip::keyleft, true},
+        {Qt::Key_L, none, 2, &TShip::keyright, true},
+        {Qt::Key_U, none, 2, &TShip::keycharge, true},
+        {Qt::Key_O, none, 2, &TShip::keysuper, false},
+        // keys of no one
         {Qt::Key_7, none, 0, nullptr, false},
         {Qt::Key_4, none, 0, nullptr, false},
         {Qt::Key_1, none, 0, nullptr, false},
         {Qt::Key_Plus, none, 0, nullptr, false},
-        {Qt::Key_Home, pad, 0, nullptr, false},
-        {Qt::Key_Left, pad, 0, nullptr, false},
-        {Qt::Key_Down, pad, 0, nullptr, false},
-        {Qt::Key_PageDown, pad, 0, nullptr, false},
-        {Qt::Key_End, pad, 0, nullptr, false},
+        {Qt::Key_Home, none, 0, nullptr, false},
+        {Qt::Key_Left, none, 0, nullptr, false},
+        {Qt::Key_Down, none, 0, nullptr, false},
         {Qt::Key_5, pad, 0, nullptr, false},
+        {Qt::Key_Clear, pad, 0, nullptr, false},
         {Qt::Key_Up, none, 0, nullptr, false},
         {Qt::Key_Space, none, 0, nullptr, false},
         {Qt::Key_Return, none, 0, nullptr, false},
@@ -68,10 +84,11 @@ TEST(KeyTableTest, DownSetsUpClears)
     };
     for (const KeyCase& k : cases) {
         GameState s;
-        const int code = virtualkey(k.key, k.modifiers);
-        KeyChanges down;
-        FormKeyDown(down, code);
-        down.apply(s);
+        KeyChanges keys;
+        PlayerInput input(keys);
+        const KeyId key = keyid(k.key, k.modifiers);
+        input.keypress(key);
+        keys.apply(s);
         GameState expected;
         if (k.ship != 0) {
             expected.ships[k.ship].*k.flag = true;
@@ -84,14 +101,38 @@ TEST(KeyTableTest, DownSetsUpClears)
             ship.keyup = ship.keydown = ship.keyleft = ship.keyright = ship.keycharge = ship.keysuper = true;
         }
         GameState held = s;
-        KeyChanges up;
-        FormKeyUp(up, code);
-        up.apply(s);
+        keys = KeyChanges{};
+        input.keyrelease(key);
+        keys.apply(s);
         if (k.ship != 0 && k.clearedbyrelease) {
             held.ships[k.ship].*k.flag = false;
         }
         EXPECT_TRUE(s.ships == held.ships) << "release of key " << std::hex << k.key;
     }
+}
+
+// Guards against a flag let go while another of its keys still holds it (keypad and second set together,
+// Num Lock changing between press and release), and against a release of a key never seen pressed doing
+// less than it always did.
+TEST(KeyTableTest, FlagHeldWhileAnyKeyHoldsIt)
+{
+    GameState s;
+    KeyChanges keys;
+    PlayerInput input(keys);
+    input.keypress(keyid(Qt::Key_2, Qt::KeypadModifier));
+    input.keypress(keyid(Qt::Key_J, Qt::NoModifier));
+    input.keyrelease(keyid(Qt::Key_J, Qt::NoModifier));
+    keys.apply(s);
+    EXPECT_TRUE(s.ships[2].keyleft) << "the keypad still holds it";
+    input.keyrelease(keyid(Qt::Key_Down, Qt::KeypadModifier));  // Num Lock turned off meanwhile
+    keys.apply(s);
+    EXPECT_FALSE(s.ships[2].keyleft);
+
+    keys = KeyChanges{};
+    s.ships[2].keyright = true;  // set by the computer player
+    input.keyrelease(keyid(Qt::Key_L, Qt::NoModifier));
+    keys.apply(s);
+    EXPECT_FALSE(s.ships[2].keyright) << "a release clears the flag, as it does for the keypad key";
 }
 
 // Once armed, counts the sightings in which the key preview changed a flag, and takes the change back each
@@ -138,7 +179,8 @@ struct Desk {
     QSpinBox* spin = nullptr;
     QPushButton* button = nullptr;
     ActionSpy spy{keys, base};
-    KeyPreview preview{keys};
+    PlayerInput input{keys};
+    KeyPreview preview{input};
 
     GameState flags() const
     {
@@ -262,9 +304,10 @@ TEST(KeyPreviewTest, AutoRepeatKeepsTheKeyHeldAndRepeatsKeyDowns)
     EXPECT_EQ(d.spy.actions, 4);
 }
 
-// Guards against keys reaching the game while a modal box is open, a release there clearing a flag, and
-// keys that stay dead after the box has closed.
-TEST(KeyPreviewTest, ModalBoxBlocksEveryKey)
+// Guards against key presses reaching the game while a modal box is open, a key let go there staying held
+// for the game (the box takes its release), the computer's own flags let go with it, and keys that stay
+// dead after the box has closed.
+TEST(KeyPreviewTest, ModalBoxBlocksPressesAndLetsGoOfHeldKeys)
 {
     Desk d;
     QTest::keyPress(d.handle(), Qt::Key_V);
@@ -275,18 +318,57 @@ TEST(KeyPreviewTest, ModalBoxBlocksEveryKey)
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+    d.base.ships[2].keyright = true;  // the computer's own flag: no key holds it
     d.spy.reset();
     QTest::keyPress(&box, Qt::Key_Q);
     QTest::keyPress(box.windowHandle(), Qt::Key_7, Qt::KeypadModifier);
     QTest::keyPress(&d.window, Qt::Key_Z);
-    QTest::keyRelease(&box, Qt::Key_V);
     EXPECT_EQ(d.spy.actions, 0);
-    EXPECT_TRUE(d.flags().ships[1].keycharge);
+    d.spy.armed = false;
+    QTest::keyRelease(&box, Qt::Key_V);
+    EXPECT_FALSE(d.flags().ships[1].keycharge) << "let go while the box was open";
+    EXPECT_TRUE(d.flags().ships[2].keyright);
+    EXPECT_FALSE(d.flags().ships[1].keyup) << "pressed while the box was open";
+    d.spy.reset();
 
     box.hide();
     ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
     QTest::keyPress(&d.window, Qt::Key_Q);
     EXPECT_EQ(d.spy.actions, 1);
+}
+
+// Guards against a key let go in another window staying held for the game (the ship drives on), against
+// the computer's own flags being let go with the keys, and against a key that stays dead once the window
+// has the focus back.
+TEST(KeyPreviewTest, FocusLossLetsGoOfHeldKeys)
+{
+    Desk d;
+    QTest::keyPress(d.handle(), Qt::Key_C);
+    QTest::keyPress(d.handle(), Qt::Key_J);
+    QTest::keyPress(d.handle(), Qt::Key_2, Qt::KeypadModifier);
+    QTest::keyPress(d.handle(), Qt::Key_Z);
+    d.base.ships[2].keycharge = true;  // the computer's own
+    ASSERT_TRUE(d.flags().ships[1].keyright && d.flags().ships[2].keyleft);
+
+    QWidget other;
+    other.setWindowTitle("another window");
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(d.flags().ships[1].keyright) << "C was let go where the game cannot see it";
+    EXPECT_FALSE(d.flags().ships[2].keyleft);
+    EXPECT_TRUE(d.flags().ships[2].keycharge);
+    EXPECT_TRUE(d.flags().ships[1].keysuper) << "a super-shot request is not undone";
+    QTest::keyRelease(&other, Qt::Key_C);
+
+    d.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.window));
+    EXPECT_FALSE(d.flags().ships[1].keyright);
+    // A key still held counts again at its next auto-repeat.
+    qt_handleKeyEvent(d.handle(), QEvent::KeyPress, Qt::Key_2, Qt::KeypadModifier, "2", true);
+    EXPECT_TRUE(d.flags().ships[2].keyleft);
+    QTest::keyRelease(d.handle(), Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_FALSE(d.flags().ships[2].keyleft);
 }
 
 struct Player {

@@ -16,6 +16,7 @@
 
 #include "app/form1.h"
 #include "ui/gauge.h"
+#include "input/playerinput.h"
 #include "ui/keyboard.h"
 #include "ui/musicerror.h"
 #include "ui/winmessage.h"
@@ -340,7 +341,8 @@ TEST_F(StatusFixture, TicksGoOnWhileTheBoxIsOpen)
 TEST_F(StatusFixture, KeysDoNotReachTheGameWhileTheBoxIsOpen)
 {
     KeyChanges keys;
-    KeyPreview preview(keys);
+    PlayerInput input(keys);
+    KeyPreview preview(input);
     qApp->installEventFilter(&preview);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -173,8 +173,12 @@ TEST_F(WindowFixture, HelpTextCoversKeysNoticeAndTips)
                              "\"Computer Shooting abilities:\""}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     }
-    for (const char* key : {"Q =", "A =", "C =", "X =", "V =", "Z =", "7 =", "4 =", "3 =", "2 =", "+ =", "1 ="}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
+    for (const char* line : {"Q = turn the cannon up", "A = turn the cannon down", "C = move right", "X = move left",
+                             "V = charge", "Z = fire a super shot", "Keypad 7 or I = turn the cannon up",
+                             "Keypad 4 or K = turn the cannon down", "Keypad 3 or L = move right",
+                             "Keypad 2 or J = move left", "Keypad + or U = charge", "Keypad 1 or O = fire a super",
+                             "Start pauses", "\"Controls\" page"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
     }
     // The game refuses an 8-bit display at start (its widgets cannot paint there): the notice must not promise it.
     EXPECT_FALSE(text.contains("works with 256 colours")) << text.toStdString();

@@ -1,63 +1,15 @@
-// The translation of Qt keys into the key table's codes, and the application-wide key preview.
+// The application-wide key preview.
 #include "ui/keyboard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
+
+#include "input/playerinput.h"
 
 namespace marvoke {
 
-namespace {
-
-struct Binding {
-    int ship = 0;
-    KeyFlag flag = KeyFlag::keyup;
-};
-
-// The player and flag of a key code; ship 0 for none.
-Binding find(int key)
-{
-    for (const KeyFlagInfo& k : keyTable) {
-        for (int j = 1; j <= 2; ++j) {
-            if (k.keys[static_cast<std::size_t>(j - 1)] == key) {
-                return Binding{j, k.flag};
-            }
-        }
-    }
-    return Binding{};
-}
-
-}  // namespace
-
-int virtualkey(int key, Qt::KeyboardModifiers modifiers)
-{
-    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-        return key;  // Qt's letter keys carry the upper-case code whatever Shift or Caps Lock say
-    }
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        return keypad ? vk::numpad0 + (key - Qt::Key_0) : key;
-    }
-    if (key == Qt::Key_Plus) {
-        return keypad ? vk::add : vk::oemplus;
-    }
-    return 0;
-}
-
-void FormKeyDown(KeyChanges& keys, int key)
-{
-    if (const Binding b = find(key); b.ship != 0) {
-        keys.press(b.ship, b.flag);
-    }
-}
-
-void FormKeyUp(KeyChanges& keys, int key)
-{
-    if (const Binding b = find(key); b.ship != 0) {
-        keys.release(b.ship, b.flag);
-    }
-}
-
-KeyPreview::KeyPreview(KeyChanges& keys, QObject* parent) : QObject(parent), keys_(keys) {}
+KeyPreview::KeyPreview(PlayerInput& input, QObject* parent) : QObject(parent), input_(input) {}
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {
@@ -65,6 +17,11 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::ShortcutOverride) {
         // Qt announces every key press this way, once per press, before delivering it.
         pressannounced_ = true;
+        return QObject::eventFilter(watched, event);
+    }
+    if (type == QEvent::WindowDeactivate || type == QEvent::ApplicationDeactivate) {
+        // Keys let go from now on go to another window: let go of them all now.
+        input_.releasekeys();
         return QObject::eventFilter(watched, event);
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
@@ -90,13 +47,19 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 
     // X11 sends a held key's auto-repeat as release + press pairs: the key is still held.
     const bool repeatrelease = type == QEvent::KeyRelease && key->isAutoRepeat();
-    if (fresh && !repeatrelease && QApplication::activeModalWidget() == nullptr) {
-        const int code = virtualkey(key->key(), key->modifiers());
-        if (type == QEvent::KeyPress) {
-            FormKeyDown(keys_, code);
-        } else {
-            FormKeyUp(keys_, code);
+    if (!fresh || repeatrelease) {
+        return QObject::eventFilter(watched, event);
+    }
+    const bool boxopen = QApplication::activeModalWidget() != nullptr;
+    if (type == QEvent::KeyPress) {
+        if (!boxopen) {
+            input_.keypress(keyid(key->key(), key->modifiers()));
         }
+    } else if (boxopen) {
+        // The box takes the release; the game cannot tell which of its keys it was.
+        input_.releasekeys();
+    } else {
+        input_.keyrelease(keyid(key->key(), key->modifiers()));
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,29 +1,23 @@
-// The two players' keys: Qt key events turned into key changes for the next tick, whatever control has the focus.
+// The players' keys: Qt key events turned into key changes of the ships' actions, whatever control has the
+// focus, and every held key let go when the window can no longer see its release.
 #pragma once
 
 #include <QEvent>
 #include <QObject>
 
-#include "game/keys.h"
-
 namespace marvoke {
 
-// The code of a Qt key: letters by key() whatever the case and modifiers, keypad digits and plus (which
-// carry Qt::KeypadModifier) apart from the main keyboard's; 0 for every other key.
-int virtualkey(int key, Qt::KeyboardModifiers modifiers);
-
-// Key-down sets the key's flag; key-up clears it, except for the two super-shot keys (KeyChanges::release).
-// Other codes do nothing. The changes wait for the next tick.
-void FormKeyDown(KeyChanges& keys, int key);
-void FormKeyUp(KeyChanges& keys, int key);
+class PlayerInput;
 
 // Key preview for the whole application: install on qApp. It acts once per physical key event although it
 // sees each one several times (the window handle, the focus widget, its parents), never consumes one,
-// treats auto-repeat as repeated key-downs, and lets no key reach the game while a modal box is open.
+// treats auto-repeat as repeated key-downs, and lets no key press reach the game while a modal box is open.
+// A key let go while a box is open, or after a window of the game lost the focus, never reaches the game
+// as a release: so at either moment every key seen pressed and not seen let go is let go.
 class KeyPreview final : public QObject {
     Q_OBJECT
 public:
-    explicit KeyPreview(KeyChanges& keys, QObject* parent = nullptr);
+    explicit KeyPreview(PlayerInput& input, QObject* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +35,7 @@ private:
         friend bool operator==(const Sighting&, const Sighting&) = default;
     };
 
-    KeyChanges& keys_;
+    PlayerInput& input_;
     Sighting last_{};
     bool pressannounced_ = false;  // a ShortcutOverride came since the last key press
 };

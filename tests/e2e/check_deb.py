@@ -19,7 +19,7 @@ sys.path.insert(0, HERE)
 
 import check_install  # noqa: E402
 
-NEEDED = ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libfluidsynth3", "libstdc++6", "libc6")
+NEEDED = ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libfluidsynth3", "libsdl2-2.0-0", "libstdc++6", "libc6")
 SOUNDFONT = "timgm6mb-soundfont"
 
 

@@ -27,6 +27,7 @@ BULLET_POWER_SLIDER = (12, 352, 193, 33)
 PLAYER1_WINS = (340, 36, 60, 16)
 PLAYER2_WINS = (340, 56, 60, 16)
 CHARGE_BAR1 = (12, 8, 150, 17)  # in the status panel, whose top is the game area's bottom
+CHARGE_BAR2 = (624, 8, 150, 16)
 
 XK_KP_1, XK_KP_2, XK_KP_7 = 0xFFB1, 0xFFB2, 0xFFB7
 
@@ -320,30 +321,84 @@ def cannon_turns(game, report):
     report.check("holding Q turns the left cannon counter-clockwise", None if end[0] < start[0] else f"{start} -> {end}")
 
 
+def right_moves_left(game, report, key, name):
+    """Holds a key of player 2 until the right ship has moved left; gives the scene and where it stopped."""
+    s, start = game.still(2)
+    holding(game.session, key, lambda: game.ship(2, lambda b: b[0] <= start[0] - 10,
+                                                 f"the right ship to move left while {name} is held"))
+    s, box = game.still(2)
+    report.check(f"{name} moves the right ship left", None if box[0] < start[0] else f"{start} -> {box}")
+    return s, box
+
+
+def right_turns(game, report, key, name, s, box):
+    aim = s.cannon(box)
+    holding(game.session, key, lambda: cannon_of(game, 2, lambda m: aim and m[0] < aim[0] - 2,
+                                                 f"the right cannon to turn while {name} is held"))
+    report.check(f"{name} turns the right cannon counter-clockwise", None)
+
+
 def keypad(game, report):
     session = game.session
     game.focus()
-    s, start = game.still(2)
-    session.set_numlock(False)
-    kp2 = session.keycode(XK_KP_2)
-    session.keydown(kp2)
-    time.sleep(0.8)
-    session.keyup(kp2)
-    s, box = game.still(2)
-    report.check("with Num Lock off keypad 2 does not move the right ship", None if box == start
-                 else f"{start} -> {box}")
-    session.set_numlock(True)
-    holding(session, kp2, lambda: game.ship(2, lambda b: b[0] <= start[0] - 10,
-                                            "the right ship to move left while keypad 2 is held, Num Lock on"))
-    s, box = game.still(2)
-    report.check("with Num Lock on keypad 2 moves the right ship left", None if box[0] < start[0]
-                 else f"{start} -> {box}")
+    for numlock in (False, True):
+        session.set_numlock(numlock)
+        s, box = right_moves_left(game, report, session.keycode(XK_KP_2),
+                                  f"keypad 2 with Num Lock {'on' if numlock else 'off'}")
     report.check("the right ship stands on the ground", s.standing_problem(box, 2))
-    aim = s.cannon(box)
-    holding(session, session.keycode(XK_KP_7), lambda: cannon_of(
-        game, 2, lambda m: aim and m[0] < aim[0] - 2, "the right cannon to turn while keypad 7 is held"))
+    right_turns(game, report, session.keycode(XK_KP_7), "keypad 7", s, box)
     game.shot("keypad")
-    report.check("keypad 7 turns the right cannon counter-clockwise", None)
+
+
+def second_keys(game, report):
+    """Player 2 without a keypad: J moves left, I turns the cannon, U charges and fires."""
+    game.focus()
+    s, box = right_moves_left(game, report, "j", "J")
+    right_turns(game, report, "i", "I", s, box)
+    bar = lambda picture: game.crop(picture, CHARGE_BAR2, game.origin[1] + sc.GAME_HEIGHT)  # noqa: E731
+    idle = bar(game.shot())
+    holding(game.session, "u", lambda: poll("the right charge bar to fill while U is held",
+                                       lambda: bar(game.shot()) != idle or Rejected("an empty bar"), 10, 0.02))
+    poll("the right charge bar to empty once U is let go", lambda: bar(game.shot()) == idle
+         or Rejected("still charged"), 10, 0.05)
+    game.shot("second-keys")
+    report.check("U charges the right cannon and fires when let go", None)
+
+
+def focus_loss(game, report):
+    """C let go in another window: the left ship stops all the same."""
+    session = game.session
+    game.focus()
+    s, start = game.still(1)
+    other = session.start(["xmessage", "-title", "marvoke-other", "-geometry", "+1200+800", "another window"],
+                          "xmessage.log")
+    try:
+        def found():
+            try:
+                return session.run("xdotool", "search", "--name", "^marvoke-other$").split() or Rejected("none")
+            except Failure:  # xdotool fails while no window matches
+                return Rejected("none yet")
+        wid = poll("the other window", found, 20, 0.2)[0]
+        session.keydown("c")
+        try:
+            game.ship(1, lambda b: b[0] >= start[0] + 4, "the left ship to move while C is held")
+            session.focus(wid)
+            time.sleep(0.3)
+        finally:
+            session.keyup("c")
+        time.sleep(0.3)
+        game.focus()
+        s, box = game.still(1)
+        time.sleep(1.0)
+        s, later = game.still(1)
+        game.shot("focus-loss")
+        report.check("C let go in another window stops the left ship", None if later == box
+                     else f"it drove on from {box} to {later}")
+    finally:
+        session.end(other)
+    holding(session, "c", lambda: game.ship(1, lambda b: b[0] > later[0],
+                                            "the left ship to move again when C is pressed"))
+    report.check("back in the game window C moves the left ship again", None)
 
 
 def pause(game, report):
@@ -518,7 +573,7 @@ def run(session, binary, out, prefix, report, sound, a11y):
     counts = win_counts(a11y.tree(game.process.pid))
     report.check("the statistics start at 0 wins each", None if counts ==
                  {"Player 1 victories:": "0", "Player 2 victories:": "0"} else f"they read {counts}")
-    for step in (ship_moves, crater, cannon_turns, keypad, pause, new_game):
+    for step in (ship_moves, crater, cannon_turns, keypad, second_keys, focus_loss, pause, new_game):
         try:
             step(game, report)
         except Failure as failure:

@@ -1,0 +1,207 @@
+// The "Controls" page and its key buttons.
+#include "ui/controlspage.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "input/gamepads.h"
+
+namespace marvoke {
+
+TKeyButton::TKeyButton(QWidget* parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (!listening_) {
+            listen();
+        }
+    });
+}
+
+void TKeyButton::setkey(KeyId key)
+{
+    key_ = key;
+    if (!listening_) {
+        setText(keyname(key));
+    }
+}
+
+void TKeyButton::listen()
+{
+    listening_ = true;
+    setText(QStringLiteral("press a key"));
+    setFocus();
+}
+
+void TKeyButton::stop()
+{
+    listening_ = false;
+    setText(keyname(key_));
+}
+
+bool TKeyButton::event(QEvent* e)
+{
+    // Every key while listening, Tab and Space included, which would otherwise move the focus or click.
+    if (listening_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        e->accept();
+        if (e->type() == QEvent::ShortcutOverride || k->isAutoRepeat()) {
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            stop();
+            return true;
+        }
+        const KeyId key = keyid(k->key(), k->modifiers());
+        stop();
+        emit pressed(key);
+        return true;
+    }
+    if (listening_ && e->type() == QEvent::KeyRelease) {
+        return true;
+    }
+    return QPushButton::event(e);
+}
+
+void TKeyButton::focusOutEvent(QFocusEvent* e)
+{
+    if (listening_) {
+        stop();
+    }
+    QPushButton::focusOutEvent(e);
+}
+
+TControlsPage::TControlsPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("ControlsPage");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    auto* players_row = new QHBoxLayout;
+    layout->addLayout(players_row);
+    for (int ship = 1; ship <= players; ++ship) {
+        auto* box = new QGroupBox(ship == 1 ? QStringLiteral("Player 1 (left ship)")
+                                            : QStringLiteral("Player 2 (right ship)"),
+                                  this);
+        auto* grid = new QGridLayout(box);
+        grid->setVerticalSpacing(2);
+        grid->addWidget(new QLabel(QStringLiteral("Key"), box), 0, 1);
+        grid->addWidget(new QLabel(QStringLiteral("Second key"), box), 0, 2);
+        grid->addWidget(new QLabel(QStringLiteral("Pad"), box), 0, 3);
+        int row = 1;
+        for (KeyFlag a : allFlags) {
+            grid->addWidget(new QLabel(actionname(a), box), row, 0);
+            for (int slot = 0; slot < keySlots; ++slot) {
+                auto* b = new TKeyButton(box);
+                b->setObjectName(QStringLiteral("Key%1%2%3").arg(ship).arg(QString::fromLatin1(keyinfo(a).name.data(), static_cast<qsizetype>(keyinfo(a).name.size()))).arg(slot + 1));
+                b->setMinimumWidth(70);
+                connect(b, &TKeyButton::pressed, this, [this, ship, a, slot](KeyId key) {
+                    choose(ship, a, slot, key);
+                });
+                keys_[ship - 1][index(a)][slot] = b;
+                grid->addWidget(b, row, slot + 1);
+            }
+            grid->addWidget(new QLabel(padcontrolname(a), box), row, 3);
+            ++row;
+        }
+        grid->addWidget(new QLabel(QStringLiteral("Start = pause"), box), row, 3);
+        grid->addWidget(new QLabel(QStringLiteral("Plays with:"), box), row + 1, 0);
+        auto* choice = new QComboBox(box);
+        choice->setObjectName(QStringLiteral("Pad%1").arg(ship));
+        choice->addItem(QStringLiteral("no pad"));
+        for (int slot = 1; slot <= padSlots; ++slot) {
+            choice->addItem(QStringLiteral("pad %1").arg(slot));
+        }
+        connect(choice, &QComboBox::activated, this, [this, ship](int pad) {
+            Controls c = controls_;
+            // Two players never share a pad: the other one takes this player's old pad.
+            if (pad != 0 && c.pads[2 - ship] == pad) {
+                c.pads[2 - ship] = c.pads[ship - 1];
+            }
+            c.pads[ship - 1] = pad;
+            controls_ = c;
+            refresh();
+            say({});
+            emit changed(controls_);
+        });
+        padchoice_[ship - 1] = choice;
+        grid->addWidget(choice, row + 1, 1, 1, 2);
+        players_row->addWidget(box);
+    }
+
+    padlist_ = new QLabel(this);
+    padlist_->setObjectName("PadList");
+    layout->addWidget(padlist_);
+    message_ = new QLabel(this);
+    message_->setObjectName("ControlsMessage");
+    message_->setWordWrap(true);
+    layout->addWidget(message_);
+    restore_ = new QPushButton(QStringLiteral("Restore defaults"), this);
+    restore_->setObjectName("RestoreDefaults");
+    restore_->setAutoDefault(false);
+    connect(restore_, &QPushButton::clicked, this, [this] {
+        controls_ = Controls{};
+        refresh();
+        say({});
+        emit changed(controls_);
+    });
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(restore_);
+    bottom->addStretch(1);
+    layout->addLayout(bottom);
+    layout->addStretch(1);
+    refresh();
+}
+
+void TControlsPage::setcontrols(const Controls& controls)
+{
+    controls_ = controls;
+    refresh();
+}
+
+void TControlsPage::showpads(const Gamepads& pads)
+{
+    QStringList lines;
+    for (int slot = 1; slot <= padSlots; ++slot) {
+        if (pads.connected(slot)) {
+            lines << QStringLiteral("pad %1: %2").arg(slot).arg(pads.name(slot));
+        }
+    }
+    padlist_->setText(QStringLiteral("Pads connected: ") +
+                      (lines.isEmpty() ? QStringLiteral("none") : lines.join(QStringLiteral("; "))));
+}
+
+void TControlsPage::say(const QString& text)
+{
+    message_->setText(text);
+}
+
+void TControlsPage::choose(int ship, KeyFlag a, int slot, KeyId key)
+{
+    const QString why = refusal(controls_.keys, ship, key);
+    if (!why.isEmpty()) {
+        say(QStringLiteral("Not changed: %1.").arg(why));
+        return;
+    }
+    assign(controls_.keys, ship, a, slot, key);
+    refresh();
+    say({});
+    emit changed(controls_);
+}
+
+void TControlsPage::refresh()
+{
+    for (int ship = 1; ship <= players; ++ship) {
+        for (KeyFlag a : allFlags) {
+            for (int slot = 0; slot < keySlots; ++slot) {
+                keys_[ship - 1][index(a)][slot]->setkey(controls_.keys.at(ship, a, slot));
+            }
+        }
+        padchoice_[ship - 1]->setCurrentIndex(controls_.pads[ship - 1]);
+    }
+}
+
+}  // namespace marvoke
