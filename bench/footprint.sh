@@ -191,6 +191,17 @@ if [[ -n "$pulse" ]]; then
     echo "sound server idle: $(share $((p1 - p0)) "$(seconds_between "$t0" "$t1")") %"
 fi
 
+# The game's window, once it is there.
+game_window() {
+    local wid=""
+    for _ in $(seq 200); do
+        wid=$(xdotool search --name '^Marvoke V1\.1$' 2>/dev/null | head -1) && [[ -n "$wid" ]] && break
+        sleep 0.05
+    done
+    [[ -n "$wid" ]] || { echo "no game window" >&2; exit 1; }
+    echo "$wid"
+}
+
 # One case: the game under /usr/bin/time, set up as the case says, then measured for the given seconds.
 #   rest   the game page in front, two human players who touch nothing, the tune playing
 #   quiet  the same with the tune stopped from the player's Stop button
@@ -207,12 +218,8 @@ measure() {
         sleep 0.01
     done
     [[ -n "$game" ]] || { echo "the game did not start" >&2; exit 1; }
-    local wid=""
-    for _ in $(seq 200); do
-        wid=$(xdotool search --name '^Marvoke V1\.1$' 2>/dev/null | head -1) && [[ -n "$wid" ]] && break
-        sleep 0.05
-    done
-    [[ -n "$wid" ]] || { echo "no game window" >&2; exit 1; }
+    local wid
+    wid=$(game_window)
     sleep 1
     case $case in
     play) xdotool mousemove --window "$wid" 36 104 click 1 ;;  # "Computer" of "Right Player"
@@ -308,12 +315,8 @@ pause_delay() {
     "$binary" >"$work/game.log" 2>&1 &
     local game=$!
     pids+=("$game")
-    local wid=""
-    for _ in $(seq 200); do
-        wid=$(xdotool search --name '^Marvoke V1\.1$' 2>/dev/null | head -1) && [[ -n "$wid" ]] && break
-        sleep 0.05
-    done
-    [[ -n "$wid" ]] || { echo "no game window" >&2; exit 1; }
+    local wid
+    wid=$(game_window)
     python3 - "$wid" <<'PY'
 import statistics, subprocess, sys, threading, time
 wid = sys.argv[1]
