@@ -14,6 +14,20 @@ CommandLineParse parsecommandline(const QStringList& arguments)
     const QCommandLineOption version("version", "Show the game's version and exit.");
     const QCommandLineOption replay("replay", "Watch the replay FILE on the game page, then play on.", "FILE");
     parser.addOptions({help, version, replay});
+    // The options Qt itself takes from the command line (QGuiApplication, QApplication, the xcb platform) pass
+    // through to it; they are not listed in the help.
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
+                             "name", "title", "visual"}) {
+        QCommandLineOption qt(name, "", "value");
+        qt.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qt);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption qt(name, "");
+        qt.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qt);
+    }
 
     CommandLineParse result;
     // Without an application object the parser knows no program name.

@@ -15,6 +15,7 @@
 #include "input/gamepads.h"
 #include "render/sheets.h"
 #include "music/musicengine.h"
+#include "replay/tape.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -40,6 +41,7 @@ class TMusicErrors;
 class TOpenDialog;
 class TSpinEdit;
 class TWinMessages;
+class ReplaySection;
 
 // The game area: its paint event shows the off-screen picture.
 class TPaintBox : public QWidget {
@@ -103,6 +105,12 @@ public:
     void setTuneFolder(const QString& folder) { tuneFolder_ = folder; }
     GameState& game() { return driver_.state(); }
     MatchDriver& driver() { return driver_; }
+    // The kept matches and watching them.
+    ReplaySection& replays() { return *replays_; }
+    // A replay to watch as soon as start-up has run (marvoke --replay FILE).
+    void setStartReplay(const QString& path) { startreplay_ = path; }
+    // Where the replays page puts the network box.
+    QWidget* NetworkArea;
     PlayerInput& input() { return *input_; }
     Gamepads& gamepads() { return gamepads_; }
     // Drains the pads' events; the pad timer calls it every few milliseconds.
@@ -112,6 +120,7 @@ public:
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QWidget* TabSheet2;
+    QWidget* TabSheet4;  // "Network and replays"
 
     TPaintBox* PaintBox1;
     QFrame* Panel1;
@@ -178,9 +187,10 @@ protected:
 private:
     void buildGamePage();
     void buildSettingsPage();
+    void buildReplaysPage();
     void nameControls();
 
-    Pcg32 random_;
+    replay::TappedRandom random_;  // the game's generator, which the match recorder looks back into
     SpriteSheets sheets_ = loadspritesheets();  // loaded with the window, unchanged for the whole run
     MatchDriver driver_;                        // the match and its picture, from the first show to the hide
     bool started_ = false;  // FormShow has run to its end
@@ -195,6 +205,8 @@ private:
     void buildControlsPage();
     void controlschanged(const Controls& controls);
     QString tuneFolder_;
+    ReplaySection* replays_;
+    QString startreplay_;
 
     // Shows a failed music operation's text; true when it succeeded.
     bool musicOk(const MusicStatus& status);

@@ -1,4 +1,4 @@
-// Entry point: the checks of the desktop, the application object, the main window placed on the screen, and the
+// Entry point: the command line, the checks of the desktop, the application object, the main window placed on the screen, and the
 // event loop.
 #include <QApplication>
 #include <QScreen>
@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/closesignals.h"
+#include "app/commandline.h"
 #include "app/form1.h"
 #include "app/startup.h"
 
@@ -29,6 +30,16 @@ bool platformArgument(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    // Read before anything else, so that --help and a mistyped option are answered without a display.
+    const marvoke::CommandLineParse command = marvoke::parsecommandline(arguments);
+    if (!command.options) {
+        std::fputs(command.text.toLocal8Bit().constData(), command.exitcode == 0 ? stdout : stderr);
+        return command.exitcode;
+    }
     if (!platformArgument(argc, argv)
         && marvoke::displayMissing(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                                    std::getenv("WAYLAND_DISPLAY"))) {
@@ -54,6 +65,7 @@ int main(int argc, char** argv)
     static_cast<void>(marvoke::closeWindowsOnSignals());
 
     marvoke::TForm1 Form1;
+    Form1.setStartReplay(command.options->replay);
     marvoke::placeOnScreen(Form1);
     Form1.show();
     return QApplication::exec();

@@ -28,32 +28,32 @@ void MatchDriver::newgame(const SettingValues& settings)
     }
 }
 
-void MatchDriver::tick(const SettingValues& settings)
+std::optional<TickReport> MatchDriver::tick(const SettingValues& settings)
 {
     if (source_ == nullptr) {
         // The new game, if any, has been played already; a recording keeps it as part of this tick's input.
         last_ = TickInput{keys_, settings, newgamebefore_};
         keys_ = KeyChanges{};
         newgamebefore_ = false;
-        show(match_.tick(TickInput{last_.keys, settings, false}));
-        return;
+        return show(match_.tick(TickInput{last_.keys, settings, false}));
     }
     const std::optional<TickInput> input = source_->next(TickInput{keys_, settings, newgamebefore_});
     if (!input) {
-        return;
+        return std::nullopt;
     }
     last_ = *input;
     keys_ = KeyChanges{};
     newgamebefore_ = false;
-    show(match_.tick(*input));
+    return show(match_.tick(*input));
 }
 
-void MatchDriver::show(const TickReport& report)
+TickReport MatchDriver::show(const TickReport& report)
 {
     if (view_) {
         view_->show(match_.state(), report);
     }
     sink_.showreport(report);
+    return report;
 }
 
 }  // namespace marvoke

@@ -38,7 +38,8 @@ public:
     // new game clears every flag. With a tick source the request goes into the next tick's input instead.
     void newgame(const SettingValues& settings);
     // One timer tick, from the keys since the last one and the controls as they are now.
-    void tick(const SettingValues& settings);
+    // Its report, or nothing when the tick source had no input for it.
+    std::optional<TickReport> tick(const SettingValues& settings);
 
     // The key preview adds each key event here; the next tick applies them.
     KeyChanges& keys() { return keys_; }
@@ -52,7 +53,7 @@ public:
     const TickInput& lastinput() const { return last_; }
 
 private:
-    void show(const TickReport& report);
+    TickReport show(const TickReport& report);
 
     Match match_;
     const SpriteSheets& sheets_;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <queue>
 #include <limits>
 #include <optional>
 #include <set>
@@ -99,17 +100,45 @@ std::optional<FixedTempo> smpteTempo(int framesPerSecond, int ticksPerFrame)
     }
 }
 
-// A note-on or program change on one channel, in the order the player sends them.
+// Visits items made of runs that are each in time order already (the events of one track, the runs in the
+// order of their tracks) in the time order of all of them, the earlier run first at one time: a merge of the
+// runs, in time n log(runs). Stops when visit returns false.
+template <class T, class Tick, class Visit>
+void inMergedOrder(const std::vector<T>& items, const std::vector<std::size_t>& starts, Tick tickOf, Visit visit)
+{
+    struct Head {
+        std::int64_t tick;
+        std::size_t run;
+        std::size_t at;
+        // The heap's top is the head that comes first.
+        bool operator<(const Head& other) const { return std::tie(other.tick, other.run) < std::tie(tick, run); }
+    };
+    const auto end = [&](std::size_t run) { return run + 1 < starts.size() ? starts[run + 1] : items.size(); };
+    std::priority_queue<Head> heads;
+    for (std::size_t run = 0; run < starts.size(); ++run) {
+        if (starts[run] < end(run)) {
+            heads.push({tickOf(items[starts[run]]), run, starts[run]});
+        }
+    }
+    while (!heads.empty()) {
+        const Head h = heads.top();
+        heads.pop();
+        if (!visit(items[h.at])) {
+            return;
+        }
+        if (h.at + 1 < end(h.run)) {
+            heads.push({tickOf(items[h.at + 1]), h.run, h.at + 1});
+        }
+    }
+}
+
+// A note-on or program change on one channel; the player sends them in time order, the earlier track first
+// at one time.
 struct ChannelEvent {
     std::int32_t tick;
-    std::int32_t sequence;
     std::uint16_t track;
     std::uint8_t value;
     bool isProgram;
-    friend bool operator<(const ChannelEvent& a, const ChannelEvent& b)
-    {
-        return std::tie(a.tick, a.track, a.sequence) < std::tie(b.tick, b.track, b.sequence);
-    }
 };
 
 struct Usage {
@@ -216,6 +245,7 @@ struct Reading {
     bool mustNormalise = false;
     // Events of the tracks past the last the player holds, merged into that one once all are read.
     std::vector<Event> surplus;
+    std::vector<std::size_t> surplusTracks;  // where each surplus track's events begin
     std::int64_t surplusEnd = 0;
 };
 
@@ -355,7 +385,7 @@ private:
         pos_ += static_cast<std::size_t>(dataBytes);
         Usage& usage = reading_.usage;
         const auto at = [this](bool isProgram, int value) {
-            return ChannelEvent{static_cast<std::int32_t>(tick_), sequence_++, static_cast<std::uint16_t>(track_),
+            return ChannelEvent{static_cast<std::int32_t>(tick_), static_cast<std::uint16_t>(track_),
                 static_cast<std::uint8_t>(value), isProgram};
         };
         if (type == controlChange && first == bankSelect) {
@@ -489,7 +519,6 @@ private:
     std::int64_t tick_ = 0;
     std::int64_t lastKept_ = 0;
     int running_ = 0;
-    std::int32_t sequence_ = 0;
     bool ended_ = false;
 };
 
@@ -500,18 +529,24 @@ void collectPresets(Usage& usage, TuneInfo& tune)
     std::set<MidiPreset> presets;
     for (int channel = 0; channel < channels; ++channel) {
         auto& events = usage.events[static_cast<std::size_t>(channel)];
-        std::sort(events.begin(), events.end());
+        std::vector<std::size_t> tracks;
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            if (i == 0 || events[i].track != events[i - 1].track) {
+                tracks.push_back(i);
+            }
+        }
         std::set<int> programs;
         int program = 0;
         bool anyNote = false;
-        for (const ChannelEvent& e : events) {
+        inMergedOrder(events, tracks, [](const ChannelEvent& e) { return std::int64_t{e.tick}; }, [&](const ChannelEvent& e) {
             if (e.isProgram) {
                 program = e.value;
             } else {
                 anyNote = true;
             }
             programs.insert(program);
-        }
+            return true;
+        });
         if (!anyNote) {
             continue;
         }
@@ -530,6 +565,32 @@ void collectPresets(Usage& usage, TuneInfo& tune)
         }
     }
     tune.presets.assign(presets.begin(), presets.end());
+}
+
+// Ticks per quarter note as the player counts them; SMPTE time also gives the tempo that keeps its ticks' length.
+MidiCheck readDivision(std::uint32_t division, Reading& reading, int& tempo)
+{
+    if ((division & smpteDivision) == 0) {
+        if (division == 0) {
+            return failure(MidiFault::Damaged, "a division of zero ticks per quarter note");
+        }
+        reading.tune.division = static_cast<int>(division);
+        return {};
+    }
+    const int framesPerSecond = 0x100 - static_cast<int>(division >> 8);
+    const int ticksPerFrame = static_cast<int>(division & 0xFFU);
+    const std::optional<FixedTempo> fixed = smpteTempo(framesPerSecond, ticksPerFrame);
+    if (!fixed) {
+        return failure(MidiFault::Damaged, "an unknown SMPTE rate of " + std::to_string(framesPerSecond) + " frames a second");
+    }
+    if (ticksPerFrame == 0) {
+        return failure(MidiFault::Damaged, "a division of zero ticks per frame");
+    }
+    reading.smpte = true;
+    reading.mustNormalise = true;
+    reading.tune.division = fixed->division;
+    tempo = fixed->microsecondsPerQuarter;
+    return {};
 }
 
 // The header's fields, held to what the player takes; pos is left after the header however long it is.
@@ -558,24 +619,8 @@ MidiCheck readHeader(std::span<const std::uint8_t> bytes, Reading& reading, std:
         return failure(MidiFault::Damaged, "it declares no track");
     }
     int tempo = 0;
-    if ((division & smpteDivision) != 0) {
-        const int framesPerSecond = 0x100 - static_cast<int>(division >> 8);
-        const int ticksPerFrame = static_cast<int>(division & 0xFFU);
-        const std::optional<FixedTempo> fixed = smpteTempo(framesPerSecond, ticksPerFrame);
-        if (!fixed) {
-            return failure(MidiFault::Damaged, "an unknown SMPTE rate of " + std::to_string(framesPerSecond) + " frames a second");
-        }
-        if (ticksPerFrame == 0) {
-            return failure(MidiFault::Damaged, "a division of zero ticks per frame");
-        }
-        reading.smpte = true;
-        reading.mustNormalise = true;
-        tune.division = fixed->division;
-        tempo = fixed->microsecondsPerQuarter;
-    } else if (division == 0) {
-        return failure(MidiFault::Damaged, "a division of zero ticks per quarter note");
-    } else {
-        tune.division = static_cast<int>(division);
+    if (MidiCheck bad = readDivision(division, reading, tempo); !bad.ok()) {
+        return bad;
     }
     const int tracks = std::min(tune.tracks, tunelimits::maxTracks);
     reading.mustNormalise = reading.mustNormalise || tracks != tune.tracks;
@@ -621,19 +666,53 @@ MidiCheck nextTrack(std::span<const std::uint8_t> bytes, const std::string& name
 // The surplus tracks' events as one track, in time order and in the order of their tracks at one time.
 void writeSurplus(Reading& reading)
 {
-    std::stable_sort(reading.surplus.begin(), reading.surplus.end(),
-        [](const Event& a, const Event& b) { return a.tick < b.tick; });
     TuneWriter& writer = reading.writer;
     writer.beginTrack();
-    for (const Event& e : reading.surplus) {
-        // Only events the player drops can lie past the end the tracks had; they must not move it.
-        if (e.tick > reading.surplusEnd) {
-            break;
-        }
-        writer.event(e);
-    }
+    inMergedOrder(reading.surplus, reading.surplusTracks, [](const Event& e) { return e.tick; },
+        [&](const Event& e) {
+            // Only events the player drops can lie past the end the tracks had; they must not move it.
+            if (e.tick > reading.surplusEnd) {
+                return false;
+            }
+            writer.event(e);
+            return true;
+        });
     writer.endOfTrack(reading.surplusEnd);
     writer.endTrack();
+}
+
+// Every track the header declares, read and written to the normalised copy: the ones the player holds as
+// they are, the surplus merged into the last one it holds.
+MidiCheck readTracks(std::span<const std::uint8_t> bytes, Reading& reading, std::size_t pos)
+{
+    const int tracks = reading.tune.tracks;
+    const int direct = tracks > tunelimits::maxTracks ? tunelimits::maxTracks - 1 : tracks;
+    for (int track = 0; track < tracks; ++track) {
+        const std::string name = "track " + std::to_string(track + 1) + " of " + std::to_string(tracks);
+        std::span<const std::uint8_t> body;
+        if (MidiCheck bad = nextTrack(bytes, name, reading, pos, body); !bad.ok()) {
+            return bad;
+        }
+        const bool merged = track >= direct;
+        if (merged) {
+            reading.surplusTracks.push_back(reading.surplus.size());
+        }
+        // The first track already holds the fixed tempo of SMPTE time.
+        if (!merged && !(reading.smpte && track == 0)) {
+            reading.writer.beginTrack();
+        }
+        if (MidiCheck bad = TrackReader(body, track, merged, reading).read(); !bad.ok()) {
+            return bad;
+        }
+        if (!merged) {
+            reading.writer.endTrack();
+        }
+    }
+    if (direct < tracks) {
+        writeSurplus(reading);
+        reading.tune.tracks = tunelimits::maxTracks;
+    }
+    return {};
 }
 
 }  // namespace
@@ -654,30 +733,10 @@ MidiCheck checkMidi(std::span<const std::uint8_t> bytes)
     if (MidiCheck bad = readHeader(bytes, reading, pos); !bad.ok()) {
         return bad;
     }
+    if (MidiCheck bad = readTracks(bytes, reading, pos); !bad.ok()) {
+        return bad;
+    }
     TuneInfo& tune = reading.tune;
-    const int direct = tune.tracks > tunelimits::maxTracks ? tunelimits::maxTracks - 1 : tune.tracks;
-    for (int track = 0; track < tune.tracks; ++track) {
-        const std::string name = "track " + std::to_string(track + 1) + " of " + std::to_string(tune.tracks);
-        std::span<const std::uint8_t> body;
-        if (MidiCheck bad = nextTrack(bytes, name, reading, pos, body); !bad.ok()) {
-            return bad;
-        }
-        const bool merged = track >= direct;
-        // The first track already holds the fixed tempo of SMPTE time.
-        if (!merged && !(reading.smpte && track == 0)) {
-            reading.writer.beginTrack();
-        }
-        if (MidiCheck bad = TrackReader(body, track, merged, reading).read(); !bad.ok()) {
-            return bad;
-        }
-        if (!merged) {
-            reading.writer.endTrack();
-        }
-    }
-    if (direct < tune.tracks) {
-        writeSurplus(reading);
-        tune.tracks = tunelimits::maxTracks;
-    }
     if (reading.writer.bytes().size() > tunelimits::maxFileBytes) {
         return failure(MidiFault::Unsupported, "in the form the player takes it would be larger than "
                 + std::to_string(tunelimits::maxFileBytes) + " bytes");

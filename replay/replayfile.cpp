@@ -1,6 +1,8 @@
 // Encoding and checking of the replay file: fixed little-endian header, byte-coded records, CRC-32 at the end.
 #include "replay/replayfile.h"
 
+#include "game/settings.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +11,8 @@
 namespace marvoke::replay {
 
 namespace {
+
+static_assert(format::settings == static_cast<int>(settingTable.size()));
 
 // Record codes of the body.
 namespace code {
@@ -181,9 +185,9 @@ std::optional<Record> nextrecord(std::span<const std::uint8_t> body, std::size_t
             return std::nullopt;
         }
         const std::int32_t value = unzigzag(*v);
-        const SettingRange range = settingRanges[static_cast<std::size_t>(index)];
+        const SettingInfo& range = settingTable[static_cast<std::size_t>(index)];
         if (value < range.low || value > range.high) {
-            error = damaged("setting " + std::to_string(index) + " has the value " + std::to_string(value) +
+            error = damaged(std::string(range.control) + " has the value " + std::to_string(value) +
                                 " outside " + std::to_string(range.low) + ".." + std::to_string(range.high),
                             offset + here);
             return std::nullopt;
@@ -238,8 +242,8 @@ std::string checkheader(const ReplayHeader& h)
         return "the replay file is damaged: the computer's walk is out of range";
     }
     for (std::size_t i = 0; i < h.settings.size(); ++i) {
-        if (h.settings[i] < settingRanges[i].low || h.settings[i] > settingRanges[i].high) {
-            return "the replay file is damaged: setting " + std::to_string(i) + " at the start is out of range";
+        if (h.settings[i] < settingTable[i].low || h.settings[i] > settingTable[i].high) {
+            return "the replay file is damaged: " + std::string(settingTable[i].control) + " at the start is out of range";
         }
     }
     return {};

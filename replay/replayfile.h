@@ -60,14 +60,6 @@ struct TickEvents {
     std::span<const ReplayEvent> view() const { return {events.data(), static_cast<std::size_t>(count)}; }
 };
 
-// The range each setting may take in a file.
-struct SettingRange {
-    int low = 0;
-    int high = 0;
-};
-constexpr std::array<SettingRange, format::settings> settingRanges{
-    {{0, 10000}, {0, 10000}, {1, 5}, {0, 10}, {0, 10}, {0, 1}, {0, 1}, {0, 1}}};
-
 // Builds a file tick by tick. Runs of ticks without input are stored as one count.
 class ReplayWriter {
 public:

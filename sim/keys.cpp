@@ -38,7 +38,64 @@ bool parsechange(std::string_view word, KeyChange& change)
     return true;
 }
 
+// CONTROL=VALUE with the value in the setting's range; an error text when it is not one.
+std::string parsecontrol(std::string_view word, ControlChange& change)
+{
+    if (word == "newgame") {
+        change.setting = nullptr;
+        return {};
+    }
+    const auto equals = word.find('=');
+    if (equals == std::string_view::npos) {
+        return "no change";
+    }
+    const SettingInfo* setting = findsetting(word.substr(0, equals));
+    if (setting == nullptr) {
+        return "no change";
+    }
+    const std::string_view value = word.substr(equals + 1);
+    int number = 0;
+    const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (value == "on" || value == "computer") {
+        number = 1;
+    } else if (value == "off" || value == "human") {
+        number = 0;
+    } else if (ec != std::errc() || ptr != value.data() + value.size()) {
+        return "'" + std::string(word) + "' has no value";
+    }
+    if (number < setting->low || number > setting->high) {
+        return "'" + std::string(word) + "' is outside " + std::to_string(setting->low) + ".." +
+               std::to_string(setting->high);
+    }
+    change.setting = setting;
+    change.value = number;
+    return {};
+}
+
 }  // namespace
+
+void KeyScript::add(ControlChange change)
+{
+    const auto at = std::upper_bound(controls_.begin(), controls_.end(), change,
+                                     [](const ControlChange& a, const ControlChange& b) { return a.tick < b.tick; });
+    controls_.insert(at, change);
+}
+
+bool KeyScript::applycontrols(long tick, SettingValues& settings) const
+{
+    bool newgame = false;
+    const auto [first, last] =
+        std::equal_range(controls_.begin(), controls_.end(), ControlChange{tick},
+                         [](const ControlChange& a, const ControlChange& b) { return a.tick < b.tick; });
+    for (auto c = first; c != last; ++c) {
+        if (c->setting == nullptr) {
+            newgame = true;
+        } else {
+            c->setting->set(settings, c->value);
+        }
+    }
+    return newgame;
+}
 
 void KeyScript::add(KeyChange change)
 {
@@ -95,13 +152,21 @@ ScriptParse parsekeyscript(std::string_view text)
             const std::string_view word = rest.substr(0, gap);
             KeyChange change;
             change.tick = tick;
-            if (!parsechange(word, change)) {
+            ControlChange control;
+            control.tick = tick;
+            if (parsechange(word, change)) {
+                result.script.add(change);
+            } else if (const std::string why = parsecontrol(word, control); why.empty()) {
+                result.script.add(control);
+            } else if (why != "no change") {
+                result.error = "line " + std::to_string(lineno) + ": " + why;
+                return result;
+            } else {
                 result.error = "line " + std::to_string(lineno) + ": '" + std::string(word) +
                                "' is not +pN.FLAG or -pN.FLAG (N 1 or 2, FLAG keyup keydown keyleft keyright "
-                               "keycharge keysuper)";
+                               "keycharge keysuper), CONTROL=VALUE or newgame";
                 return result;
             }
-            result.script.add(change);
             rest = gap == std::string_view::npos ? std::string_view{} : trim(rest.substr(gap));
         }
     }

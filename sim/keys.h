@@ -10,6 +10,7 @@
 
 #include "game/keys.h"
 #include "game/random.h"
+#include "game/settings.h"
 #include "game/state.h"
 
 namespace marvoke::sim {
@@ -21,10 +22,21 @@ struct KeyChange {
     bool set = true;
 };
 
-// Key changes in tick order; the changes of one tick are applied in the order they were given.
+// A control changed just before a tick: a setting takes a value, or "Start New!" is pressed.
+struct ControlChange {
+    long tick = 0;
+    const SettingInfo* setting = nullptr;  // nullptr: "Start New!"
+    int value = 0;
+};
+
+// Key changes in tick order; the changes of one tick are applied in the order they were given. The controls'
+// changes are kept beside them.
 class KeyScript {
 public:
     void add(KeyChange change);
+    void add(ControlChange change);
+    // Sets the tick's settings in `settings`; true when "Start New!" is pressed before the tick.
+    bool applycontrols(long tick, SettingValues& settings) const;
     // Adds the changes for `tick` to the tick's key changes; ticks must be visited in increasing order.
     void apply(long tick, KeyChanges& changes);
     // The changes given for `tick`, in their order.
@@ -34,6 +46,7 @@ public:
 private:
     std::vector<KeyChange> changes_;
     std::size_t next_ = 0;
+    std::vector<ControlChange> controls_;
 };
 
 struct [[nodiscard]] ScriptParse {
@@ -43,7 +56,8 @@ struct [[nodiscard]] ScriptParse {
 };
 
 // Lines of "TICK CHANGE..." where each change is +pN.FLAG (set) or -pN.FLAG (clear), N 1 or 2, FLAG one of
-// keyTable's names; '#' starts a comment, blank lines are skipped.
+// keyTable's names, or CONTROL=VALUE (a setting by its control's name or its option, with a number, on/off or
+// human/computer in its range), or newgame ("Start New!"); '#' starts a comment, blank lines are skipped.
 ScriptParse parsekeyscript(std::string_view text);
 
 // Flips each of the twelve flags with the given chance per tick, from its own generator so the game's random

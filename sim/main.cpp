@@ -20,6 +20,8 @@
 #include <QStandardPaths>
 
 #include "net/session.h"
+#include "replay/replaystore.h"
+#include "replay/tape.h"
 #include "sim/invariants.h"
 #include "sim/netpeer.h"
 #include "sim/keys.h"
@@ -41,6 +43,8 @@ constexpr const char* usageafter =
     "  --check           check the game's invariants after every tick; exit 1 at the first broken one\n"
     "  --trace FILE      write the start and every tick as JSON lines\n"
     "  --frames FILE     write a 64-bit hash of the screen image after start-up and after every tick\n"
+    "  --record FILE     keep the run as a replay file\n"
+    "  --replay FILE     play a replay file: its seed, settings, length and inputs\n"
     "  --host PORT       play the left ship over the network, waiting for a player on this UDP port (0: any);\n"
     "                    this side's settings and seed govern the match\n"
     "  --join ADDR[:PORT]  play the right ship over the network against the host at ADDR (port 47123 unless\n"
@@ -88,6 +92,9 @@ struct Options {
     std::optional<std::string> join;
     int waitSeconds = 30;
     std::string frames;
+    std::string record;
+    std::string replay;
+    std::vector<std::string> given;  // the options with a value, as given
 };
 
 template <typename T>
@@ -127,6 +134,7 @@ std::optional<Options> parseargs(int argc, char** argv)
             return std::nullopt;
         }
         const std::string_view value = argv[++i];
+        o.given.emplace_back(arg);
         const SettingInfo* setting = arg.starts_with("--") ? findsetting(arg.substr(2)) : nullptr;
         if (setting != nullptr && setting->option == arg.substr(2)) {
             int number = 0;
@@ -169,6 +177,12 @@ std::optional<Options> parseargs(int argc, char** argv)
             ok = inrange(value, 1, 3600, o.waitSeconds);
         } else if (arg == "--frames") {
             o.frames = value;
+        } else if (arg == "--record") {
+            o.record = value;
+            ok = !value.empty();
+        } else if (arg == "--replay") {
+            o.replay = value;
+            ok = !value.empty();
         } else {
             std::fprintf(stderr, "marvoke-sim: unknown option %s\n%s", argv[i - 1], usage().c_str());
             return std::nullopt;
@@ -188,6 +202,19 @@ std::optional<Options> parseargs(int argc, char** argv)
     }
     if ((o.hostPort || o.join) && (o.check || !o.frames.empty())) {
         std::fprintf(stderr, "marvoke-sim: --check and --frames are for games on one machine\n");
+        return std::nullopt;
+    }
+    if (!o.replay.empty()) {
+        for (const std::string& given : o.given) {
+            if (given != "--replay" && given != "--trace" && given != "--frames") {
+                std::fprintf(stderr, "marvoke-sim: --replay plays the file's own seed, settings, length and inputs; "
+                                     "%s cannot be given with it\n", given.c_str());
+                return std::nullopt;
+            }
+        }
+    }
+    if (!o.record.empty() && (o.hostPort || o.join)) {
+        std::fprintf(stderr, "marvoke-sim: --record keeps games on one machine\n");
         return std::nullopt;
     }
     if (!o.frames.empty() && !o.config.render) {
@@ -254,8 +281,39 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+// Writes the whole file beside its place and renames it there, so that a failed write leaves no half file.
+bool writefile(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    const std::string part = path + ".part";
+    std::FILE* f = std::fopen(part.c_str(), "wb");
+    if (f == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (std::fclose(f) != 0 || !written || std::rename(part.c_str(), path.c_str()) != 0) {
+        std::remove(part.c_str());
+        return false;
+    }
+    return true;
+}
+
 int run(const Options& o)
 {
+    // A replay brings its own seed, settings and length.
+    SimConfig config = o.config;
+    long ticks = o.ticks;
+    std::optional<replay::Replay> replayed;
+    if (!o.replay.empty()) {
+        replay::ReplayRead read = replay::readreplayfile(QString::fromLocal8Bit(o.replay.c_str()));
+        if (!read.ok()) {
+            std::fprintf(stderr, "marvoke-sim: %s\n", read.error.c_str());
+            return 2;
+        }
+        replayed = std::move(*read.replay);
+        config.settings = replay::settingsvalues(replayed->header().settings);
+        config.seed = replayed->header().seed;
+        ticks = static_cast<long>(replayed->header().ticks);
+    }
     KeyScript script;
     if (!o.script.empty()) {
         std::optional<KeyScript> read = readscript(o.script);
@@ -312,16 +370,31 @@ int run(const Options& o)
         return runNetPeer(p);
     }
 
-    Simulator sim(o.config);
+    Simulator sim(config);
     KeyStorm storm(o.stormseed, o.storm);
     std::vector<RandomCall> calls;
     if (trace) {
         sim.recordrandom(&calls);
     }
     const KeyFlags startkeys = keyflags(sim.state());
-    sim.start();
+    const std::uint64_t randombefore = sim.random().generator().state();
+    std::optional<replay::TapePlayer> player;
+    if (replayed) {
+        const replay::ReplayHeader& h = replayed->header();
+        replay::beforestart(h, sim.random().generator(), sim.state());
+        static_cast<void>(h.start == replay::StartKind::startup ? sim.start() : sim.newgame());
+        replay::afterstart(h, sim.state());
+        player.emplace(*replayed);
+    } else {
+        sim.start();
+    }
+    std::optional<replay::TapeWriter> recording;
+    if (!o.record.empty()) {
+        recording.emplace(replay::headerof(replay::StartKind::startup, config.seed, randombefore,
+                                           replay::countersof(sim.state()), config.settings));
+    }
     if (trace) {
-        trace->start(o.config, o.ticks, startkeys, calls, sim.state());
+        trace->start(config, ticks, startkeys, calls, sim.state());
     }
     if (framefile) {
         framesgood = writeframe(framefile.get(), 0, sim.screen()) && framesgood;
@@ -332,17 +405,29 @@ int run(const Options& o)
     }
 
     const auto began = std::chrono::steady_clock::now();
-    for (long k = 1; k <= o.ticks; ++k) {
-        KeyChanges changes;
-        script.apply(k, changes);
-        if (o.storm > 0) {
-            storm.apply(sim.state(), changes);
+    for (long k = 1; k <= ticks; ++k) {
+        TickInput in;
+        if (player) {
+            // The file was checked when it was read: it holds every tick its header counts.
+            in = player->next().value_or(TickInput{{}, sim.settings(), false});
+        } else {
+            in.settings = sim.settings();
+            script.apply(k, in.keys);
+            in.newgame = script.applycontrols(k, in.settings);
+            if (o.storm > 0) {
+                storm.apply(sim.state(), in.keys);
+            }
         }
+        const SettingValues before = sim.settings();
         calls.clear();
-        const KeyFlags keys = changes.applied(keyflags(sim.state()));
-        sim.step(changes);
+        // The flags the tick's steps see: a new game clears them before the key changes.
+        const KeyFlags keys = in.keys.applied(in.newgame ? KeyFlags{} : keyflags(sim.state()));
+        sim.step(in);
+        if (recording) {
+            recording->record(in);
+        }
         if (trace) {
-            trace->tick(k, keys, calls, sim.state());
+            trace->tick(k, keys, calls, sim.state(), TickControls{&before, &in.settings, in.newgame});
         }
         if (framefile) {
             framesgood = writeframe(framefile.get(), k, sim.screen()) && framesgood;
@@ -364,14 +449,18 @@ int run(const Options& o)
         std::fprintf(stderr, "marvoke-sim: writing the frame hashes %s failed\n", o.frames.c_str());
         return 2;
     }
+    if (recording && !writefile(o.record, recording->finish())) {
+        std::fprintf(stderr, "marvoke-sim: cannot write the replay %s: %s\n", o.record.c_str(), std::strerror(errno));
+        return 2;
+    }
     const GameState& g = sim.state();
     // The summary goes to stderr when the trace takes stdout.
     std::FILE* summary = o.trace == "-" ? stderr : stdout;
     std::fprintf(summary,
                  "{\"ticks\":%ld,\"wins1\":%d,\"wins2\":%d,\"redraws\":%ld,\"energy1\":%d,\"energy2\":%d,"
                  "\"seconds\":%.3f,\"us_per_tick\":%.2f}\n",
-                 o.ticks, g.wins1, g.wins2, sim.redraws(), g.ships[1].energy, g.ships[2].energy, seconds,
-                 o.ticks > 0 ? seconds * 1e6 / static_cast<double>(o.ticks) : 0.0);
+                 ticks, g.wins1, g.wins2, sim.redraws(), g.ships[1].energy, g.ships[2].energy, seconds,
+                 ticks > 0 ? seconds * 1e6 / static_cast<double>(ticks) : 0.0);
     return 0;
 }
 

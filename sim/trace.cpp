@@ -190,27 +190,43 @@ void TraceWriter::start(const SimConfig& config, long ticks, const KeyFlags& key
     line_ += std::to_string(config.seed);
     intmember(line_, "ticks", ticks);
     member(line_, "settings");
-    line_ += '{';
-    bool first = true;
-    for (const SettingInfo& setting : settingTable) {
-        const int value = setting.get(v);
-        if (setting.kind == SettingKind::onoff) {
-            boolmember(line_, setting.control, value != 0, first);
-        } else {
-            intmember(line_, setting.control, value, first);
-        }
-        first = false;
-    }
-    line_ += '}';
+    appendsettings(line_, v, nullptr);
     finish(keys, random, after);
 }
 
-void TraceWriter::tick(long tick, const KeyFlags& keys, std::span<const RandomCall> random, const GameState& after)
+void TraceWriter::tick(long tick, const KeyFlags& keys, std::span<const RandomCall> random, const GameState& after,
+                       const TickControls& controls)
 {
     line_.clear();
     line_ += "{\"type\":\"tick\"";
     intmember(line_, "tick", tick);
+    if (controls.before != nullptr && controls.now != nullptr && *controls.before != *controls.now) {
+        member(line_, "settings");
+        appendsettings(line_, *controls.now, controls.before);
+    }
+    if (controls.newgame) {
+        boolmember(line_, "newgame", true);
+    }
     finish(keys, random, after);
+}
+
+void appendsettings(std::string& out, const SettingValues& v, const SettingValues* before)
+{
+    out += '{';
+    bool first = true;
+    for (const SettingInfo& setting : settingTable) {
+        const int value = setting.get(v);
+        if (before != nullptr && setting.get(*before) == value) {
+            continue;
+        }
+        if (setting.kind == SettingKind::onoff) {
+            boolmember(out, setting.control, value != 0, first);
+        } else {
+            intmember(out, setting.control, value, first);
+        }
+        first = false;
+    }
+    out += '}';
 }
 
 void TraceWriter::finish(const KeyFlags& keys, std::span<const RandomCall> random, const GameState& after)

@@ -1,5 +1,5 @@
-// marvoke's command line: each option reaches the window, help and version exit at once, and anything else is
-// refused with a reason and exit status 2 instead of being ignored.
+// marvoke's command line: each option reaches the window, Qt's own options pass through to it, help and version
+// exit at once, and anything else is refused with a reason and exit status 2 instead of being ignored.
 #include <gtest/gtest.h>
 
 #include "app/commandline.h"
@@ -20,6 +20,7 @@ TEST(CommandLine, OptionsHelpAndRefusals)
         {{"marvoke"}, true, 0, "", ""},
         {{"marvoke", "--replay", "match.mvr"}, true, 0, "match.mvr", ""},
         {{"marvoke", "--replay=a b.mvr"}, true, 0, "a b.mvr", ""},
+        {{"marvoke", "-platform", "offscreen", "--replay", "m.mvr", "-reverse"}, true, 0, "m.mvr", ""},
         {{"marvoke", "--help"}, false, 0, "", "--replay <FILE>"},
         {{"marvoke", "-h"}, false, 0, "", "Usage: marvoke"},
         {{"marvoke", "--version"}, false, 0, "", "marvoke 1.1"},
@@ -37,6 +38,7 @@ TEST(CommandLine, OptionsHelpAndRefusals)
             EXPECT_EQ(p.options->replay, c.replay) << what;
         }
         EXPECT_TRUE(p.text.contains(c.text)) << what << ": " << p.text.toStdString();
+        EXPECT_FALSE(p.text.contains("platform")) << "Qt's own options stay out of the help";
     }
 }
 

@@ -64,6 +64,7 @@ TEST(ControlsFileTest, DamagedFilesFallBackToTheDefaults)
         QByteArray text;
         const char* reason;  // part of the problem; null: the file is good
     };
+    static constexpr char garbage[] = "\xff\xfe[\x00\x01=\n[[[";
     const Case cases[] = {
         {"a partial file", "[player1]\nkeyup=W\n", nullptr},
         {"a keypad key with Num Lock off", "[player2]\nkeyup=Num+Home\nkeyup2=\n", nullptr},
@@ -85,7 +86,7 @@ TEST(ControlsFileTest, DamagedFilesFallBackToTheDefaults)
         {"a pad out of range", "[pads]\nplayer1=7\n", "not a pad"},
         {"a pad that is no number", "[pads]\nplayer2=first\n", "not a pad"},
         {"one pad for both", "[pads]\nplayer1=2\nplayer2=2\n", "both players have pad 2"},
-        {"bytes that are no settings", QByteArray("\xff\xfe[\x00\x01=\n[[[", 12), "not a settings file"},
+        {"bytes that are no settings", QByteArray(garbage, sizeof garbage - 1), "not a settings file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

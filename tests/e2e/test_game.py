@@ -28,6 +28,7 @@ PLAYER1_WINS = (340, 36, 60, 16)
 PLAYER2_WINS = (340, 56, 60, 16)
 CHARGE_BAR1 = (12, 8, 150, 17)  # in the status panel, whose top is the game area's bottom
 CHARGE_BAR2 = (624, 8, 150, 16)
+MIDI_BUTTON = (315, 120)  # "Select another midi." on the settings page
 
 XK_KP_1, XK_KP_2, XK_KP_7 = 0xFFB1, 0xFFB2, 0xFFB7
 
@@ -365,6 +366,14 @@ def second_keys(game, report):
     report.check("U charges the right cannon and fires when let go", None)
 
 
+def search(session, *args):
+    """The windows xdotool finds; none while nothing matches (xdotool then fails)."""
+    try:
+        return session.run("xdotool", "search", *args).split()
+    except Failure:
+        return []
+
+
 def focus_loss(game, report):
     """C let go in another window: the left ship stops all the same."""
     session = game.session
@@ -373,12 +382,8 @@ def focus_loss(game, report):
     other = session.start(["xmessage", "-title", "marvoke-other", "-geometry", "+1200+800", "another window"],
                           "xmessage.log")
     try:
-        def found():
-            try:
-                return session.run("xdotool", "search", "--name", "^marvoke-other$").split() or Rejected("none")
-            except Failure:  # xdotool fails while no window matches
-                return Rejected("none yet")
-        wid = poll("the other window", found, 20, 0.2)[0]
+        wid = poll("the other window", lambda: search(session, "--name", "^marvoke-other$") or Rejected("none yet"),
+                   20, 0.2)[0]
         session.keydown("c")
         try:
             game.ship(1, lambda b: b[0] >= start[0] + 4, "the left ship to move while C is held")
@@ -399,6 +404,36 @@ def focus_loss(game, report):
     holding(session, "c", lambda: game.ship(1, lambda b: b[0] > later[0],
                                             "the left ship to move again when C is pressed"))
     report.check("back in the game window C moves the left ship again", None)
+
+
+def file_chooser(game, report):
+    """C let go while the game's own file chooser is open: the left ship stops all the same."""
+    session = game.session
+    game.settings_page()
+    game.focus()
+    session.keydown("c")
+    try:
+        time.sleep(0.3)
+        game.click((MIDI_BUTTON[0], game.origin[1] + MIDI_BUTTON[1]))
+        chooser = poll("the file chooser", lambda: [w for w in search(session, "--onlyvisible", "--pid",
+                                                                       str(game.process.pid)) if w != game.wid]
+                       or Rejected("no other window"), 20, 0.2)[0]
+        time.sleep(0.3)
+    finally:
+        session.keyup("c")
+    game.shot("file-chooser")
+    session.focus(chooser)
+    session.key("Escape")
+    poll("the file chooser to close", lambda: chooser not in search(session, "--onlyvisible", "--pid",
+                                                                    str(game.process.pid))
+         or Rejected("still open"), 10, 0.2)
+    game.click(GAME_TAB)
+    game.focus()
+    s, box = game.still(1)
+    time.sleep(1.0)
+    s, later = game.still(1)
+    report.check("C let go while the file chooser is open stops the left ship", None if later == box
+                 else f"it drove on from {box} to {later}")
 
 
 def pause(game, report):
@@ -573,7 +608,8 @@ def run(session, binary, out, prefix, report, sound, a11y):
     counts = win_counts(a11y.tree(game.process.pid))
     report.check("the statistics start at 0 wins each", None if counts ==
                  {"Player 1 victories:": "0", "Player 2 victories:": "0"} else f"they read {counts}")
-    for step in (ship_moves, crater, cannon_turns, keypad, second_keys, focus_loss, pause, new_game):
+    for step in (ship_moves, crater, cannon_turns, keypad, second_keys, focus_loss, file_chooser, pause,
+                 new_game):
         try:
             step(game, report)
         except Failure as failure:

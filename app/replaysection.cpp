@@ -1,0 +1,253 @@
+// Recording every match of the window into the kept matches, and watching a replay through the match driver.
+#include "app/replaysection.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/form1.h"
+#include "ui/replaybar.h"
+#include "ui/replaybox.h"
+#include "ui/spinedit.h"
+
+namespace marvoke {
+
+namespace {
+constexpr int barHeight = 26;
+}  // namespace
+
+ReplaySection::ReplaySection(TForm1& form, replay::TappedRandom& random, QWidget* boxparent, const QString& folder)
+    : QObject(&form), form_(form), random_(random), store_(folder), box_(new TReplayBox(boxparent)),
+      bar_(new TReplayBar(form.TabSheet1))
+{
+    box_->setObjectName("ReplayBox");
+    box_->setmatches(store_.list());
+    bar_->setGeometry(0, 0, TForm1::gameWidth_, barHeight);
+    bar_->hide();
+    connect(box_, &TReplayBox::watch, this, [this](const QString& path) { watch(path); });
+    connect(bar_, &TReplayBar::speedchanged, this, &ReplaySection::setspeed);
+    connect(bar_, &TReplayBar::pausechanged, this, &ReplaySection::setpaused);
+    connect(bar_, &TReplayBar::stopped, this, &ReplaySection::stopwatching);
+}
+
+ReplaySection::~ReplaySection() = default;
+
+void ReplaySection::sessionstarted(std::uint64_t seed)
+{
+    seed_ = seed;
+    recorder_.emplace(random_, seed);
+    recorder_->started(replay::StartKind::startup, form_.driver().state(), form_.settingvalues());
+}
+
+void ReplaySection::newgameplayed()
+{
+    if (recorder_ && !watching()) {
+        recorder_->started(replay::StartKind::newgame, form_.driver().state(), form_.settingvalues());
+        keepfinished();
+    }
+}
+
+void ReplaySection::ticked(const TickReport& report)
+{
+    if (!recorder_ || watching()) {
+        return;
+    }
+    recorder_->record(form_.driver().lastinput(), report, form_.driver().state());
+    keepfinished();
+}
+
+void ReplaySection::closing()
+{
+    if (watching()) {
+        return;  // the match that was interrupted by the replay has been kept already
+    }
+    if (recorder_) {
+        recorder_->stop();
+        keepfinished();
+    }
+}
+
+void ReplaySection::keepfinished()
+{
+    const std::vector<std::vector<std::uint8_t>> files = recorder_->takefinished();
+    if (files.empty()) {
+        return;
+    }
+    for (const std::vector<std::uint8_t>& file : files) {
+        const replay::StoreResult kept = store_.keep(file);
+        if (!kept.ok()) {
+            // A match that cannot be kept never stops the game; the page says why.
+            box_->setstatus("The last match could not be kept: " + kept.error);
+        }
+    }
+    box_->setmatches(store_.list());
+}
+
+bool ReplaySection::watch(const QString& path)
+{
+    replay::ReplayRead read = replay::readreplayfile(path);
+    if (!read.ok()) {
+        showerror("This replay cannot be played.\n" + QString::fromStdString(read.error));
+        return false;
+    }
+    MatchDriver& driver = form_.driver();
+    if (!watching()) {
+        // What the game goes back to at the end: the match that was playing is kept now.
+        if (recorder_) {
+            recorder_->stop();
+            keepfinished();
+        }
+        usersettings_ = form_.settingvalues();
+        userrandom_ = random_.state();
+        usercounters_ = replay::countersof(driver.state());
+    }
+    replay_ = std::move(*read.replay);
+    player_.emplace(*replay_);
+    paused_ = false;
+    ending_ = false;
+    speed_ = 1;
+
+    const replay::ReplayHeader& h = replay_->header();
+    const SettingValues settings = replay::settingsvalues(h.settings);
+    showsettings(settings);
+    setcontrolsenabled(false);
+    driver.setsource(nullptr);
+    replay::beforestart(h, random_.generator(), driver.state());
+    if (h.start == replay::StartKind::startup) {
+        driver.start(settings);
+    } else {
+        driver.newgame(settings);
+    }
+    replay::afterstart(h, driver.state());
+    showwins();
+    driver.setsource(this);
+
+    bar_->reset(static_cast<int>(h.ticks));
+    bar_->show();
+    bar_->raise();
+    form_.PageControl1->setCurrentWidget(form_.TabSheet1);
+    box_->setstatus("Watching " + QFileInfo(path).fileName() + ".");
+    return true;
+}
+
+std::optional<TickInput> ReplaySection::next(const TickInput& /*local*/)
+{
+    // The window's keys and controls do not act on a replay: its own inputs play instead.
+    if (!player_ || paused_ || ending_) {
+        return std::nullopt;
+    }
+    std::optional<TickInput> in = player_->next();
+    if (!in) {
+        // The last tick has been played: back to the game once this timer tick is over.
+        ending_ = true;
+        QTimer::singleShot(0, this, &ReplaySection::stopwatching);
+        return std::nullopt;
+    }
+    if (in->settings != form_.settingvalues()) {
+        showsettings(in->settings);
+    }
+    bar_->setprogress(static_cast<int>(player_->played()), static_cast<int>(player_->total()));
+    return in;
+}
+
+void ReplaySection::stopwatching()
+{
+    if (!watching()) {
+        return;
+    }
+    MatchDriver& driver = form_.driver();
+    player_.reset();
+    replay_.reset();
+    paused_ = false;
+    ending_ = false;
+    speed_ = 1;
+    driver.setsource(nullptr);
+    bar_->hide();
+    showsettings(usersettings_);
+    setcontrolsenabled(true);
+
+    // A new game of the session that was playing, as "Start New!" would give it.
+    random_.generator().setState(userrandom_);
+    driver.state().aimovedir = usercounters_.aimovedir;
+    driver.newgame(usersettings_);
+    driver.state().wins1 = usercounters_.wins1;
+    driver.state().wins2 = usercounters_.wins2;
+    driver.state().aimovetime = usercounters_.aimovetime;
+    showwins();
+    if (recorder_) {
+        recorder_->started(replay::StartKind::newgame, driver.state(), usersettings_);
+    }
+    box_->setstatus("The replay has ended.");
+    emit watchended();
+}
+
+void ReplaySection::setspeed(int speed)
+{
+    speed_ = speed == 2 || speed == 4 ? speed : 1;
+}
+
+void ReplaySection::setpaused(bool paused)
+{
+    paused_ = paused;
+}
+
+QMessageBox* ReplaySection::errorbox() const
+{
+    return error_;
+}
+
+void ReplaySection::showerror(const QString& text)
+{
+    lasterror_ = text;
+    box_->setstatus(text);
+    if (error_ == nullptr) {
+        // Not modal and no nested event loop: the game goes on behind it.
+        error_ = new QMessageBox(QMessageBox::Warning, form_.windowTitle(), text, QMessageBox::Ok, &form_);
+        error_->setObjectName("ReplayError");
+        error_->setAttribute(Qt::WA_DeleteOnClose);
+        error_->setWindowModality(Qt::NonModal);
+        connect(error_, &QObject::destroyed, this, [this] { error_ = nullptr; });
+    }
+    error_->setText(text);
+    error_->show();
+    error_->raise();
+}
+
+void ReplaySection::showsettings(const SettingValues& v)
+{
+    for (const SettingInfo& s : settingTable) {
+        QObject* control = form_.findChild<QObject*>(QString::fromUtf8(s.control.data(), static_cast<qsizetype>(s.control.size())));
+        const int value = s.get(v);
+        if (auto* spin = qobject_cast<TSpinEdit*>(control)) {
+            spin->setValue(value);
+        } else if (auto* slider = qobject_cast<QSlider*>(control)) {
+            slider->setValue(value);
+        } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            check->setChecked(value != 0);
+        } else if (auto* radio = qobject_cast<TRadioGroup*>(control)) {
+            radio->setItemIndex(value);
+        }
+    }
+}
+
+void ReplaySection::setcontrolsenabled(bool enabled)
+{
+    // Disabling the group keeps each control's own state, so the computer's skill controls come back as they were.
+    form_.GroupBox1->setEnabled(enabled);
+    form_.BitBtn1->setEnabled(enabled);
+    form_.CheckBox2->setEnabled(enabled);
+}
+
+void ReplaySection::showwins()
+{
+    form_.Label18->setText(QString::number(form_.driver().state().wins1));
+    form_.Label21->setText(QString::number(form_.driver().state().wins2));
+}
+
+}  // namespace marvoke

@@ -1,0 +1,91 @@
+// The window's replays: every match kept as it is played, and watching one on the game page in place of the keys.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+#include "app/matchdriver.h"
+#include "replay/replaystore.h"
+#include "replay/tape.h"
+
+class QMessageBox;
+
+namespace marvoke {
+
+class TForm1;
+class TReplayBar;
+class TReplayBox;
+
+class ReplaySection : public QObject, public TickSource {
+    Q_OBJECT
+public:
+    ReplaySection(TForm1& form, replay::TappedRandom& random, QWidget* boxparent,
+                  const QString& folder = replay::ReplayStore::defaultFolder());
+    ~ReplaySection() override;
+
+    TReplayBox* box() const { return box_; }
+    TReplayBar* bar() const { return bar_; }
+    replay::ReplayStore& store() { return store_; }
+
+    // The session's first match has just started, from a generator seeded with `seed`.
+    void sessionstarted(std::uint64_t seed);
+    // "Start New!" was played between ticks.
+    void newgameplayed();
+    // A tick ran with the driver's last input and gave this report.
+    void ticked(const TickReport& report);
+    // The window closes: the match so far is kept.
+    void closing();
+
+    // Plays a replay file on the game page; a file that cannot be read is refused with its error, shown in a
+    // box and in the page's status line, and the game goes on.
+    bool watch(const QString& path);
+    bool watching() const { return player_.has_value(); }
+    // Stops watching: back to the game as it was, with a new game.
+    void stopwatching();
+    int speed() const { return speed_; }
+    // Ticks of the replay played so far.
+    int played() const { return player_ ? static_cast<int>(player_->played()) : 0; }
+    void setspeed(int speed);
+    void setpaused(bool paused);
+    // The open error box, or null; the text of the last error.
+    QMessageBox* errorbox() const;
+    const QString& lasterror() const { return lasterror_; }
+
+    std::optional<TickInput> next(const TickInput& local) override;
+
+signals:
+    // A replay reached its end or was stopped, and the game is back.
+    void watchended();
+
+private:
+    void keepfinished();
+    void showerror(const QString& text);
+    void showsettings(const SettingValues& v);
+    void setcontrolsenabled(bool enabled);
+    void showwins();
+
+    TForm1& form_;
+    replay::TappedRandom& random_;
+    replay::ReplayStore store_;
+    TReplayBox* box_;
+    TReplayBar* bar_;
+    std::optional<replay::MatchRecorder> recorder_;
+    std::uint64_t seed_ = 0;
+
+    // While watching: the replay, where it is, and what to go back to.
+    std::optional<replay::Replay> replay_;
+    std::optional<replay::TapePlayer> player_;
+    bool paused_ = false;
+    int speed_ = 1;
+    bool ending_ = false;
+    SettingValues usersettings_;
+    std::uint64_t userrandom_ = 0;
+    replay::Counters usercounters_;
+    QMessageBox* error_ = nullptr;
+    QString lasterror_;
+};
+
+}  // namespace marvoke

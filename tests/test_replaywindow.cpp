@@ -1,0 +1,215 @@
+// Replays in the window: the matches played are kept, and watching one shows the very frames the players saw, at
+// its speed, with the keys and controls out of play, before the game goes on; a damaged file gives its error.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+
+#include "app/form1.h"
+#include "app/replaysection.h"
+#include "game/keys.h"
+#include "ui/mediaplayer.h"
+#include "ui/replaybar.h"
+#include "ui/replaybox.h"
+#include "ui/spinedit.h"
+
+namespace marvoke {
+namespace {
+
+std::uint64_t framehash(const QImage& image)
+{
+    std::uint64_t h = 1469598103934665603ULL;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (qsizetype i = 0; i < image.bytesPerLine(); ++i) {
+            h = (h ^ line[i]) * 1099511628211ULL;
+        }
+    }
+    return h;
+}
+
+struct ReplayWindow : ::testing::Test {
+    static void SetUpTestSuite() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+    ReplayWindow()
+    {
+        form.MediaPlayer1->setOutput(MusicOutput::Offline);
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.Timer1->stop();
+        form.PageControl1->setCurrentWidget(form.TabSheet1);
+    }
+    std::uint64_t frame() { return framehash(form.driver().view()->bitmaps().backbuffer); }
+    // One timer tick, with the events it leaves (a replay's end) handled.
+    std::uint64_t tick()
+    {
+        form.Timer1Timer();
+        QApplication::processEvents();
+        return frame();
+    }
+    // The players' keys and a few changes of the controls, by tick.
+    void play(int t)
+    {
+        KeyChanges& keys = form.driver().keys();
+        if (t % 40 == 1) {
+            keys.press(1, KeyFlag::keyright);
+            keys.press(2, KeyFlag::keyup);
+        }
+        if (t % 40 == 15) {
+            keys.release(1, KeyFlag::keyright);
+            keys.release(2, KeyFlag::keyup);
+            keys.press(1, KeyFlag::keycharge);
+        }
+        if (t % 40 == 30) {
+            keys.release(1, KeyFlag::keycharge);
+            keys.press(2, KeyFlag::keysuper);
+        }
+        if (t == 50) {
+            form.SpinEdit3->setValue(4);
+        }
+        if (t == 80) {
+            form.CheckBox2->setChecked(true);
+        }
+        if (t == 95) {
+            form.CheckBox2->setChecked(false);
+        }
+    }
+
+    // Plays a match of `ticks` ticks, ends it with "Start New!" and gives the file it was kept in.
+    QString keepamatch(int ticks)
+    {
+        for (int t = 1; t <= ticks; ++t) {
+            play(t);
+            tick();
+        }
+        form.BitBtn1->click();
+        const QStringList kept = form.replays().store().list();
+        return kept.isEmpty() ? QString() : kept.first();
+    }
+
+    TForm1 form;
+};
+
+// Guards against a replay that drifts from what was played (a lost input, a setting read at the wrong tick, a
+// new game begun from the wrong generator state) and against keys that act on a replay.
+TEST_F(ReplayWindow, AKeptMatchShowsTheSameFramesAgain)
+{
+    ReplaySection& replays = form.replays();
+    const int before = static_cast<int>(replays.store().list().size());
+    // The first match, from start-up, and a second one after "Start New!".
+    std::vector<std::uint64_t> first{frame()};
+    for (int t = 1; t <= 160; ++t) {
+        play(t);
+        first.push_back(tick());
+    }
+    form.BitBtn1->click();
+    std::vector<std::uint64_t> second{frame()};
+    for (int t = 1; t <= 140; ++t) {
+        play(t + 7);
+        second.push_back(tick());
+    }
+    form.BitBtn1->click();
+    const QStringList kept = replays.store().list();
+    ASSERT_EQ(kept.size(), before + 2);
+    EXPECT_EQ(replays.box()->list()->count(), kept.size());
+    const SettingValues mine = form.settingvalues();
+
+    for (const auto& [path, frames] : {std::pair{kept[0], second}, std::pair{kept[1], first}}) {
+        ASSERT_TRUE(replays.watch(path));
+        EXPECT_TRUE(replays.bar()->isVisible());
+        EXPECT_FALSE(form.GroupBox1->isEnabled());
+        EXPECT_FALSE(form.BitBtn1->isEnabled());
+        EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
+        EXPECT_EQ(frame(), frames[0]) << path.toStdString();
+        for (std::size_t t = 1; t < frames.size(); ++t) {
+            // Keys pressed now do not reach the replay.
+            form.driver().keys().press(1, KeyFlag::keyleft);
+            form.driver().keys().press(2, KeyFlag::keycharge);
+            ASSERT_EQ(tick(), frames[t]) << path.toStdString() << ", tick " << t;
+        }
+        EXPECT_TRUE(replays.bar()->text().startsWith("Replay playing: 0:0")) << replays.bar()->text().toStdString();
+        tick();  // past the last tick: the game goes on
+        EXPECT_FALSE(replays.watching());
+        EXPECT_FALSE(replays.bar()->isVisible());
+        EXPECT_TRUE(form.GroupBox1->isEnabled());
+        EXPECT_TRUE(form.BitBtn1->isEnabled());
+        EXPECT_EQ(form.settingvalues(), mine);
+    }
+    // Back to a game of the players' own, kept as it is played.
+    const std::uint64_t after = frame();
+    form.driver().keys().press(1, KeyFlag::keyright);
+    tick();
+    EXPECT_NE(frame(), after);
+    EXPECT_EQ(form.game().ships[1].keyright, true);
+}
+
+// Guards against a replay that plays at the wrong pace: 2x and 4x run that many ticks per timer tick, pause none,
+// and Stop goes back to the game at once.
+TEST_F(ReplayWindow, SpeedsPauseAndStop)
+{
+    ReplaySection& replays = form.replays();
+    const QString kept = keepamatch(200);
+    ASSERT_FALSE(kept.isEmpty());
+    ASSERT_TRUE(replays.watch(kept));
+    struct Step {
+        const char* button;
+        int ticks;  // ticks each timer tick runs after the click
+    };
+    for (const Step& s : {Step{"ReplaySpeed2", 2}, Step{"ReplaySpeed4", 4}, Step{"ReplayPause", 0},
+                          Step{"ReplayPause", 4}, Step{"ReplaySpeed1", 1}}) {
+        replays.bar()->findChild<QPushButton*>(s.button)->click();
+        const int before = replays.played();
+        for (int i = 0; i < 10; ++i) {
+            tick();
+        }
+        EXPECT_EQ(replays.played(), before + 10 * s.ticks) << s.button;
+    }
+    EXPECT_EQ(replays.bar()->text(), "Replay playing: 0:05 / 0:10");
+    ASSERT_TRUE(replays.watching());
+    replays.bar()->findChild<QPushButton*>("ReplayStop")->click();
+    EXPECT_FALSE(replays.watching());
+    EXPECT_FALSE(replays.bar()->isVisible());
+    EXPECT_TRUE(form.BitBtn1->isEnabled());
+}
+
+// Guards against a damaged file that crashes, half-plays or stops the game instead of saying what is wrong.
+TEST_F(ReplayWindow, ADamagedFileGivesItsErrorAndTheGameGoesOn)
+{
+    ReplaySection& replays = form.replays();
+    const QString good = keepamatch(30);
+    ASSERT_FALSE(good.isEmpty());
+    std::ifstream in(good.toStdString(), std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    bytes[bytes.size() / 2] ^= 0x55;
+    const std::string bad = good.toStdString() + ".damaged.mvr";
+    std::ofstream(bad, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+
+    const std::uint64_t before = frame();
+    EXPECT_FALSE(replays.watch(QString::fromStdString(bad)));
+    EXPECT_FALSE(replays.watching());
+    QMessageBox* box = replays.errorbox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->text().contains("damaged")) << box->text().toStdString();
+    EXPECT_TRUE(replays.box()->status().contains("damaged"));
+    EXPECT_EQ(frame(), before);
+    form.driver().keys().press(1, KeyFlag::keyright);
+    tick();
+    EXPECT_TRUE(form.game().ships[1].keyright) << "the game goes on with the players' keys";
+    EXPECT_TRUE(form.GroupBox1->isEnabled());
+    box->close();
+    QApplication::processEvents();
+    EXPECT_EQ(replays.errorbox(), nullptr);
+}
+
+}  // namespace
+}  // namespace marvoke
