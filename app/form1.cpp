@@ -45,6 +45,8 @@ namespace marvoke {
 namespace {
 
 constexpr int timerInterval = 50;
+constexpr int padInterval = 10;      // ms between looks at the pads while one is connected
+constexpr int hotplugInterval = 250; // and while none is
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top, bool bold = false)
 {
@@ -209,7 +211,7 @@ TForm1::TForm1()
     // Without SDL's controller subsystem there are no pads, and nothing else changes.
     padtimer_ = new QTimer(this);
     padtimer_->setObjectName("PadTimer");
-    padtimer_->setInterval(10);
+    padtimer_->setInterval(hotplugInterval);
     connect(padtimer_, &QTimer::timeout, this, &TForm1::pollpads);
     if (gamepads_.start()) {
         padtimer_->start();
@@ -256,6 +258,11 @@ void TForm1::pollpads()
 {
     // Pads act only while the window is active, like the keys.
     gamepads_.poll(isActiveWindow() && QApplication::activeModalWidget() == nullptr, *input_);
+    // Without a pad, only a pad plugged in is waited for: a few looks a second are enough.
+    const int interval = gamepads_.anyconnected() ? padInterval : hotplugInterval;
+    if (padtimer_->interval() != interval) {
+        padtimer_->setInterval(interval);
+    }
 }
 
 void TForm1::nameControls()

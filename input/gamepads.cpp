@@ -194,6 +194,16 @@ bool Gamepads::connected(int slot) const
     return slot >= 1 && slot <= padSlots && pads_[slot - 1].controller != nullptr;
 }
 
+bool Gamepads::anyconnected() const
+{
+    for (int slot = 1; slot <= padSlots; ++slot) {
+        if (connected(slot)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString Gamepads::name(int slot) const
 {
     if (!connected(slot)) {

@@ -52,6 +52,7 @@ public:
     void poll(bool active, PadListener& listener);
 
     bool connected(int slot) const;
+    bool anyconnected() const;
     QString name(int slot) const;
 
 private:

@@ -35,7 +35,8 @@ QString write(const QTemporaryDir& dir, const QByteArray& text)
 }
 
 // Guards against a file written that does not read back the same, a key name (comma, keypad plus, an
-// empty second key) lost on the way, and the folder not made when it is missing.
+// empty second key) lost on the way, the folder not made when it is missing, and a failed write reported
+// as done.
 TEST(ControlsFileTest, WrittenControlsReadBack)
 {
     QTemporaryDir dir;
@@ -49,6 +50,8 @@ TEST(ControlsFileTest, WrittenControlsReadBack)
     const LoadedControls back = loadcontrols(path);
     EXPECT_EQ(back.problem, "");
     EXPECT_TRUE(back.controls == c);
+
+    EXPECT_NE(savecontrols("/dev/null/marvoke/controls.conf", c), "") << "a file that cannot be made says so";
 
     const LoadedControls none = loadcontrols(dir.filePath("nothing.conf"));
     EXPECT_EQ(none.problem, "") << "no file is no problem";

@@ -293,28 +293,35 @@ TEST(WindowPadsTest, PadPluggedInMidMatchMovesAndFires)
     }
     const int pos = g.ships[1].pos;
 
-    VirtualPad pad;
+    const auto* padtimer = form.findChild<QTimer*>("PadTimer");
+    ASSERT_NE(padtimer, nullptr);
+    EXPECT_EQ(padtimer->interval(), 250) << "without a pad, a few looks a second";
+    auto pad = std::make_unique<VirtualPad>();
     form.pollpads();
-    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    EXPECT_EQ(padtimer->interval(), 10) << "with a pad, no press shorter than a tick is missed";
+    pad->axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
     form.pollpads();
     form.Timer1Timer();
     form.Timer1Timer();
     EXPECT_EQ(g.ships[1].pos, pos + 2);
-    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
-    pad.button(pad::charge, true);
+    pad->axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    pad->button(pad::charge, true);
     form.pollpads();
     form.Timer1Timer();
     form.Timer1Timer();
     EXPECT_EQ(g.ships[1].charge, 6);
-    pad.button(pad::charge, false);
+    pad->button(pad::charge, false);
     form.pollpads();
     form.Timer1Timer();
     EXPECT_EQ(g.ships[1].charge, 0);
     EXPECT_EQ(g.colpi[g.curcolpi].count, 1) << "the charge fired when let go";
 
-    pad.button(pad::pause, true);
+    pad->button(pad::pause, true);
     form.pollpads();
     EXPECT_TRUE(form.CheckBox2->isChecked()) << "Start pauses";
+    pad.reset();
+    form.pollpads();
+    EXPECT_EQ(padtimer->interval(), 250);
 }
 
 }  // namespace
