@@ -256,8 +256,8 @@ void TForm1::controlschanged(const Controls& controls)
 
 void TForm1::pollpads()
 {
-    // Pads act only while the window is active, like the keys.
-    gamepads_.poll(isActiveWindow() && QApplication::activeModalWidget() == nullptr, *input_);
+    // Pads act only while a window of the game is active and no box holds it up, like the keys.
+    gamepads_.poll(QApplication::activeWindow() != nullptr && QApplication::activeModalWidget() == nullptr, *input_);
     // Without a pad, only a pad plugged in is waited for: a few looks a second are enough.
     const int interval = gamepads_.anyconnected() ? padInterval : hotplugInterval;
     if (padtimer_->interval() != interval) {
