@@ -106,6 +106,13 @@ void Gamepads::detach(SDL_JoystickID id, PadListener& listener)
     SDL_GameControllerClose(p->controller);
     *p = Pad{};
     listener.padschanged();
+    // A pad plugged in while every slot was taken gets the one freed now.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_IsGameController(i) && find(SDL_JoystickGetDeviceInstanceID(i)) == nullptr) {
+            attach(i, listener);
+            break;
+        }
+    }
 }
 
 void Gamepads::update(int slot, bool active, PadListener& listener)

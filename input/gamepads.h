@@ -47,7 +47,7 @@ public:
     bool started() const { return started_; }
 
     // Handles what SDL has seen since the last call: pads plugged in take the lowest free slot, pads pulled
-    // out let go of what they held. While the window is not active no pad acts and what a pad held is let
+    // out let go of what they held and free their slot for a pad that found none. While the window is not active no pad acts and what a pad held is let
     // go; a button or stick held since then acts again once it has been let go and pressed again.
     void poll(bool active, PadListener& listener);
 

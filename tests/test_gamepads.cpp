@@ -1,6 +1,7 @@
 // Gamepads: SDL's virtual pads plugged in, played and pulled out, alone and together with the keyboard.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include <SDL.h>
@@ -224,6 +225,30 @@ TEST_F(Pads, UnpluggedWhileChargingLetsGo)
     again.button(pad::charge, true);
     poll();
     EXPECT_TRUE(ship(1).keycharge);
+}
+
+// Guards against a pad plugged in while every slot is taken that stays unused once one is freed.
+TEST_F(Pads, APadWithoutASlotTakesTheOneFreed)
+{
+    std::array<std::unique_ptr<VirtualPad>, padSlots + 1> all;
+    for (auto& p : all) {
+        p = std::make_unique<VirtualPad>();
+        poll();
+    }
+    for (int slot = 1; slot <= padSlots; ++slot) {
+        EXPECT_TRUE(pads.connected(slot));
+    }
+    all.back()->button(pad::super, true);
+    poll();
+    EXPECT_FALSE(ship(1).keysuper || ship(2).keysuper) << "the fifth pad has no slot";
+    all.back()->button(pad::super, false);
+    poll();
+    all.front().reset();
+    poll();
+    ASSERT_TRUE(pads.connected(1));
+    all.back()->button(pad::super, true);
+    poll();
+    EXPECT_TRUE(ship(1).keysuper) << "the fifth pad plays the left ship from the first slot";
 }
 
 // Guards against a flag let go by the pad while a key still holds it, or by the key while the pad does.
