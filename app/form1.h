@@ -1,4 +1,6 @@
-// The main window: every control of both pages, the timer, and the handlers that drive the game.
+// The main window: every control of both pages, the timer, and the handlers that drive the game. Its parts by
+// job: form1.cpp the window and its handlers, formpages.cpp the pages, formsettings.cpp the settings reader,
+// formview.cpp what the window shows of a match.
 #pragma once
 
 #include <QImage>
@@ -9,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/layout.h"
 #include "app/matchdriver.h"
 #include "game/settings.h"
 #include "input/controlsconfig.h"
@@ -78,10 +81,10 @@ public:
     TForm1();
     ~TForm1() override;
 
-    static constexpr int clientWidth = 793;
-    static constexpr int clientHeight = 454;
-    static constexpr int gameWidth_ = 785;
-    static constexpr int gameHeight_ = 372;
+    static constexpr int clientWidth = layout::clientWidth;
+    static constexpr int clientHeight = layout::clientHeight;
+    static constexpr int gameWidth_ = layout::gameWidth;
+    static constexpr int gameHeight_ = layout::gameHeight;
 
     // The eight controls and the game area's size as they stand now.
     SettingValues settingvalues() const;

@@ -7,18 +7,16 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "game/numbers.h"
+#include "game/rules.h"
 
 namespace marvoke {
 
 namespace ai {
 constexpr int walkright = 1;            // aimovedir: holds keyright
 constexpr int walkleft = 2;             // aimovedir: holds keyleft
-constexpr int leftlimit = 20;           // ship columns are held to 20..772
-constexpr int rightlimit = 772;
 constexpr int keepdistance = 40;        // walk right while closer than this to player 1
-constexpr int aimingcharges = 200;      // trial charges 1..200
-constexpr int fullcharge = 200;
+constexpr int aimingcharges = rules::maxCharge;  // trial charges 1..200
+constexpr int fullcharge = rules::maxCharge;
 constexpr int superrange = 30;          // a full-charge trial this close asks for a super shot
 constexpr int firerange = 20;           // a trial this close starts charging
 constexpr int charging = -1;            // aifiredelay while the charge key is held
@@ -26,11 +24,6 @@ constexpr int leftfield = INT_MAX;      // trialshot: the shot left the field
 }  // namespace ai
 
 namespace {
-
-struct Cannon {
-    double cosa;
-    double sina;
-};
 
 // The angle is never wrapped (100 units are not a whole turn); it is only held inside the integers, which a
 // cannon turning by one unit per tick reaches after years of play.
@@ -40,21 +33,10 @@ void turn(TShip& ship, int by)
     ship.angle = static_cast<int>(std::clamp<std::int64_t>(turned, INT_MIN, INT_MAX));
 }
 
-Cannon cannonof(const TShip& ship)
-{
-    const double a = radians(ship.angle);
-    return Cannon{std::cos(a), std::sin(a)};
-}
-
 // The launch of a normal shot with charge k from the right ship, as the ship step would fire it.
-TColpo trial(const TShip& ship, Cannon c, int k)
+TColpo trial(const TShip& ship, int k)
 {
-    TColpo shot;
-    shot.x = (rnd(c.cosa * 16) + ship.x + 16) * 100;
-    shot.y = (ship.y + 16 - rnd(c.sina * 16)) * 100;
-    shot.vx = rnd(c.cosa * (k + 30) * 10);
-    shot.vy = -rnd(c.sina * (k + 30) * 10);
-    return shot;
+    return rules::launch(ship, k + rules::chargeBase);
 }
 
 void walk(Game& g)
@@ -67,9 +49,9 @@ void walk(Game& g)
             me.keyleft = false;
         }
         g.aimovetime = g.Random(100) + 50;
-        if (me.pos == ai::leftlimit) {
+        if (me.pos == rules::leftmostShip) {
             g.aimovedir = ai::walkright;
-        } else if (me.pos == ai::rightlimit) {
+        } else if (me.pos == rules::rightmostShip) {
             g.aimovedir = ai::walkleft;
         } else {
             g.aimovedir = g.Random(2) + 1;
@@ -90,7 +72,7 @@ void charge(Game& g)
 {
     TShip& me = g.ships[2];
     g.aifiredelay = ai::charging;
-    const int r = trialshot(g, trial(me, cannonof(me), me.charge + 2));
+    const int r = trialshot(g, trial(me, me.charge + 2));
     if (r < 0 && me.charge == ai::fullcharge) {
         turn(me, -1);
     }
@@ -103,12 +85,11 @@ void charge(Game& g)
 void aim(Game& g)
 {
     TShip& me = g.ships[2];
-    const Cannon c = cannonof(me);
     int best = INT_MAX;
     int full = INT_MAX;
     for (int k = 1; k <= ai::aimingcharges; ++k) {
         // trialshot never returns INT_MIN (its columns are 1..791), so the absolute value is safe.
-        const int r = std::abs(trialshot(g, trial(me, c, k)));
+        const int r = std::abs(trialshot(g, trial(me, k)));
         if (r < best) {
             best = r;
         }
@@ -148,7 +129,7 @@ void computerplay(Game& g)
 
 // The flight runs in 64 bits, so no input can overflow it, and it always ends: vy grows by 20 a step, so after
 // at most (-vy) / 20 steps the shot falls, and from then on its row grows by at least one step's fall until it
-// passes H; a shot launched by the game (|v| <= 2300) flies at most a few hundred steps.
+// passes H; a shot launched by the game (|v| <= rules::fastestShot) flies at most a few hundred steps.
 int trialshot(const Game& g, TColpo shot)
 {
     const int h = g.H();
@@ -172,13 +153,11 @@ int trialshot(const Game& g, TColpo shot)
             flying = false;
             result = target.pos - col;
         }
-        if (target.x + 2 < col && col < target.x + 30 && target.y + 8 < row && row < target.y + 32) {
+        if (rules::inhitbox(target, col, row)) {
             flying = false;
             result = 0;
         }
-        x += vx;
-        y += vy;
-        vy += 20;
+        rules::flightstep(x, y, vx, vy);
     }
     return result;
 }

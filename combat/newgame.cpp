@@ -3,6 +3,7 @@
 
 #include "game/keys.h"
 #include "game/outline.h"
+#include "game/rules.h"
 #include "terrain/midpoint.h"
 
 namespace marvoke {
@@ -66,7 +67,7 @@ void newgame(Game& g)
         ship.charge = 0;
         ship.angle = 25;
         ship.sprite = j + 1;
-        ship.recharge = g.settings.rechargeEvery() * 4;
+        ship.recharge = rules::rechargeticks(g.settings);
     }
 
     planttrees(g, g.fronttrees);

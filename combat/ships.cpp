@@ -4,21 +4,16 @@
 #include <cmath>
 #include <limits>
 
-#include "game/numbers.h"
+#include "game/rules.h"
 
 namespace marvoke {
 
 namespace {
 
 namespace ship {
-constexpr int leftmost = 20;
-constexpr int rightmost = 772;
-constexpr int maxcharge = 200;
 constexpr int chargestep = 3;
 constexpr int rechargeenergy = 10;
 constexpr int maxenergy = 100;
-constexpr int superfactor = 230;   // a super shot leaves as fast as a full charge: (200 + 30)
-constexpr int muzzle = 16;         // pixels from the sprite's centre to where a shot starts
 constexpr int half = limits::spriteSize / 2;
 }  // namespace ship
 
@@ -42,20 +37,15 @@ bool anyflag(const TShip& s)
     return s.keyright || s.keyleft || s.keyup || s.keydown || s.keycharge || s.keysuper;
 }
 
-// factor is (charge + 30) or 230; the products are formed in this order and then rounded.
 void fire(Game& g, const TShip& s, int factor)
 {
-    const double a = radians(s.angle);
-    const double c = std::cos(a);
-    const double n = std::sin(a);
-    const int vx = rnd(c * factor * 10);
-    const int vy = -rnd(n * factor * 10);
-    spara(g, s.x + ship::half + rnd(ship::muzzle * c), s.y + ship::half - rnd(ship::muzzle * n), vx, vy);
+    const TColpo shot = rules::launch(s, factor);
+    spara(g, shot.x / 100, shot.y / 100, shot.vx, shot.vy);
 }
 
 void gestioneship(Game& g, TShip& s)
 {
-    const int rechargeticks = g.settings.rechargeEvery() * 4;
+    const int rechargeticks = rules::rechargeticks(g.settings);
 
     if (s.recharge == 0) {
         s.energy += ship::rechargeenergy;
@@ -75,14 +65,14 @@ void gestioneship(Game& g, TShip& s)
     if (s.keyright) {
         s.pos += g.settings.tankSpeed();
     }
-    if (s.pos > ship::rightmost) {
-        s.pos = ship::rightmost;
+    if (s.pos > rules::rightmostShip) {
+        s.pos = rules::rightmostShip;
     }
     if (s.keyleft) {
         s.pos -= g.settings.tankSpeed();
     }
-    if (s.pos < ship::leftmost) {
-        s.pos = ship::leftmost;
+    if (s.pos < rules::leftmostShip) {
+        s.pos = rules::leftmostShip;
     }
 
     if (s.keyup) {
@@ -95,22 +85,22 @@ void gestioneship(Game& g, TShip& s)
     if (s.keycharge) {
         s.charge += ship::chargestep;
     }
-    if (s.charge > ship::maxcharge) {
-        s.charge = ship::maxcharge;
+    if (s.charge > rules::maxCharge) {
+        s.charge = rules::maxCharge;
     }
 
     s.y = g.H() - g.terrain[s.pos] - limits::spriteSize;
     s.x = s.pos - ship::half;
 
     if (s.charge != 0 && !s.keycharge) {
-        fire(g, s, s.charge + 30);
+        fire(g, s, s.charge + rules::chargeBase);
         s.charge = 0;
     }
 
     if (s.keysuper && s.supershots != 0) {
         s.keysuper = false;
         s.supershots -= 1;
-        fire(g, s, ship::superfactor);
+        fire(g, s, rules::superFactor);
     } else {
         s.keysuper = false;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/numbers.h"
+#include "game/rules.h"
 #include "terrain/crater.h"
 
 namespace marvoke {
@@ -13,7 +14,6 @@ namespace {
 
 namespace flight {
 constexpr int lastcolumn = 787;  // a shot whose column lies beyond this or below 0 is at a side wall
-constexpr int gravity = 20;
 constexpr int blastoffset = 5;   // the blast's centre lies five columns right of the shot's point
 constexpr int halfsprite = limits::shotSpriteSize / 2;
 }  // namespace flight
@@ -29,11 +29,6 @@ int blastradius(const TColpo& shot)
     const std::int64_t vx = shot.vx;
     const std::int64_t vy = shot.vy;
     return rnd(std::sqrt(static_cast<double>(vx * vx + vy * vy))) / 80 + 20;
-}
-
-bool inside(const TShip& ship, int column, int row)
-{
-    return ship.x + 2 < column && column < ship.x + 30 && ship.y + 8 < row && row < ship.y + 32;
 }
 
 // A bouncing shot that was beyond a wall before this move as well as after it started out there (a ship at
@@ -61,9 +56,7 @@ void gestionecolpi(Game& g)
         TColpo& shot = current.items[k];
         const int columnbefore = shot.x / 100;
 
-        shot.x += shot.vx;
-        shot.y += shot.vy;
-        shot.vy += flight::gravity;
+        rules::flightstep(shot.x, shot.y, shot.vx, shot.vy);
         bool alive = true;
 
         const int column = shot.x / 100;
@@ -83,7 +76,7 @@ void gestionecolpi(Game& g)
         if (alive) {
             for (int j = 1; j <= 2; ++j) {
                 TShip& ship = g.ships[j];
-                if (inside(ship, column, row)) {
+                if (rules::inhitbox(ship, column, row)) {
                     alive = false;
                     explode(g, column + flight::blastoffset, blastradius(shot));
                     ship.pos += shot.vx / 100;

@@ -3,15 +3,16 @@
 
 #include <cstdlib>
 
+#include "game/rules.h"
 #include "terrain/crater.h"
 
 namespace marvoke::sim {
 
 namespace bound {
-constexpr int leftlimit = 20;    // the ship step holds a ship's column to 20..772
-constexpr int rightlimit = 772;
+constexpr int leftlimit = rules::leftmostShip;
+constexpr int rightlimit = rules::rightmostShip;
 constexpr int highestground = 325;  // the ridge's seeds reach 325, the ground's 265, and nothing raises it
-constexpr int fastest = 2300;       // launch speed of a super shot or a full charge, in hundredths per tick
+constexpr int fastest = rules::fastestShot;
 // A direct hit pushes a ship by at most 23 columns, and 20 shots can hit it in one tick.
 constexpr int knockback = limits::shotsPerList * (fastest / 100);
 constexpr int longestwalk = 149;    // the computer walks 50..149 ticks in one direction

@@ -1,6 +1,7 @@
 // Computer player: the walk, the four fire-control states and the trial-shot flight model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -8,7 +9,9 @@
 
 #include "combat/computer.h"
 #include "combat/flow.h"
+#include "combat/shots.h"
 #include "game/numbers.h"
+#include "game/rules.h"
 #include "combat/match.h"
 #include "support/computer_match.h"
 #include "support/scripted_random.h"
@@ -62,18 +65,8 @@ protected:
 
     int groundrow(int col) const { return g.H() - g.terrain[col]; }
 
-    // The launch of a normal shot with charge k from the right ship, written out from the launch formulas.
-    TColpo trialfor(int k) const
-    {
-        const TShip& me = g.ships[2];
-        const double a = me.angle * 6.28 * 0.01;
-        TColpo shot;
-        shot.x = (rnd(std::cos(a) * 16) + me.x + 16) * 100;
-        shot.y = (me.y + 16 - rnd(std::sin(a) * 16)) * 100;
-        shot.vx = rnd(std::cos(a) * (k + 30) * 10);
-        shot.vy = -rnd(std::sin(a) * (k + 30) * 10);
-        return shot;
-    }
+    // The launch of a normal shot with charge k from the right ship (its values are checked in the ship tests).
+    TColpo trialfor(int k) const { return rules::launch(g.ships[2], k + rules::chargeBase); }
 
     SettingValues settings;
     ScriptedRandom random;
@@ -471,6 +464,98 @@ TEST(ComputerMatchTest, FirstHitWithinTwoMinutesAtEverySkill)
             EXPECT_EQ(match.wins1, 0);
         }
     }
+}
+
+}  // namespace
+}  // namespace marvoke
+
+namespace marvoke {
+namespace {
+
+// The column where the real shot came down: the middle of the crater's deepest columns is the blast's centre,
+// which lies blastoffset (5) columns right of the shot's point.
+int landingcolumn(const Terrain& before, const Terrain& after)
+{
+    int deepest = 0;
+    for (int c = 0; c <= limits::terrainLast; ++c) {
+        deepest = std::max(deepest, before[c] - after[c]);
+    }
+    int first = -1;
+    int last = -1;
+    for (int c = 0; c <= limits::terrainLast; ++c) {
+        if (before[c] - after[c] == deepest) {
+            first = first < 0 ? c : first;
+            last = c;
+        }
+    }
+    return (first + last) / 2 - 5;
+}
+
+// Guards against a trial flight that drifts from the real one (its own gravity, hit box or launch changed by
+// hand): for a table of landscapes, positions, angles and charges, the trial's answer is what the shot fired
+// from the right ship does in the game: a hit on player 1 is 0, a landing is player 1's column minus the
+// landing column, and a shot that leaves the field is INT_MAX. The right ship is taken out of the way once it
+// has fired: the trial looks for player 1 alone.
+TEST(TrialFlightTest, LandsWhereTheRealShotLands)
+{
+    int hits = 0;
+    int landings = 0;
+    int gone = 0;
+    int unclear = 0;
+    for (const std::uint64_t seed : {1U, 17U, 404U}) {
+        SettingValues settings;
+        settings.trackBar2 = 0;  // no damage, so a hit shows as the push alone
+        Pcg32 random(seed);
+        Game g(settings, random);
+        newgame(g);
+        for (const int p1 : {20, 150, 400}) {
+            for (int angle = 26; angle <= 48; angle += 2) {
+                for (int k = 1; k <= rules::maxCharge; k += 9) {
+                    Game trialgame(settings, random);
+                    trialgame.state() = g.state();
+                    GameState& s = trialgame;
+                    for (int j = 1; j <= 2; ++j) {
+                        TShip& ship = s.ships[j];
+                        ship.pos = j == 1 ? p1 : rules::rightmostShip;
+                        ship.x = ship.pos - 16;
+                        ship.y = g.H() - s.terrain[ship.pos] - 32;
+                        ship.angle = angle;
+                    }
+                    const TColpo shot = rules::launch(s.ships[2], k + rules::chargeBase);
+                    const int predicted = trialshot(trialgame, shot);
+
+                    s.colpi[s.curcolpi].count = 1;
+                    s.colpi[s.curcolpi].items[1] = shot;
+                    const Terrain before = s.terrain;
+                    const int pos1 = s.ships[1].pos;
+                    s.ships[2].x = -1000;
+                    for (int t = 0; t < 2000 && s.colpi[s.curcolpi].count > 0; ++t) {
+                        gestionecolpi(trialgame);
+                    }
+                    SCOPED_TRACE(testing::Message() << "seed " << seed << " p1 " << p1 << " angle " << angle
+                                                    << " charge " << k);
+                    ASSERT_EQ(s.colpi[s.curcolpi].count, 0) << "the shot never came down";
+                    const int landing = landingcolumn(before, s.terrain);
+                    if (trialgame.events.blasts == 0) {
+                        EXPECT_EQ(predicted, INT_MAX) << "the shot left the field";
+                        ++gone;
+                    } else if (s.ships[1].pos != pos1) {
+                        EXPECT_EQ(predicted, 0) << "the shot hit player 1";
+                        ++hits;
+                    } else if (std::abs(shot.vx) < 100 && s.ships[1].x + 2 < landing && landing < s.ships[1].x + 30) {
+                        ++unclear;  // too slow to push the ship: a hit and a landing in front of it look alike
+                    } else {
+                        EXPECT_EQ(predicted, pos1 - landing);
+                        ++landings;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, 10);
+    EXPECT_GT(landings, 500);
+    EXPECT_GT(gone, 10);
+    EXPECT_LT(unclear, landings / 10);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "app/form1.h"
+#include "app/layout.h"
 #include "ui/gauge.h"
 #include "ui/mediaplayer.h"
 #include "music/soundfont.h"
@@ -64,40 +65,19 @@ TEST_F(WindowFixture, FixedClientAreaAndGameArea)
     EXPECT_EQ(form.PageControl1->tabText(1), "Settings, Statistics and game instructions");
 }
 
-struct Placed {
-    const char* name;
-    QRect geometry;
-};
-
-// Guards against a control missing, misnamed or away from its design place and size.
+// Guards against a control missing, misnamed or away from its place and size in the layout table (a builder
+// that places it by hand, a layout that moves or stretches it).
 TEST_F(WindowFixture, ControlsAtTheirPlaces)
 {
-    const Placed table[] = {
-        {"ProgressBar3", {12, 8, 150, 17}}, {"Gauge1", {184, 8, 149, 17}},   {"BitBtn1", {352, 8, 75, 25}},
-        {"Gauge2", {444, 8, 149, 17}},      {"ProgressBar4", {624, 8, 150, 16}}, {"CheckBox2", {360, 36, 53, 17}},
-        {"GroupBox1", {8, 16, 205, 397}},   {"RadioGroup1", {8, 20, 185, 57}},  {"TrackBar1", {4, 104, 189, 33}},
-        {"SpinEdit1", {140, 180, 53, 22}},  {"SpinEdit2", {140, 208, 53, 22}},  {"SpinEdit3", {140, 236, 37, 22}},
-        {"CheckBox1", {16, 268, 157, 17}},  {"TrackBar2", {4, 336, 193, 33}},   {"GroupBox2", {220, 16, 189, 65}},
-        {"GroupBox3", {224, 88, 185, 105}}, {"GroupBox4", {224, 196, 185, 217}}, {"Image1", {40, 16, 101, 165}},
-        {"Label9", {16, 188, 162, 12}},     {"Label23", {16, 200, 162, 12}},    {"Memo1", {416, 20, 365, 393}},
-    };
-    for (const Placed& p : table) {
-        auto* w = form.findChild<QWidget*>(p.name);
-        ASSERT_NE(w, nullptr) << p.name;
-        EXPECT_EQ(w->geometry(), p.geometry) << p.name;
-    }
-    const std::pair<const char*, QPoint> labels[] = {
-        {"Label1", {12, 28}},   {"Label5", {76, 28}},   {"Label2", {184, 28}},  {"Label6", {248, 28}},
-        {"Label4", {448, 28}},  {"Label7", {512, 28}},  {"Label3", {628, 28}},  {"Label8", {692, 28}},
-        {"Label10", {20, 88}},  {"Label12", {8, 140}},  {"Label11", {164, 140}}, {"Label13", {20, 184}},
-        {"Label17", {16, 212}}, {"Label22", {68, 240}}, {"Label14", {20, 320}}, {"Label15", {12, 372}},
-        {"Label16", {128, 372}}, {"Label19", {12, 20}}, {"Label18", {120, 20}}, {"Label20", {12, 40}},
-        {"Label21", {120, 40}},
-    };
-    for (const auto& [name, place] : labels) {
-        auto* l = form.findChild<QLabel*>(name);
-        ASSERT_NE(l, nullptr) << name;
-        EXPECT_EQ(l->pos(), place) << name;
+    for (const layout::Place& p : layout::places) {
+        const QString name = QString::fromUtf8(p.name.data(), static_cast<qsizetype>(p.name.size()));
+        auto* w = form.findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        if (p.width == 0) {
+            EXPECT_EQ(w->pos(), p.topLeft()) << name.toStdString();
+        } else {
+            EXPECT_EQ(w->geometry(), p.rect()) << name.toStdString();
+        }
     }
 }
 

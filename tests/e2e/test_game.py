@@ -297,8 +297,10 @@ def crater(game, report):
     deepest = max(range(s.width), key=lambda x: after[x] - before[x])
     depth = after[deepest] - before[deepest]
     # On a steep slope the outline of a lowered column can hide a change of a pixel or two, so the crater is
-    # judged by its extent and depth, and by the rest of the ground staying as it was.
-    far = [x for x in range(s.width) if abs(after[x] - before[x]) > 1 and not deeper[0] - 3 <= x <= deeper[-1] + 3]
+    # judged by its extent and depth, and by the rest of the ground staying as it was (apart from where a
+    # knocked-down tree had covered it: the blast reaches trees whose pictures stand out beyond the crater).
+    far = [x for x in range(s.width) if abs(after[x] - before[x]) > 1 and x not in trees
+           and not deeper[0] - 3 <= x <= deeper[-1] + 3]
     centre = box[0] + 16
     report.check("a tap of V fires a shot that leaves a crater by the ship",
                  None if depth >= 5 and abs(deepest - centre) <= 30 and 15 <= deeper[-1] - deeper[0] <= 80

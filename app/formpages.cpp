@@ -1,0 +1,363 @@
+// TForm1's two pages: every control made and placed from the layout table, named, and the help text.
+#include "app/form1.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/layout.h"
+#include "app/replaysection.h"
+#include "input/playerinput.h"
+#include "render/pictures.h"
+#include "ui/gauge.h"
+#include "ui/mediaplayer.h"
+#include "ui/opendialog.h"
+#include "ui/spinedit.h"
+
+namespace marvoke {
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& text, QPoint place, bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    l->move(place);
+    l->adjustSize();
+    return l;
+}
+
+const SettingInfo& setting(std::string_view control)
+{
+    return *findsetting(control);
+}
+
+QSlider* trackBar(QWidget* parent, QRect place, const SettingInfo& range)
+{
+    auto* t = new QSlider(Qt::Horizontal, parent);
+    t->setGeometry(place);
+    t->setRange(range.low, range.high);
+    t->setValue(range.initial);
+    t->setTickPosition(QSlider::TicksBelow);
+    t->setTickInterval(1);
+    t->setPageStep(2);
+    return t;
+}
+
+TSpinEdit* spinEdit(QWidget* parent, QRect place, const SettingInfo& range)
+{
+    auto* s = new TSpinEdit(parent);
+    s->setGeometry(place);
+    s->setRange(range.low, range.high);
+    s->setValue(range.initial);
+    return s;
+}
+
+QProgressBar* progressBar(QWidget* parent, QRect place)
+{
+    auto* p = new QProgressBar(parent);
+    p->setGeometry(place);
+    p->setRange(0, 100);
+    p->setValue(0);
+    p->setTextVisible(false);
+    return p;
+}
+
+TGauge* gauge(QWidget* parent, QRect place, const QColor& color)
+{
+    auto* g = new TGauge(parent);
+    g->setGeometry(place);
+    g->setForeColor(color);
+    g->setProgress(0);
+    return g;
+}
+
+}  // namespace
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TPaintBox::paintEvent(QPaintEvent* /*event*/)
+{
+    emit paint();
+}
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QWidget(parent), group_(new QButtonGroup(this))
+{
+    auto* box = new QGroupBox(caption, this);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(8, 2, 8, 2);
+    layout->setSpacing(0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], box);
+        QFont plain = box->font();
+        plain.setBold(false);
+        b->setFont(plain);
+        group_->addButton(b, i);
+        layout->addWidget(b);
+    }
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(box);
+    connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) {
+            emit clicked();
+        }
+    });
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    return group_->checkedId();
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    if (QAbstractButton* b = group_->button(index)) {
+        b->setChecked(true);
+    }
+}
+
+QRadioButton* TRadioGroup::button(int index) const
+{
+    return qobject_cast<QRadioButton*>(group_->button(index));
+}
+
+void TForm1::nameControls()
+{
+    const std::initializer_list<std::pair<QObject*, const char*>> names = {
+        {PaintBox1, "PaintBox1"}, {Panel1, "Panel1"}, {ProgressBar3, "ProgressBar3"}, {Gauge1, "Gauge1"},
+        {BitBtn1, "BitBtn1"}, {Gauge2, "Gauge2"}, {ProgressBar4, "ProgressBar4"}, {Label1, "Label1"},
+        {Label5, "Label5"}, {Label2, "Label2"}, {Label6, "Label6"}, {CheckBox2, "CheckBox2"},
+        {Label4, "Label4"}, {Label7, "Label7"}, {Label3, "Label3"}, {Label8, "Label8"},
+        {GroupBox1, "GroupBox1"}, {RadioGroup1, "RadioGroup1"}, {Label10, "Label10"}, {TrackBar1, "TrackBar1"},
+        {Label12, "Label12"}, {Label11, "Label11"}, {Label13, "Label13"}, {SpinEdit1, "SpinEdit1"},
+        {Label17, "Label17"}, {SpinEdit2, "SpinEdit2"}, {Label22, "Label22"}, {SpinEdit3, "SpinEdit3"},
+        {CheckBox1, "CheckBox1"}, {Label14, "Label14"}, {TrackBar2, "TrackBar2"}, {Label15, "Label15"},
+        {Label16, "Label16"}, {GroupBox2, "GroupBox2"}, {Label19, "Label19"}, {Label18, "Label18"},
+        {Label20, "Label20"}, {Label21, "Label21"}, {GroupBox3, "GroupBox3"}, {BitBtn2, "BitBtn2"},
+        {MediaPlayer1, "MediaPlayer1"}, {OpenDialog1, "OpenDialog1"}, {GroupBox4, "GroupBox4"},
+        {Image1, "Image1"}, {Label9, "Label9"}, {Label23, "Label23"}, {Memo1, "Memo1"},
+    };
+    for (const auto& [object, name] : names) {
+        object->setObjectName(name);
+    }
+}
+
+void TForm1::buildGamePage()
+{
+    auto* layout = new QVBoxLayout(TabSheet1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    PaintBox1 = new TPaintBox(TabSheet1);
+    PaintBox1->setFixedSize(layout::gameWidth, layout::gameHeight);
+    connect(PaintBox1, &TPaintBox::paint, this, &TForm1::PaintBox1Paint);
+    layout->addWidget(PaintBox1, 0, Qt::AlignHCenter | Qt::AlignTop);
+
+    Panel1 = new QFrame(TabSheet1);
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    // 54 high in the design; the page is a few pixels taller than game area and panel, and the panel takes
+    // them at its bottom edge, so nothing lies below it and nothing above it moves.
+    Panel1->setMinimumHeight(layout::panelHeight);
+    layout->addWidget(Panel1, 1);
+
+    ProgressBar3 = progressBar(Panel1, layout::at("ProgressBar3").rect());
+    Gauge1 = gauge(Panel1, layout::at("Gauge1").rect(), QColor(0, 0, 255));
+    BitBtn1 = new QPushButton("Start &New!", Panel1);
+    BitBtn1->setGeometry(layout::at("BitBtn1").rect());
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    Gauge2 = gauge(Panel1, layout::at("Gauge2").rect(), QColor(0, 255, 255));
+    ProgressBar4 = progressBar(Panel1, layout::at("ProgressBar4").rect());
+    Label1 = label(Panel1, "Super Shots: ", layout::at("Label1").topLeft());
+    Label5 = label(Panel1, "0", layout::at("Label5").topLeft(), true);
+    Label2 = label(Panel1, "Recharge in:", layout::at("Label2").topLeft());
+    Label6 = label(Panel1, "0", layout::at("Label6").topLeft(), true);
+    CheckBox2 = new QCheckBox("&Pause", Panel1);
+    CheckBox2->setGeometry(layout::at("CheckBox2").rect());
+    Label4 = label(Panel1, "Recharge in :", layout::at("Label4").topLeft());
+    Label7 = label(Panel1, "0", layout::at("Label7").topLeft(), true);
+    Label3 = label(Panel1, "Super Shots:", layout::at("Label3").topLeft());
+    Label8 = label(Panel1, "0", layout::at("Label8").topLeft(), true);
+    for (QLabel* value : {Label5, Label6, Label7, Label8}) {
+        value->setMinimumWidth(48);
+    }
+}
+
+void TForm1::buildSettingsPage()
+{
+    GroupBox1 = new QGroupBox("Settings:", TabSheet2);
+    GroupBox1->setGeometry(layout::at("GroupBox1").rect());
+    RadioGroup1 = new TRadioGroup("Right Player", {"Human", "Computer"}, GroupBox1);
+    RadioGroup1->setGeometry(layout::at("RadioGroup1").rect());
+    RadioGroup1->setItemIndex(setting("RadioGroup1").initial);
+    connect(RadioGroup1, &TRadioGroup::clicked, this, &TForm1::RadioGroup1Click);
+    Label10 = label(GroupBox1, "Computer Shooting abilities:", layout::at("Label10").topLeft());
+    TrackBar1 = trackBar(GroupBox1, layout::at("TrackBar1").rect(), setting("TrackBar1"));
+    Label12 = label(GroupBox1, "Basically Unbeatable", layout::at("Label12").topLeft());
+    Label11 = label(GroupBox1, "Poor", layout::at("Label11").topLeft());
+    for (QWidget* w : std::initializer_list<QWidget*>{Label10, TrackBar1, Label12, Label11}) {
+        w->setEnabled(false);
+    }
+    Label13 = label(GroupBox1, "Super shots at startup:", layout::at("Label13").topLeft());
+    SpinEdit1 = spinEdit(GroupBox1, layout::at("SpinEdit1").rect(), setting("SpinEdit1"));
+    Label17 = label(GroupBox1, "Recharge every x ticks:", layout::at("Label17").topLeft());
+    SpinEdit2 = spinEdit(GroupBox1, layout::at("SpinEdit2").rect(), setting("SpinEdit2"));
+    Label22 = label(GroupBox1, "Tank Speed: ", layout::at("Label22").topLeft());
+    SpinEdit3 = spinEdit(GroupBox1, layout::at("SpinEdit3").rect(), setting("SpinEdit3"));
+    CheckBox1 = new QCheckBox("Bouncing Walls", GroupBox1);
+    CheckBox1->setGeometry(layout::at("CheckBox1").rect());
+    Label14 = label(GroupBox1, "Bullet power:", layout::at("Label14").topLeft());
+    TrackBar2 = trackBar(GroupBox1, layout::at("TrackBar2").rect(), setting("TrackBar2"));
+    Label15 = label(GroupBox1, "No damage", layout::at("Label15").topLeft());
+    Label16 = label(GroupBox1, "BIG damage", layout::at("Label16").topLeft());
+
+    GroupBox2 = new QGroupBox("Statistics:", TabSheet2);
+    GroupBox2->setGeometry(layout::at("GroupBox2").rect());
+    Label19 = label(GroupBox2, "Player 1 victories:", layout::at("Label19").topLeft(), true);
+    Label18 = label(GroupBox2, "0", layout::at("Label18").topLeft());
+    Label20 = label(GroupBox2, "Player 2 victories:", layout::at("Label20").topLeft(), true);
+    Label21 = label(GroupBox2, "0", layout::at("Label21").topLeft());
+    for (QLabel* value : {Label18, Label21}) {
+        value->setMinimumWidth(60);
+    }
+
+    GroupBox3 = new QGroupBox("Midi Music:", TabSheet2);
+    GroupBox3->setGeometry(layout::at("GroupBox3").rect());
+    BitBtn2 = new QPushButton("Select another midi.", GroupBox3);
+    BitBtn2->setGeometry(layout::at("BitBtn2").rect());
+    BitBtn2->setIcon(QIcon(QPixmap::fromImage(cassettePicture())));
+    BitBtn2->setIconSize(QSize(17, 17));
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    MediaPlayer1 = new TMediaPlayer(GroupBox3);
+    MediaPlayer1->setGeometry(layout::at("MediaPlayer1").rect());
+    OpenDialog1 = new TOpenDialog(this);
+    OpenDialog1->setFilter("midi (*.mid)");
+
+    GroupBox4 = new QGroupBox(TabSheet2);
+    GroupBox4->setGeometry(layout::at("GroupBox4").rect());
+    Image1 = new QLabel(GroupBox4);
+    Image1->setGeometry(layout::at("Image1").rect());
+    Image1->setPixmap(QPixmap::fromImage(settingsPicture()));
+    QFont small("Arial");
+    small.setPixelSize(9);
+    Label9 = label(GroupBox4, "Marvoke V1.1", layout::at("Label9").topLeft());
+    Label23 = label(GroupBox4, "Two ships, one keyboard.", layout::at("Label23").topLeft());
+    for (QLabel* line : {Label9, Label23}) {
+        line->setFont(small);
+        line->setFixedSize(layout::at("Label9").rect().size());
+    }
+
+    Memo1 = new QPlainTextEdit(TabSheet2);
+    Memo1->setGeometry(layout::at("Memo1").rect());
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont memoFont("Arial");
+    memoFont.setPixelSize(19);
+    Memo1->setFont(memoFont);
+    Memo1->setPlainText(helpText());
+}
+
+void TForm1::buildReplaysPage()
+{
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName("TabSheet4");
+    PageControl1->addTab(TabSheet4, "Network and replays");
+    // The replays on the left; the network box goes into NetworkArea on the right.
+    auto* layout = new QHBoxLayout(TabSheet4);
+    layout->setContentsMargins(8, 8, 8, 8);
+    replays_ = new ReplaySection(*this, random_, TabSheet4);
+    layout->addWidget(replays_->box(), 1);
+    NetworkArea = new QWidget(TabSheet4);
+    NetworkArea->setObjectName("NetworkArea");
+    new QVBoxLayout(NetworkArea);
+    layout->addWidget(NetworkArea, 1);
+}
+
+namespace {
+
+// "Q", "Keypad 7 or I": the keys of an action in the help text.
+QString helpkeys(const KeyMap& keys, int ship, KeyFlag a)
+{
+    QStringList names;
+    for (int slot = 0; slot < keySlots; ++slot) {
+        if (!keys.at(ship, a, slot).empty()) {
+            names << keyname(keys.at(ship, a, slot));
+        }
+    }
+    return names.join(QStringLiteral(" or "));
+}
+
+QString helpplayer(const KeyMap& keys, int ship)
+{
+    const std::pair<KeyFlag, const char*> lines[] = {
+        {KeyFlag::keyup, "turn the cannon up (counter-clockwise)"},
+        {KeyFlag::keydown, "turn the cannon down (clockwise)"},
+        {KeyFlag::keyright, "move right"},
+        {KeyFlag::keyleft, "move left"},
+        {KeyFlag::keycharge, "charge the cannon: hold the key, then let go to fire"},
+        {KeyFlag::keysuper, "fire a super shot"},
+    };
+    QString text;
+    for (const auto& [action, what] : lines) {
+        text += helpkeys(keys, ship, action) + QStringLiteral(" = ") + QLatin1String(what) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+}  // namespace
+
+QString helpText(const KeyMap& keys)
+{
+    return QStringLiteral(
+        "MARVOKE V1.1\n"
+        "\n"
+        "HOW TO PLAY THIS GAME\n"
+        "\n"
+        "Player 1:\n") +
+        helpplayer(keys, 1) +
+        QStringLiteral("\n"
+        "Player 2 (uses the numeric keyboard! Without one, the second keys):\n") +
+        helpplayer(keys, 2) +
+        QStringLiteral(
+        "\n"
+        "Gamepads: the first pad plays the left ship, the second the right one. The stick or the d-pad "
+        "moves and turns, A charges (let go to fire), B fires a super shot, Start pauses.\n"
+        "The \"Controls\" page changes the keys and the pads.\n"
+        "\n"
+        "Notice:\n"
+        "The game needs a display of at least 800 x 600 pixels with thousands of colours or more; on a display "
+        "of 256 colours it does not start. 64K colours or more are recommended.\n"
+        "\n"
+        "Tips:\n"
+        "Stand completely still, touching no key, and you earn an energy recharge of 10 percent and an extra "
+        "super shot.\n"
+        "Tap the fire key so that the shot lands close by: it digs a bunker, from which you can fire. This "
+        "works well against a human opponent, though the computer aims very well.\n"
+        "The hardest level is with the \"Computer Shooting abilities:\" track bar at the far left.\n");
+}
+
+}  // namespace marvoke
