@@ -23,6 +23,7 @@
 #include "ui/gauge.h"
 #include "ui/mediaplayer.h"
 #include "ui/opendialog.h"
+#include "ui/replaybox.h"
 #include "ui/spinedit.h"
 
 namespace marvoke {
