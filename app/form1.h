@@ -3,9 +3,13 @@
 // formview.cpp what the window shows of a match.
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/layout.h"
 #include "app/matchdriver.h"
@@ -228,8 +232,11 @@ private:
     bool musicOk(const MusicStatus& status);
     // The new game's music step: rewind the tune, then play it.
     void rewindAndPlayMusic();
-    // Repaints the parts of the game area the last steps changed.
+    // Repaints the parts of the game area the last steps changed, unless a part holds what it held last time.
     void present();
+    // The parts of the game area as the last present left them: the same part with the same pixels again is
+    // not repainted, so a game at rest costs no painting and nothing sent to the display.
+    std::vector<std::pair<QRect, QImage>> shown_;
 };
 
 // The help text shown on the settings page, naming the keys in force.
