@@ -18,6 +18,7 @@
 
 #include "app/layout.h"
 #include "app/replaysection.h"
+#include "ui/replaybox.h"
 #include "input/playerinput.h"
 #include "render/pictures.h"
 #include "ui/gauge.h"
@@ -181,7 +182,7 @@ void TForm1::buildGamePage()
     Panel1 = new QFrame(TabSheet1);
     Panel1->setFrameShape(QFrame::StyledPanel);
     Panel1->setFrameShadow(QFrame::Raised);
-    // 54 high in the design; the page is a few pixels taller than game area and panel, and the panel takes
+    // 54 high at the least; the page is a few pixels taller than game area and panel, and the panel takes
     // them at its bottom edge, so nothing lies below it and nothing above it moves.
     Panel1->setMinimumHeight(layout::panelHeight);
     layout->addWidget(Panel1, 1);

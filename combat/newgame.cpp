@@ -1,4 +1,4 @@
-// The new game, step by step in its prescribed order; the random draws come in exactly this order.
+// The new game step by step; the random draws come in exactly this order, so every seed gives its own landscape.
 #include "combat/flow.h"
 
 #include "game/keys.h"

@@ -1,4 +1,4 @@
-// A fixed-size array indexed over an inclusive range First..Last, so code can count from 1 as the rules do.
+// A fixed-size array indexed over an inclusive range First..Last, so the ships, shots and trees count from 1.
 #pragma once
 
 #include <array>

@@ -18,7 +18,7 @@ inline double radians(int angle)
     return angle * 6.28 * 0.01;
 }
 
-// Integer division truncating towards zero, named so the rules' "div" reads as written.
+// Integer division truncating towards zero, named so that a division meant to truncate says so.
 constexpr int div(int a, int b)
 {
     return a / b;

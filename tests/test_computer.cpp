@@ -14,6 +14,7 @@
 #include "game/rules.h"
 #include "combat/match.h"
 #include "support/computer_match.h"
+#include "support/flat_field.h"
 #include "support/scripted_random.h"
 
 namespace marvoke {
@@ -24,33 +25,16 @@ using test::ScriptedRandom;
 constexpr int ground = 100;  // flat ground height used by most cases
 constexpr int leftfield = INT_MAX;
 
-class ComputerTest : public ::testing::Test {
+class ComputerTest : public ::testing::Test, protected test::FlatField {
 protected:
-    ComputerTest() : g(settings, random)
+    ComputerTest() : FlatField(ground)
     {
-        flatten(ground);
         place(1, 20);
         place(2, 772);
         g.ships[2].angle = 25;
         g.aimovetime = 100;  // mid-walk, so the walk draws nothing unless a case wants it
         g.aimovedir = 1;
         g.aifiredelay = 40;
-    }
-
-    void flatten(int height)
-    {
-        for (int& cell : g.terrain) {
-            cell = height;
-        }
-    }
-
-    // Puts a ship where the ship step would: centred on pos, standing on the ground.
-    void place(int j, int pos)
-    {
-        TShip& ship = g.ships[j];
-        ship.pos = pos;
-        ship.x = pos - 16;
-        ship.y = g.H() - g.terrain[pos] - 32;
     }
 
     static TColpo shotat(int col, int row, int vx = 0, int vy = 0)
@@ -68,9 +52,6 @@ protected:
     // The launch of a normal shot with charge k from the right ship (its values are checked in the ship tests).
     TColpo trialfor(int k) const { return rules::launch(g.ships[2], k + rules::chargeBase); }
 
-    SettingValues settings;
-    ScriptedRandom random;
-    Game g;
 };
 
 // Guards against a computer that fires or asks for a super shot before its 40-tick wait after a new game is over,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "support/flat_field.h"
 #include "support/scripted_random.h"
 #include "game/outline.h"
 #include "terrain/crater.h"
@@ -14,14 +15,9 @@ namespace {
 
 constexpr int ground = 100;
 
-struct Blast {
-    SettingValues settings;
-    test::ScriptedRandom random;
-    Game g{settings, random};
-
-    Blast()
+struct Blast : test::FlatField {
+    Blast() : FlatField(ground)
     {
-        std::fill(g.terrain.begin(), g.terrain.end(), ground);
         buildterrainpoints(g, g.H());
         // Ships and trees far from every blast below unless a test moves them.
         g.ships[1].pos = -5000;

@@ -153,7 +153,9 @@ TEST_F(Midi2WavTest, RefusesWhatTheGameRefusesWithTheSameText)
 {
     {
         std::ofstream bad(path("bad.mid"), std::ios::binary);
-        bad << "MThd\0\0\0\6";
+        // A header chunk that says it is 6 bytes long, and nothing after it.
+        const std::string header("MThd\0\0\0\6", 8);
+        bad << header;
     }
     MusicEngine engine(MusicOutput::Offline, soundFontFolders(""));
     for (const std::string& file : {path("bad.mid"), path("absent.mid")}) {

@@ -408,7 +408,8 @@ TEST(SoundFontTest, ProgramFolderFirstAndClearErrorsWithoutOne)
     EXPECT_NE(status.text.find("timgm6mb-soundfont"), std::string::npos) << status.text;
     EXPECT_FALSE(none.isOpen());
 
-    bare.file("TimGM6mb.sf2", text("RIFF\x10\x00\x00\x00sfbkLIST"));
+    // A RIFF header that promises 16 bytes of SoundFont and holds only the start of its first list.
+    bare.file("TimGM6mb.sf2", text(std::string("RIFF\x10\x00\x00\x00sfbkLIST", 16)));
     MusicEngine broken(MusicOutput::Offline, {bare.path().string()});
     testing::internal::CaptureStderr();
     status = broken.open(tunePath);

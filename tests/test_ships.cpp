@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/ships.h"
+#include "support/flat_field.h"
 #include "support/scripted_random.h"
 
 namespace marvoke {
@@ -14,16 +15,9 @@ namespace {
 constexpr int ground = 100;
 constexpr int height = 372;
 
-struct Field {
-    SettingValues settings;
-    test::ScriptedRandom random;
-    Game g{settings, random};
-
-    Field()
+struct Field : test::FlatField {
+    Field() : FlatField(ground)
     {
-        std::fill(g.terrain.begin(), g.terrain.end(), ground);
-        g.curcolpi = 1;
-        g.nextcolpi = 2;
         for (int j = 1; j <= 2; ++j) {
             TShip& s = g.ships[j];
             s.pos = j == 1 ? 200 : 600;

@@ -9,6 +9,7 @@
 #include "combat/shots.h"
 #include "terrain/crater.h"
 #include "support/counting_new.h"
+#include "support/flat_field.h"
 #include "support/scripted_random.h"
 
 namespace marvoke {
@@ -18,28 +19,18 @@ constexpr int ground = 100;
 constexpr int height = 372;
 constexpr int groundrow = height - ground;
 
-struct Sky {
-    SettingValues settings;
-    test::ScriptedRandom random;
-    Game g{settings, random};
-
-    Sky()
+struct Sky : test::FlatField {
+    Sky() : FlatField(ground)
     {
-        std::fill(g.terrain.begin(), g.terrain.end(), ground);
-        g.curcolpi = 1;
-        g.nextcolpi = 2;
         place(1, 100);
         place(2, 700);
     }
 
-    // Puts a ship where the ship step would leave it.
+    // Puts a ship where the ship step would leave it, at full energy.
     void place(int j, int pos)
     {
-        TShip& s = g.ships[j];
-        s.pos = pos;
-        s.x = pos - 16;
-        s.y = height - g.terrain[pos] - 32;
-        s.energy = 100;
+        FlatField::place(j, pos);
+        g.ships[j].energy = 100;
     }
 
     void add(TColpo shot)

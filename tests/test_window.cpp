@@ -1,4 +1,4 @@
-// The main window: geometry, controls at their design places, settings read from the controls, start-up.
+// The main window: geometry, controls at their places in the layout table, settings read from the controls, start-up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -52,7 +52,7 @@ TEST_F(WindowFixture, FixedClientAreaAndGameArea)
     form.PageControl1->setCurrentWidget(form.TabSheet1);
     QTest::qWait(10);
     // The status panel starts right under the game area and reaches the page's bottom edge and both sides: no
-    // empty strip is left below it, and it is at least its design height of 54.
+    // empty strip is left below it, and it is at least 54 high.
     const QRect panel = form.Panel1->geometry();
     EXPECT_EQ(panel.top(), form.PaintBox1->geometry().bottom() + 1);
     EXPECT_EQ(panel.bottom(), form.TabSheet1->height() - 1);
@@ -81,7 +81,7 @@ TEST_F(WindowFixture, ControlsAtTheirPlaces)
     }
 }
 
-// Guards against captions, ranges, defaults and enabled states that differ from the design.
+// Guards against captions, ranges, defaults and enabled states other than the game's own.
 TEST_F(WindowFixture, CaptionsRangesAndDefaults)
 {
     EXPECT_EQ(form.BitBtn1->text(), "Start &New!");
@@ -195,6 +195,35 @@ TEST(SpinEditTest, ReadsTextHeldToRange)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TSpinEdit::readValue(QString::fromUtf8(c.text), c.minimum, c.maximum), c.expected) << c.text;
+    }
+}
+
+// Guards against an arrow step that starts from the box's stored value instead of the text as it reads (a typed
+// number out of range, a sign alone, nothing), or that steps out of the range.
+TEST(SpinEditTest, ArrowStepsFromTheTextHeldToTheRange)
+{
+    struct Case {
+        const char* text;
+        Qt::Key key;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"9", Qt::Key_Up, "5"},   {"9", Qt::Key_Down, "4"}, {"-3", Qt::Key_Up, "2"}, {"", Qt::Key_Up, "2"},
+        {"-", Qt::Key_Down, "1"}, {"3", Qt::Key_Up, "4"},   {"5", Qt::Key_Up, "5"},  {"1", Qt::Key_Down, "1"},
+    };
+    for (const Case& c : cases) {
+        TSpinEdit spin;
+        spin.setRange(1, 5);
+        spin.setValue(3);
+        spin.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&spin));
+        spin.selectAll();
+        QTest::keyClick(&spin, Qt::Key_Backspace);
+        QTest::keyClicks(&spin, c.text);
+        ASSERT_EQ(spin.text(), QString::fromUtf8(c.text));
+        QTest::keyClick(&spin, c.key);
+        EXPECT_EQ(spin.text(), QString::fromUtf8(c.shown)) << "'" << c.text << "' " << (c.key == Qt::Key_Up ? "up" : "down");
+        EXPECT_EQ(spin.Value(), QString::fromUtf8(c.shown).toInt());
     }
 }
 

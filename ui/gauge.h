@@ -13,7 +13,6 @@ public:
 
     // Values below 0 show as 0 and above 100 as 100.
     void setProgress(int value);
-    int progress() const { return progress_; }
     void setForeColor(const QColor& color);
     QColor foreColor() const { return foreColor_; }
     QString text() const;

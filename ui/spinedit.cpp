@@ -61,10 +61,21 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event)
     lineEdit()->setText(textFromValue(held));
 }
 
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
+{
+    // Text the box does not show as its value (a typed 9 in 1..5) can always be stepped: the step puts it right.
+    if (lineEdit()->text() != textFromValue(value())) {
+        return StepUpEnabled | StepDownEnabled;
+    }
+    return QSpinBox::stepEnabled();
+}
+
 void TSpinEdit::stepBy(int steps)
 {
     setValue(Value());
     QSpinBox::stepBy(steps);
+    // At an end of the range the step changes no value, so the text is set to the value stepped to.
+    lineEdit()->setText(textFromValue(value()));
 }
 
 }  // namespace marvoke

@@ -20,6 +20,7 @@ protected:
     QValidator::State validate(QString& input, int& pos) const override;
     int valueFromText(const QString& text) const override;
     void focusOutEvent(QFocusEvent* event) override;
+    StepEnabled stepEnabled() const override;
     void stepBy(int steps) override;
 };
 

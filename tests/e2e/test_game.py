@@ -19,7 +19,7 @@ CLIENT = (793, 454)
 SCREEN = (1920, 1200)
 SHIP1_COLUMNS = (4, 35)
 SHIP2_LEFT = 756
-# Places in the window's layout, from its design: the two tabs, and on the settings page (whose top is the
+# Places in the window's layout: the two tabs, and on the settings page (whose top is the
 # tab bar's height) the "Bullet power:" track bar and the two win counts.
 GAME_TAB = (30, 10)
 SETTINGS_TAB = (200, 10)
