@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks an installed layout (a `cmake --install` prefix or an unpacked package): the programs in games/, the
-tune in share/games/marvoke, the manual pages, the copyright file and changelog, the desktop entry, the metainfo
-and the hicolor icons, each where desktops, man and the game look."""
+tune in share/games/marvoke, the manual pages (naming every option the programs' --help lists), the copyright
+file and changelog, the desktop entry, the metainfo and the hicolor icons, each where desktops, man and the
+game look."""
 
 import argparse
 import configparser
@@ -9,6 +10,7 @@ import gzip
 import os
 import re
 import struct
+import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
@@ -25,6 +27,21 @@ def png_size(path):
     if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
         return None
     return struct.unpack(">II", head[16:24])
+
+
+def undocumented_options(program, page, roff):
+    """The options the program's --help lists (asked without a display) that its manual page does not name."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    try:
+        result = subprocess.run([program, "--help"], capture_output=True, text=True, timeout=20, env=env)
+    except (OSError, subprocess.TimeoutExpired) as error:
+        return [f"{program} --help: {error}"]
+    if result.returncode != 0:
+        return [f"{program} --help exited with status {result.returncode}: {result.stderr.strip()[:300]}"]
+    named = set(re.findall(r"\\fB(-[-\w]+)", roff.replace("\\-", "-")))
+    listed = sorted(set(re.findall(r"(?<![\w-])(--?[a-z][-a-z0-9]*)", result.stdout)))
+    return [f"{page} does not name the option {option} that {os.path.basename(program)} --help lists"
+            for option in listed if option not in named]
 
 
 def problems(prefix):
@@ -61,9 +78,11 @@ def problems(prefix):
         page = os.path.join(prefix, "share", "man", f"man{section}", f"{name}.{section}.gz")
         try:
             with gzip.open(page, "rt") as f:
-                title = re.search(r'^\.TH "?([^" ]+)"? "?(\w+)"?', f.read(), re.MULTILINE)
+                roff = f.read()
+            title = re.search(r'^\.TH "?([^" ]+)"? "?(\w+)"?', roff, re.MULTILINE)
             if not title or title.groups() != (name, section):
                 found.append(f"{page} is not the roff page {name}({section}): title {title and title.groups()}")
+            found += undocumented_options(os.path.join(prefix, "games", name), page, roff)
         except (OSError, EOFError, UnicodeDecodeError) as error:
             found.append(f"manual page {page}: {error}")
 
