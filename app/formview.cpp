@@ -2,6 +2,8 @@
 // messages and the game area, which repaints only what the tick changed.
 #include "app/form1.h"
 
+#include "app/netsection.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -19,6 +21,7 @@ namespace marvoke {
 
 void TForm1::showreport(const TickReport& report)
 {
+    netsection_->ticked();
     if (report.restarttune()) {
         rewindAndPlayMusic();
     }
