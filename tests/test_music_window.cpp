@@ -110,11 +110,11 @@ TEST_F(MusicWindow, WithoutTheTuneTheGameStartsAndRunsWithoutMusic)
         << "the game ticks on while the box is open";
 
     box->button(QMessageBox::Ok)->click();
-    QTest::qWait(10);
-    EXPECT_TRUE(errorBoxes().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return errorBoxes().isEmpty(); }, 2000));
     form.BitBtn1->click();
     form.BitBtn1->click();
-    QTest::qWait(10);
+    // A box would be shown from within the click; the posted events are run to let nothing hide.
+    QCoreApplication::processEvents();
     EXPECT_TRUE(errorBoxes().isEmpty()) << "a new game without a tune stays quiet";
 }
 
@@ -216,9 +216,9 @@ TEST_F(MusicWindow, SelectAnotherMidiWithTheDialogAnsweredByTheTest)
     ASSERT_EQ(errorBoxes().size(), 1);
     EXPECT_TRUE(errorBoxes().front()->text().contains(bad)) << errorBoxes().front()->text().toStdString();
     errorBoxes().front()->button(QMessageBox::Ok)->click();
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return errorBoxes().isEmpty(); }, 2000));
     form.BitBtn1->click();
-    QTest::qWait(10);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(errorBoxes().isEmpty());
 
     form.BitBtn2->click();

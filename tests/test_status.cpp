@@ -31,8 +31,10 @@ QList<QMessageBox*> boxesof(const QWidget& owner)
 
 void closebox(QMessageBox* box)
 {
+    const QPointer<QMessageBox> closing(box);
     box->button(QMessageBox::Ok)->click();
-    QTest::qWait(10);  // lets the deferred delete of the closed box run
+    // The closed box is deleted later, from the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&closing] { return closing.isNull(); }, 2000));
 }
 
 // Guards against a win box with the wrong text, title, icon or buttons, one that is not modal (so keys would reach
@@ -87,8 +89,9 @@ TEST(WinMessageBoxTest, GameBoxesHaveAPlainOk)
     errors.show("Cannot find the file \"wildcat.mid\".");
     for (const char* name : {"WinMessage", "MusicError"}) {
         SCOPED_TRACE(name);
+        // The error box waits for its window to be on the screen.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return owner.findChild<QMessageBox*>(name) != nullptr; }, 2000));
         auto* box = owner.findChild<QMessageBox*>(name);
-        ASSERT_NE(box, nullptr);
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), "OK");

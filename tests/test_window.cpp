@@ -50,7 +50,7 @@ TEST_F(WindowFixture, FixedClientAreaAndGameArea)
     EXPECT_EQ(form.settingvalues().gameHeight(), 372);
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2) << "opens on the settings page";
     form.PageControl1->setCurrentWidget(form.TabSheet1);
-    QTest::qWait(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // The status panel starts right under the game area and reaches the page's bottom edge and both sides: no
     // empty strip is left below it, and it is at least 54 high.
     const QRect panel = form.Panel1->geometry();
@@ -270,9 +270,9 @@ TEST_F(WindowFixture, StartUpRunsOnceAndTicksWaitForIt)
     const Terrain landscape = g.terrain;
     g.wins1 = 3;
     form.showMinimized();
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.isMinimized(); }, 2000));
     form.showNormal();
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMinimized() && QTest::qWaitForWindowExposed(&form, 100); }, 2000));
     EXPECT_EQ(g.terrain, landscape) << "showing again must not start a new game";
     EXPECT_EQ(g.wins1, 3) << "showing again must not reset the wins";
     form.close();
