@@ -99,14 +99,19 @@ bool KeyScript::applycontrols(long tick, SettingValues& settings) const
 
 void KeyScript::add(KeyChange change)
 {
-    // Stable: changes of one tick keep their order.
-    const auto at = std::upper_bound(changes_.begin(), changes_.end(), change,
-                                     [](const KeyChange& a, const KeyChange& b) { return a.tick < b.tick; });
-    changes_.insert(at, change);
+    sorted_ = sorted_ && (changes_.empty() || changes_.back().tick <= change.tick);
+    changes_.push_back(change);
 }
 
 void KeyScript::apply(long tick, KeyChanges& changes)
 {
+    // Sorted once, at the first tick, however the lines were ordered; stable, so the changes of one tick keep
+    // the order they were given in.
+    if (!sorted_) {
+        std::stable_sort(changes_.begin() + static_cast<std::ptrdiff_t>(next_), changes_.end(),
+                         [](const KeyChange& a, const KeyChange& b) { return a.tick < b.tick; });
+        sorted_ = true;
+    }
     while (next_ < changes_.size() && changes_[next_].tick < tick) {
         ++next_;
     }

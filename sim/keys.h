@@ -46,6 +46,7 @@ public:
 private:
     std::vector<KeyChange> changes_;
     std::size_t next_ = 0;
+    bool sorted_ = true;
     std::vector<ControlChange> controls_;
 };
 

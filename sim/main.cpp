@@ -1,16 +1,17 @@
 // marvoke-sim: plays the game without a window from a seed, the eight controls' values and a key script, and
 // writes a trace of every tick on request.
-#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -20,8 +21,10 @@
 #include <QStandardPaths>
 
 #include "net/session.h"
+#include "io/outputfile.h"
 #include "replay/replaystore.h"
 #include "replay/tape.h"
+#include "sim/files.h"
 #include "sim/invariants.h"
 #include "sim/netpeer.h"
 #include "sim/keys.h"
@@ -135,6 +138,11 @@ std::optional<Options> parseargs(int argc, char** argv)
         }
         const std::string_view value = argv[++i];
         o.given.emplace_back(arg);
+        if (value.empty() && (arg == "--script" || arg == "--trace" || arg == "--frames" || arg == "--record"
+                              || arg == "--replay")) {
+            std::fprintf(stderr, "marvoke-sim: %s needs a file name, not an empty one\n", argv[i - 1]);
+            return std::nullopt;
+        }
         const SettingInfo* setting = arg.starts_with("--") ? findsetting(arg.substr(2)) : nullptr;
         if (setting != nullptr && setting->option == arg.substr(2)) {
             int number = 0;
@@ -261,15 +269,26 @@ bool writeframe(std::FILE* out, long tick, const QImage& screen)
     return std::fprintf(out, "%ld %016llx\n", tick, static_cast<unsigned long long>(framehash(screen))) > 0;
 }
 
+// A failed write stops the run at once with the system's reason.
+int writefailed(const char* what, const std::string& name, const std::string& reason)
+{
+    std::fprintf(stderr, "marvoke-sim: writing %s %s failed: %s\n", what, name.c_str(), reason.c_str());
+    return 2;
+}
+
+int writefailed(const char* what, const std::string& name, int error)
+{
+    return writefailed(what, name, std::strerror(error));
+}
+
 std::optional<KeyScript> readscript(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "marvoke-sim: cannot read the key script %s\n", path.c_str());
+    const ScriptFile file = readscriptfile(path);
+    if (!file.ok()) {
+        std::fprintf(stderr, "marvoke-sim: cannot read the key script %s: %s\n", path.c_str(), file.error.c_str());
         return std::nullopt;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ScriptParse parsed = parsekeyscript(text);
+    ScriptParse parsed = parsekeyscript(file.text);
     if (!parsed.ok()) {
         std::fprintf(stderr, "marvoke-sim: %s: %s\n", path.c_str(), parsed.error.c_str());
         return std::nullopt;
@@ -277,9 +296,24 @@ std::optional<KeyScript> readscript(const std::string& path)
     return std::move(parsed.script);
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// Commits the trace and frame files (a trace on standard output is flushed); 2 with the reason when that fails.
+int finishoutputs(const Options& o, std::optional<OutputFile>& tracefile, bool traced,
+                  std::optional<OutputFile>& framefile)
+{
+    if (tracefile) {
+        if (const auto reason = tracefile->commit()) {
+            return writefailed("the trace", o.trace, *reason);
+        }
+    } else if (traced && std::fflush(stdout) != 0) {
+        return writefailed("the trace", o.trace, errno);
+    }
+    if (framefile) {
+        if (const auto reason = framefile->commit()) {
+            return writefailed("the frame hashes", o.frames, *reason);
+        }
+    }
+    return 0;
+}
 
 // Writes the whole file beside its place and renames it there, so that a failed write leaves no half file.
 bool writefile(const std::string& path, const std::vector<std::uint8_t>& bytes)
@@ -299,6 +333,19 @@ bool writefile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 
 int run(const Options& o)
 {
+    // Checked before anything is opened for writing, which would empty the file.
+    const std::string tracefilename = o.trace == "-" ? std::string() : o.trace;
+    const std::pair<const std::string&, const std::string&> clashes[] = {
+        {tracefilename, o.script}, {o.frames, o.script}, {tracefilename, o.frames}, {o.record, o.script},
+        {o.record, o.replay},      {tracefilename, o.replay}, {o.frames, o.replay}, {o.record, tracefilename},
+        {o.record, o.frames}};
+    for (const auto& [output, other] : clashes) {
+        if (!output.empty() && !other.empty() && sameFile(output, other)) {
+            std::fprintf(stderr, "marvoke-sim: %s and %s are the same file; nothing was written\n", output.c_str(),
+                         other.c_str());
+            return 2;
+        }
+    }
     // A replay brings its own seed, settings and length.
     SimConfig config = o.config;
     long ticks = o.ticks;
@@ -322,27 +369,28 @@ int run(const Options& o)
         }
         script = std::move(*read);
     }
-    std::unique_ptr<std::FILE, FileCloser> tracefile;
+    // Files appear under their names only when the run has written them whole.
+    std::optional<OutputFile> tracefile;
     std::optional<TraceWriter> trace;
     if (!o.trace.empty()) {
-        tracefile.reset(o.trace == "-" ? nullptr : std::fopen(o.trace.c_str(), "wb"));
-        std::FILE* out = o.trace == "-" ? stdout : tracefile.get();
-        if (out == nullptr) {
-            std::fprintf(stderr, "marvoke-sim: cannot write the trace %s: %s\n", o.trace.c_str(), std::strerror(errno));
-            return 2;
+        if (o.trace != "-") {
+            tracefile.emplace(o.trace);
+            if (const auto reason = tracefile->open()) {
+                std::fprintf(stderr, "marvoke-sim: cannot write the trace %s: %s\n", o.trace.c_str(), reason->c_str());
+                return 2;
+            }
         }
-        trace.emplace(out);
+        trace.emplace(tracefile ? tracefile->stream() : stdout);
     }
-    std::unique_ptr<std::FILE, FileCloser> framefile;
+    std::optional<OutputFile> framefile;
     if (!o.frames.empty()) {
-        framefile.reset(std::fopen(o.frames.c_str(), "wb"));
-        if (!framefile) {
+        framefile.emplace(o.frames);
+        if (const auto reason = framefile->open()) {
             std::fprintf(stderr, "marvoke-sim: cannot write the frame hashes %s: %s\n", o.frames.c_str(),
-                         std::strerror(errno));
+                         reason->c_str());
             return 2;
         }
     }
-    bool framesgood = true;
 
     if (o.hostPort || o.join) {
         NetPeerOptions p;
@@ -363,11 +411,19 @@ int run(const Options& o)
         p.script = &script;
         p.storm = o.storm;
         p.stormseed = o.stormseed;
-        p.trace = trace ? (tracefile ? tracefile.get() : stdout) : nullptr;
+        p.trace = trace ? (tracefile ? tracefile->stream() : stdout) : nullptr;
         p.waitSeconds = o.waitSeconds;
         p.reportFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
                          "/marvoke";
-        return runNetPeer(p);
+        const int result = runNetPeer(p);
+        // Kept however the game ended: the trace of a desynchronised game is what tells why.
+        if (tracefile) {
+            if (const auto reason = tracefile->commit()) {
+                writefailed("the trace", o.trace, *reason);
+                return result != 0 ? result : 2;
+            }
+        }
+        return result;
     }
 
     Simulator sim(config);
@@ -396,8 +452,11 @@ int run(const Options& o)
     if (trace) {
         trace->start(config, ticks, startkeys, calls, sim.state());
     }
-    if (framefile) {
-        framesgood = writeframe(framefile.get(), 0, sim.screen()) && framesgood;
+    if (trace && !trace->good()) {
+        return writefailed("the trace", o.trace, trace->error());
+    }
+    if (framefile && !writeframe(framefile->stream(), 0, sim.screen())) {
+        return writefailed("the frame hashes", o.frames, errno);
     }
     std::optional<InvariantChecker> checker;
     if (o.check) {
@@ -428,26 +487,26 @@ int run(const Options& o)
         }
         if (trace) {
             trace->tick(k, keys, calls, sim.state(), TickControls{&before, &in.settings, in.newgame});
+            if (!trace->good()) {
+                return writefailed("the trace", o.trace, trace->error());
+            }
         }
-        if (framefile) {
-            framesgood = writeframe(framefile.get(), k, sim.screen()) && framesgood;
+        if (framefile && !writeframe(framefile->stream(), k, sim.screen())) {
+            return writefailed("the frame hashes", o.frames, errno);
         }
         if (checker) {
             if (const Violation v = checker->check(sim.state())) {
                 std::fprintf(stderr, "marvoke-sim: tick %ld: %s\n", k, describe(v).c_str());
-                return 1;
+                // The outputs up to the broken tick are whole, and what shows how it came about.
+                const int written = finishoutputs(o, tracefile, trace.has_value(), framefile);
+                return written != 0 ? written : 1;
             }
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
-    if (trace && (!trace->good() || std::fflush(tracefile ? tracefile.get() : stdout) != 0)) {
-        std::fprintf(stderr, "marvoke-sim: writing the trace %s failed\n", o.trace.c_str());
-        return 2;
-    }
-    if (framefile && (!framesgood || std::fclose(framefile.release()) != 0)) {
-        std::fprintf(stderr, "marvoke-sim: writing the frame hashes %s failed\n", o.frames.c_str());
-        return 2;
+    if (const int written = finishoutputs(o, tracefile, trace.has_value(), framefile); written != 0) {
+        return written;
     }
     if (recording && !writefile(o.record, recording->finish())) {
         std::fprintf(stderr, "marvoke-sim: cannot write the replay %s: %s\n", o.record.c_str(), std::strerror(errno));
@@ -461,6 +520,10 @@ int run(const Options& o)
                  "\"seconds\":%.3f,\"us_per_tick\":%.2f}\n",
                  ticks, g.wins1, g.wins2, sim.redraws(), g.ships[1].energy, g.ships[2].energy, seconds,
                  ticks > 0 ? seconds * 1e6 / static_cast<double>(ticks) : 0.0);
+    // Standard output is flushed here, not at exit, so a full or closed one is noticed and reported.
+    if (std::fflush(summary) != 0 || std::ferror(summary) != 0) {
+        return writefailed("the summary to", summary == stdout ? "standard output" : "standard error", errno);
+    }
     return 0;
 }
 
@@ -468,6 +531,15 @@ int run(const Options& o)
 
 int main(int argc, char** argv)
 {
+    // A closed standard output would lose the summary, and the next file opened would take its number and get
+    // the summary instead: refuse it at once.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) < 0) {
+        std::fprintf(stderr, "marvoke-sim: standard output is closed; the summary cannot be written\n");
+        return 2;
+    }
+    // A reader that goes away, or a file size limit, gives an error from the write to report, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::optional<Options> options = parseargs(argc, argv);
     if (!options) {
         return 2;

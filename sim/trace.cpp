@@ -1,6 +1,7 @@
 // JSON lines of a run, written by hand: integers, booleans, arrays and objects with fixed member names.
 #include "sim/trace.h"
 
+#include <cerrno>
 #include <charconv>
 #include <string_view>
 
@@ -238,8 +239,9 @@ void TraceWriter::finish(const KeyFlags& keys, std::span<const RandomCall> rando
     member(line_, "state");
     appendstate(line_, after);
     line_ += "}\n";
-    if (std::fwrite(line_.data(), 1, line_.size(), out_) != line_.size()) {
+    if (good_ && std::fwrite(line_.data(), 1, line_.size(), out_) != line_.size()) {
         good_ = false;
+        error_ = errno;
     }
 }
 

@@ -35,6 +35,8 @@ public:
               const TickControls& controls = {});
     // False once any write has failed.
     [[nodiscard]] bool good() const { return good_; }
+    // The system's error number of the first failed write.
+    int error() const { return error_; }
 
 private:
     // Appends the members every line ends with, closes the line and writes it.
@@ -43,6 +45,7 @@ private:
     std::FILE* out_;
     std::string line_;
     bool good_ = true;
+    int error_ = 0;
 };
 
 // The JSON values of a line's keys, random and state members.

@@ -1,21 +1,14 @@
 // marvoke-midi2wav: renders a MIDI file through the game's music engine to a 16-bit stereo WAV file.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
+#include "io/outputfile.h"
 #include "music/musicengine.h"
 #include "music/soundfont.h"
 
@@ -91,119 +84,6 @@ std::string cannotWrite(const std::string& name, const std::string& reason)
     return "Cannot write the file \"" + name + "\": " + reason + ".";
 }
 
-bool sameFile(const std::string& a, const std::string& b)
-{
-    struct stat x {};
-    struct stat y {};
-    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
-}
-
-// Where the WAV goes. A regular file (or a name not yet taken) is written under a temporary name in the same
-// folder and renamed over the target only once it is complete, so a failed run leaves whatever was there.
-// Anything else (a pipe, a terminal, a device) is opened and written as it is.
-class WavOutput {
-public:
-    explicit WavOutput(std::string name) : name_(std::move(name)) {}
-    ~WavOutput()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        if (!temp_.empty()) {
-            ::unlink(temp_.c_str());
-        }
-    }
-    WavOutput(const WavOutput&) = delete;
-    WavOutput& operator=(const WavOutput&) = delete;
-
-    // On failure returns the text to show.
-    std::optional<std::string> open()
-    {
-        struct stat info {};
-        if (::stat(name_.c_str(), &info) != 0) {
-            if (errno != ENOENT) {
-                return cannotWrite(name_, std::strerror(errno));
-            }
-            return openTemporary(name_, std::nullopt);
-        }
-        if (S_ISDIR(info.st_mode)) {
-            return cannotWrite(name_, "it is a folder");
-        }
-        if (!S_ISREG(info.st_mode)) {
-            fd_ = ::open(name_.c_str(), O_WRONLY | O_CLOEXEC);
-            return fd_ < 0 ? std::optional(cannotWrite(name_, std::strerror(errno))) : std::nullopt;
-        }
-        // A link to a file is followed: the file is replaced, the link stays.
-        char resolved[PATH_MAX];
-        if (::realpath(name_.c_str(), resolved) == nullptr) {
-            return cannotWrite(name_, std::strerror(errno));
-        }
-        return openTemporary(resolved, static_cast<mode_t>(info.st_mode & 07777));
-    }
-
-    std::optional<std::string> write(std::span<const char> bytes)
-    {
-        while (!bytes.empty()) {
-            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n < 0) {
-                return cannotWrite(name_, std::strerror(errno));
-            }
-            bytes = bytes.subspan(static_cast<std::size_t>(n));
-        }
-        return std::nullopt;
-    }
-
-    // Flushes and closes; a regular file then takes its place under the target's name.
-    std::optional<std::string> commit()
-    {
-        if (!temp_.empty() && ::fsync(fd_) != 0) {
-            return cannotWrite(name_, std::strerror(errno));
-        }
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) {
-            return cannotWrite(name_, std::strerror(errno));
-        }
-        if (!temp_.empty()) {
-            if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-                return cannotWrite(name_, std::strerror(errno));
-            }
-            temp_.clear();
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::optional<std::string> openTemporary(const std::filesystem::path& target, std::optional<mode_t> mode)
-    {
-        target_ = target.string();
-        std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-        fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd_ < 0) {
-            return cannotWrite(name_, std::strerror(errno));
-        }
-        temp_ = pattern;
-        // A new file gets the usual permissions rather than mkstemp's private ones; a replaced file keeps its own.
-        if (!mode) {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = static_cast<mode_t>(0666 & ~mask);
-        }
-        if (::fchmod(fd_, *mode) != 0) {
-            return cannotWrite(name_, std::strerror(errno));
-        }
-        return std::nullopt;
-    }
-
-    std::string name_;
-    std::string target_;
-    std::string temp_;
-    int fd_ = -1;
-};
-
 // The whole tune as interleaved samples, at most maxSeconds of it; a pipe needs its length before the header.
 std::vector<std::int16_t> renderTune(MusicEngine& engine)
 {
@@ -247,7 +127,7 @@ int main(int argc, char** argv)
         return fail("marvoke-midi2wav: the name of the WAV file is empty.", usage);
     }
     // By device and inode: a second name, a hard link or a symbolic link of the input is the input too.
-    if (sameFile(in, out)) {
+    if (marvoke::sameFile(in, out)) {
         return fail("marvoke-midi2wav: \"" + out + "\" is the MIDI file itself; it is left as it is.", usage);
     }
     // A reader that goes away, or a file size limit, gives an error from write() to report, not a signal.
@@ -261,18 +141,19 @@ int main(int argc, char** argv)
     if (marvoke::MusicStatus status = engine.play(); !status.ok()) {
         return fail(status.text, refused);
     }
-    WavOutput wav(out);
-    if (const auto error = wav.open()) {
-        return fail(*error, refused);
+    marvoke::OutputFile wav(out);
+    if (const auto reason = wav.open()) {
+        return fail(cannotWrite(out, *reason), refused);
     }
     const std::vector<std::int16_t> samples = renderTune(engine);
     const std::vector<char> header = wavHeader(static_cast<std::uint32_t>(samples.size() / channels));
-    std::optional<std::string> error = wav.write(header);
-    if (!error) {
-        error = wav.write({reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(std::int16_t)});
+    const std::size_t sampleBytes = samples.size() * sizeof(std::int16_t);
+    if (std::fwrite(header.data(), 1, header.size(), wav.stream()) != header.size()
+        || std::fwrite(samples.data(), 1, sampleBytes, wav.stream()) != sampleBytes) {
+        return fail(cannotWrite(out, std::strerror(errno)), refused);
     }
-    if (!error) {
-        error = wav.commit();
+    if (const auto reason = wav.commit()) {
+        return fail(cannotWrite(out, *reason), refused);
     }
-    return error ? fail(*error, refused) : success;
+    return success;
 }
