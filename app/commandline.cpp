@@ -3,6 +3,8 @@
 
 #include <QCommandLineParser>
 
+#include "net/session.h"
+
 namespace marvoke {
 
 CommandLineParse parsecommandline(const QStringList& arguments)
@@ -13,7 +15,13 @@ CommandLineParse parsecommandline(const QStringList& arguments)
     const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
     const QCommandLineOption version("version", "Show the game's version and exit.");
     const QCommandLineOption replay("replay", "Watch the replay FILE on the game page, then play on.", "FILE");
-    parser.addOptions({help, version, replay});
+    const QCommandLineOption host("host", QString("Host a network game on UDP port PORT (the argument after it; "
+                                                  "%1 without one) and wait for a player.")
+                                              .arg(net::defaultPort));
+    const QCommandLineOption join("join", QString("Join the network game hosted at HOST (port %1 unless given).")
+                                              .arg(net::defaultPort),
+                                  "HOST[:PORT]");
+    parser.addOptions({help, version, replay, host, join});
     // The options Qt itself takes from the command line (QGuiApplication, QApplication, the xcb platform) pass
     // through to it; they are not listed in the help.
     for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
@@ -45,13 +53,44 @@ CommandLineParse parsecommandline(const QStringList& arguments)
         result.text = "marvoke 1.1\n";
         return result;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        result.text = "marvoke: unexpected argument " + parser.positionalArguments().first() + "\n" +
-                      usage();
+    CommandLine options;
+    QStringList positional = parser.positionalArguments();
+    if (parser.isSet(host)) {
+        options.host = net::defaultPort;
+        // The port is optional, so it comes as the argument after --host.
+        const int at = static_cast<int>(arguments.indexOf("--host"));
+        if (!positional.isEmpty() && at >= 0 && at + 1 < arguments.size() && arguments[at + 1] == positional.first()) {
+            bool ok = false;
+            const int port = positional.first().toInt(&ok);
+            if (!ok || port < 1 || port > 65535) {
+                result.text = "marvoke: --host takes a UDP port number 1..65535, not " + positional.first() + "\n";
+                result.exitcode = 2;
+                return result;
+            }
+            options.host = static_cast<std::uint16_t>(port);
+            positional.removeFirst();
+        }
+    }
+    if (!positional.isEmpty()) {
+        result.text = "marvoke: unexpected argument " + positional.first() + "\n" + usage();
         result.exitcode = 2;
         return result;
     }
-    CommandLine options;
+    options.join = parser.value(join);
+    if (parser.isSet(join)) {
+        const net::Endpoint e = net::parseEndpoint(options.join.toStdString());
+        if (!e.ok()) {
+            result.text = "marvoke: --join " + options.join + ": " + QString::fromStdString(e.error) + "\n";
+            result.exitcode = 2;
+            return result;
+        }
+    }
+    if (static_cast<int>(options.host.has_value()) + static_cast<int>(parser.isSet(join)) +
+            static_cast<int>(parser.isSet(replay)) > 1) {
+        result.text = "marvoke: --host, --join and --replay exclude each other\n";
+        result.exitcode = 2;
+        return result;
+    }
     options.replay = parser.value(replay);
     if (parser.isSet(replay) && options.replay.isEmpty()) {
         result.text = "marvoke: --replay needs the name of a replay file\n";

@@ -4,12 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 namespace marvoke {
 
 struct CommandLine {
     QString replay;  // --replay FILE: watch this replay, then play on
+    std::optional<std::uint16_t> host;  // --host [PORT]: wait for a network player on this UDP port
+    QString join;    // --join HOST[:PORT]: play the host there over the network
 };
 
 struct [[nodiscard]] CommandLineParse {

@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "app/layout.h"
+#include "app/netsection.h"
 #include "app/replaysection.h"
 #include "input/playerinput.h"
 #include "render/pictures.h"
@@ -27,7 +28,6 @@
 #include "ui/mediaplayer.h"
 #include "ui/musicerror.h"
 #include "ui/opendialog.h"
-#include "ui/replaybox.h"
 #include "ui/winmessage.h"
 
 namespace marvoke {
@@ -72,6 +72,7 @@ TForm1::TForm1()
     buildSettingsPage();
     buildControlsPage();
     buildReplaysPage();
+    buildNetworkPage();
     connect(MediaPlayer1, &TMediaPlayer::failed, musicerrors_, &TMusicErrors::show);
     PageControl1->setCurrentWidget(TabSheet2);
 
@@ -209,6 +210,7 @@ void TForm1::FormShow()
 
 void TForm1::FormHide()
 {
+    netsection_->leave();
     replays_->closing();
     hidden_ = true;
     Timer1->stop();

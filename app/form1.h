@@ -3,9 +3,13 @@
 // formview.cpp what the window shows of a match.
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/layout.h"
 #include "app/matchdriver.h"
@@ -35,7 +39,9 @@ class KeyPreview;
 class PlayerInput;
 class TControlsPage;
 class TGauge;
+class NetSection;
 class TMediaPlayer;
+class TNetworkBox;
 class TMusicErrors;
 class TOpenDialog;
 class TSpinEdit;
@@ -179,6 +185,10 @@ public:
     QWidget* TabSheet3;
     TControlsPage* ControlsPage;
 
+    TNetworkBox* NetworkBox1;
+    QLabel* NetMessage;  // over the game area: the network game is waiting, or has ended and why
+    NetSection* network() const { return netsection_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -189,9 +199,20 @@ private:
     void buildReplaysPage();
     void nameControls();
 
+    // The network game's effects on the window: who owns the controls, and what the game area says.
+    void networkStarted();
+    void networkShared(bool pause);
+    void networkEnded(const QString& why);
+    void networkStall(bool stalled);
+    void buildNetworkPage();
+    void setNetworkControls(bool network);
+    void stopwatchingfornetwork();
+
     replay::TappedRandom random_;  // the game's generator, which the match recorder looks back into
     SpriteSheets sheets_ = loadspritesheets();  // loaded with the window, unchanged for the whole run
     MatchDriver driver_;                        // the match and its picture, from the first show to the hide
+    NetSection* netsection_ = nullptr;
+    QTimer* netMessageTimer_ = nullptr;
     bool started_ = false;  // FormShow has run to its end
     bool hidden_ = false;   // FormHide has run: no tick or repaint any more
     TWinMessages* winmessages_;  // the open win message boxes, owned by the window
@@ -211,8 +232,11 @@ private:
     bool musicOk(const MusicStatus& status);
     // The new game's music step: rewind the tune, then play it.
     void rewindAndPlayMusic();
-    // Repaints the parts of the game area the last steps changed.
+    // Repaints the parts of the game area the last steps changed, unless a part holds what it held last time.
     void present();
+    // The parts of the game area as the last present left them: the same part with the same pixels again is
+    // not repainted, so a game at rest costs no painting and nothing sent to the display.
+    std::vector<std::pair<QRect, QImage>> shown_;
 };
 
 // The help text shown on the settings page, naming the keys in force.

@@ -2,11 +2,14 @@
 // messages and the game area, which repaints only what the tick changed.
 #include "app/form1.h"
 
+#include "app/netsection.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QRegion>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/rules.h"
@@ -18,6 +21,7 @@ namespace marvoke {
 
 void TForm1::showreport(const TickReport& report)
 {
+    netsection_->ticked();
     if (report.restarttune()) {
         rewindAndPlayMusic();
     }
@@ -59,14 +63,31 @@ void TForm1::present()
     }
     const ChangedParts parts = view->takechanged();
     if (parts.all) {
+        shown_.clear();
         PaintBox1->update();
         return;
     }
+    // The sprites are put back and drawn again at every tick; where they stand still, their pixels are the same.
+    const QImage& picture = view->bitmaps().backbuffer;
+    std::vector<std::pair<QRect, QImage>> shown;
     QRegion changed;
     for (int i = 0; i < parts.count; ++i) {
-        changed += parts.rects[static_cast<std::size_t>(i)];
+        const QRect part = parts.rects[static_cast<std::size_t>(i)] & picture.rect();
+        if (part.isEmpty()) {
+            continue;
+        }
+        QImage pixels = picture.copy(part);
+        const bool same = std::any_of(shown_.begin(), shown_.end(),
+            [&](const std::pair<QRect, QImage>& s) { return s.first == part && s.second == pixels; });
+        if (!same) {
+            changed += part;
+        }
+        shown.emplace_back(part, std::move(pixels));
     }
-    PaintBox1->update(changed);
+    shown_ = std::move(shown);
+    if (!changed.isEmpty()) {
+        PaintBox1->update(changed);
+    }
 }
 
 void TForm1::PaintBox1Paint()

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTabWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "app/closesignals.h"
 #include "app/commandline.h"
 #include "app/form1.h"
+#include "app/netsection.h"
 #include "app/startup.h"
 
 namespace {
@@ -68,5 +70,14 @@ int main(int argc, char** argv)
     Form1.setStartReplay(command.options->replay);
     marvoke::placeOnScreen(Form1);
     Form1.show();
+    // A network game asked for on the command line starts from the network page, where its status line is.
+    const marvoke::CommandLine& options = *command.options;
+    if (options.host || !options.join.isEmpty()) {
+        Form1.PageControl1->setCurrentWidget(Form1.TabSheet4);
+        const bool ok = options.host ? Form1.network()->host(*options.host) : Form1.network()->join(options.join);
+        if (!ok) {
+            std::fprintf(stderr, "marvoke: %s\n", qPrintable(Form1.network()->status()));
+        }
+    }
     return QApplication::exec();
 }

@@ -7,15 +7,15 @@
 # Public tools only: Xvfb, xdotool, pacat, /usr/bin/time, /proc, and libX11 through Python's ctypes.
 #
 # usage: bench/footprint.sh [path/to/marvoke] [seconds to measure each case, default 30]
-# FOOTPRINT_STARTS (default 7) sets the starts timed; FOOTPRINT_CASES (default "rest quiet play floor") the
-# cases measured, in order.
+# FOOTPRINT_STARTS (default 7) sets the starts timed; FOOTPRINT_CASES (default "rest quiet play pause floor")
+# the cases measured, in order; "pause" times a click on the player's Pause to silence at the sound server.
 # A machine without a sound card plays the tune into ALSA's null device, so the synthesiser still runs.
 set -euo pipefail
 
 binary=$(realpath "${1:-build/bin/marvoke}")
 seconds=${2:-30}
 starts=${FOOTPRINT_STARTS:-7}
-cases=${FOOTPRINT_CASES:-rest quiet play floor}
+cases=${FOOTPRINT_CASES:-rest quiet play pause floor}
 [[ -x "$binary" ]] || { echo "no executable $binary" >&2; exit 2; }
 
 work=$(mktemp -d)
@@ -191,6 +191,17 @@ if [[ -n "$pulse" ]]; then
     echo "sound server idle: $(share $((p1 - p0)) "$(seconds_between "$t0" "$t1")") %"
 fi
 
+# The game's window, once it is there.
+game_window() {
+    local wid=""
+    for _ in $(seq 200); do
+        wid=$(xdotool search --name '^Marvoke V1\.1$' 2>/dev/null | head -1) && [[ -n "$wid" ]] && break
+        sleep 0.05
+    done
+    [[ -n "$wid" ]] || { echo "no game window" >&2; exit 1; }
+    echo "$wid"
+}
+
 # One case: the game under /usr/bin/time, set up as the case says, then measured for the given seconds.
 #   rest   the game page in front, two human players who touch nothing, the tune playing
 #   quiet  the same with the tune stopped from the player's Stop button
@@ -207,12 +218,8 @@ measure() {
         sleep 0.01
     done
     [[ -n "$game" ]] || { echo "the game did not start" >&2; exit 1; }
-    local wid=""
-    for _ in $(seq 200); do
-        wid=$(xdotool search --name '^Marvoke V1\.1$' 2>/dev/null | head -1) && [[ -n "$wid" ]] && break
-        sleep 0.05
-    done
-    [[ -n "$wid" ]] || { echo "no game window" >&2; exit 1; }
+    local wid
+    wid=$(game_window)
     sleep 1
     case $case in
     play) xdotool mousemove --window "$wid" 36 104 click 1 ;;  # "Computer" of "Right Player"
@@ -300,6 +307,74 @@ floor() {
     echo "[floor] sound server for one pacat stream of silence, by buffer: $line"
 }
 
+# From a click on Pause to silence at the sound server: the null sink's monitor is recorded in blocks of 10 ms,
+# each stamped as it arrives; the delay is from the click to the first block of a silent half second, less the
+# block's own 10 ms. Five clicks, each after the tune has played again for two seconds.
+pause_delay() {
+    [[ -n "$pulse" ]] || { echo "[pause] no PulseAudio: not measured"; return; }
+    "$binary" >"$work/game.log" 2>&1 &
+    local game=$!
+    pids+=("$game")
+    local wid
+    wid=$(game_window)
+    python3 - "$wid" <<'PY'
+import statistics, subprocess, sys, threading, time
+wid = sys.argv[1]
+BLOCK = 441  # 10 ms of mono 16-bit samples at 44.1 kHz
+rec = subprocess.Popen(["parec", "--device=quiet.monitor", "--raw", "--format=s16le", "--rate=44100",
+                        "--channels=1", "--latency-msec=10"], stdout=subprocess.PIPE)
+blocks = []  # (time of arrival, loudest sample)
+def read():
+    while True:
+        data = rec.stdout.read(BLOCK * 2)
+        if not data:
+            return
+        samples = memoryview(data).cast("h")
+        blocks.append((time.monotonic(), max(abs(v) for v in samples)))
+threading.Thread(target=read, daemon=True).start()
+def click(x, y):
+    subprocess.run(["xdotool", "mousemove", "--window", wid, str(x), str(y), "click", "1"], check=True)
+PLAY, PAUSE = (258, 186), (286, 186)
+def loud_since(t):
+    return any(p > 1000 for (s, p) in blocks if s > t)
+delays = []
+try:
+    time.sleep(3)
+    for _ in range(5):
+        if not loud_since(time.monotonic() - 1):
+            click(*PLAY)
+            time.sleep(2)
+        if not loud_since(time.monotonic() - 1):
+            print("[pause] warning: no sound at the sink before the click")
+            continue
+        t0 = time.monotonic()
+        click(*PAUSE)
+        time.sleep(1.5)
+        after = [(s, p) for (s, p) in blocks if s > t0]
+        for i, (s, p) in enumerate(after):
+            window = [q for (u, q) in after[i:] if u < s + 0.5]
+            if window and max(window) < 50:
+                delays.append(max(0.0, s - 0.010 - t0) * 1000)
+                break
+        click(*PLAY)
+        time.sleep(2)
+finally:
+    rec.terminate()
+    rec.wait()
+if delays:
+    print(f"[pause] click on Pause to silence at the sound server: median {statistics.median(delays):.0f} ms of "
+          f"{len(delays)} ({' '.join(f'{d:.0f}' for d in delays)})   goal <= 100 ms")
+else:
+    print("[pause] no silence was seen after a click on Pause")
+PY
+    kill "$game"
+    wait "$game" 2>/dev/null || true
+}
+
 for c in $cases; do
-    if [[ "$c" == floor ]]; then floor; else measure "$c"; fi
+    case $c in
+    floor) floor ;;
+    pause) pause_delay ;;
+    *) measure "$c" ;;
+    esac
 done

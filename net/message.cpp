@@ -117,9 +117,9 @@ public:
         s.bouncingWalls = flag("bouncing walls");
         return s;
     }
-    KeyChanges keys()
+    ShipKeys keys()
     {
-        KeyChanges k{u16()};
+        ShipKeys k{u16()};
         if ((k.bits >> (2 * keyCount)) != 0) {
             fail("key changes use unknown bits");
         }
@@ -161,6 +161,7 @@ private:
 constexpr std::uint8_t inputPause = 1;
 constexpr std::uint8_t inputStartNew = 2;
 constexpr std::uint8_t inputSettings = 4;
+constexpr std::uint8_t inputPaused = 8;
 
 }  // namespace
 
@@ -204,9 +205,10 @@ Encoded encode(const Message& m)
                 w.u8(static_cast<std::uint8_t>(MessageType::input));
                 w.u32(msg.tick);
                 w.u16(msg.keys.bits);
-                w.u8(static_cast<std::uint8_t>((msg.pauseToggle ? inputPause : 0) |
+                w.u8(static_cast<std::uint8_t>((msg.pausePress ? inputPause : 0) |
                                                (msg.startNew ? inputStartNew : 0) |
-                                               (msg.hasSettings ? inputSettings : 0)));
+                                               (msg.hasSettings ? inputSettings : 0) |
+                                               (msg.pausePress && msg.pauseValue ? inputPaused : 0)));
                 if (msg.hasSettings) {
                     w.settings(msg.settings);
                 }
@@ -214,6 +216,8 @@ Encoded encode(const Message& m)
                 w.u8(static_cast<std::uint8_t>(MessageType::stateHash));
                 w.u32(msg.tick);
                 w.u64(msg.hash);
+            } else if constexpr (std::is_same_v<T, StillHere>) {
+                w.u8(static_cast<std::uint8_t>(MessageType::stillHere));
             } else {
                 w.u8(static_cast<std::uint8_t>(MessageType::traceDump));
                 const std::uint8_t n = msg.count < maxTraceRecords ? msg.count : maxTraceRecords;
@@ -276,10 +280,14 @@ Decoded decode(std::span<const std::uint8_t> bytes)
         in.tick = r.tick();
         in.keys = r.keys();
         const std::uint8_t flags = r.u8();
-        if ((flags & ~(inputPause | inputStartNew | inputSettings)) != 0) {
+        if ((flags & ~(inputPause | inputStartNew | inputSettings | inputPaused)) != 0) {
             r.fail("input uses unknown flags");
         }
-        in.pauseToggle = (flags & inputPause) != 0;
+        if ((flags & inputPaused) != 0 && (flags & inputPause) == 0) {
+            r.fail("a Pause state without its press");
+        }
+        in.pausePress = (flags & inputPause) != 0;
+        in.pauseValue = (flags & inputPaused) != 0;
         in.startNew = (flags & inputStartNew) != 0;
         in.hasSettings = (flags & inputSettings) != 0;
         if (in.hasSettings) {
@@ -315,6 +323,9 @@ Decoded decode(std::span<const std::uint8_t> bytes)
         d.message = t;
         break;
     }
+    case MessageType::stillHere:
+        d.message = StillHere{};
+        break;
     default:
         r.fail("unknown message type " + std::to_string(type));
         break;

@@ -20,7 +20,7 @@ enum class KeyEvent : std::uint8_t { none = 0, set = 1, clear = 2 };
 
 // The six key flags of the sender's own ship, in the order keyup keydown keyleft keyright keycharge keysuper, as
 // two bits each.
-struct KeyChanges {
+struct ShipKeys {
     std::uint16_t bits = 0;
 
     KeyEvent at(int key) const { return static_cast<KeyEvent>((bits >> (2 * key)) & 3U); }
@@ -29,7 +29,7 @@ struct KeyChanges {
         bits = static_cast<std::uint16_t>((bits & ~(3U << (2 * key))) | (static_cast<unsigned>(e) << (2 * key)));
     }
     bool empty() const { return bits == 0; }
-    friend bool operator==(const KeyChanges&, const KeyChanges&) = default;
+    friend bool operator==(const ShipKeys&, const ShipKeys&) = default;
 };
 constexpr int keyCount = 6;
 
@@ -69,11 +69,12 @@ struct Refuse {
 };
 
 // One side's input for one tick: its own ship's key changes, its Pause and "Start New" presses and, from the host
-// only, the settings that take effect at this tick.
+// only, the settings that take effect at this tick. A Pause press carries the state its player asked for.
 struct Input {
     std::uint32_t tick = 0;
-    KeyChanges keys;
-    bool pauseToggle = false;
+    ShipKeys keys;
+    bool pausePress = false;
+    bool pauseValue = false;
     bool startNew = false;
     bool hasSettings = false;
     MatchSettings settings;
@@ -89,8 +90,8 @@ struct StateHash {
 // What one side ran in one tick, for the report on a lost step.
 struct TraceRecord {
     std::uint32_t tick = 0;
-    KeyChanges hostKeys;
-    KeyChanges joinKeys;
+    ShipKeys hostKeys;
+    ShipKeys joinKeys;
     std::uint8_t events = 0;  // bit 0/1: host's Pause/Start New, bit 2/3: the joiner's
     std::uint64_t hash = 0;
     friend bool operator==(const TraceRecord&, const TraceRecord&) = default;
@@ -102,9 +103,20 @@ struct TraceDump {
     std::array<TraceRecord, maxTraceRecords> records{};
 };
 
-using Message = std::variant<Hello, Welcome, Refuse, Input, StateHash, TraceDump>;
+// Sent five times a second outside the reliable stream, so that silence means the other side is gone.
+struct StillHere {};
 
-enum class MessageType : std::uint8_t { hello = 1, welcome = 2, refuse = 3, input = 4, stateHash = 5, traceDump = 6 };
+using Message = std::variant<Hello, Welcome, Refuse, Input, StateHash, TraceDump, StillHere>;
+
+enum class MessageType : std::uint8_t {
+    hello = 1,
+    welcome = 2,
+    refuse = 3,
+    input = 4,
+    stateHash = 5,
+    traceDump = 6,
+    stillHere = 7
+};
 
 // Large enough for the largest message, a full trace dump.
 constexpr std::size_t maxMessageSize = 4 + maxTraceRecords * 17;

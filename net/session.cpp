@@ -22,6 +22,9 @@ constexpr int eventsPerTurn = 64;
 constexpr std::size_t maxPacket = 4096;
 constexpr auto stallLimit = std::chrono::milliseconds(500);
 constexpr auto reportWait = std::chrono::milliseconds(2000);
+// Each side says it is still there this often, outside the reliable stream: a live peer is heard even while
+// ENet holds back the reliable messages behind one it resends.
+constexpr auto heartbeat = std::chrono::milliseconds(200);
 
 // ENet is set up once per process and stays so; enet_initialize is not reference counted.
 bool enetReady()
@@ -36,7 +39,6 @@ ENetHost* socketHost(const ENetAddress* address, std::size_t peers)
     ENetHost* h = enet_host_create(address, peers, 1, 0, 0);
     if (h != nullptr) {
         h->maximumPacketSize = maxPacket;
-        h->maximumWaitingData = 16 * maxPacket;
     }
     return h;
 }
@@ -53,7 +55,7 @@ std::string hex(std::uint64_t v)
     return buf;
 }
 
-std::string hex4(KeyChanges k)
+std::string hex4(ShipKeys k)
 {
     char buf[5];
     std::snprintf(buf, sizeof buf, "%04x", static_cast<unsigned>(k.bits));
@@ -208,6 +210,12 @@ void Session::service(int waitMs)
         }
     }
     checkTimers();
+    if (peer_ != nullptr && peer_->state == ENET_PEER_STATE_CONNECTED && phase_ != Phase::ended &&
+        Clock::now() - lastBeat_ >= heartbeat) {
+        const Encoded e = encode(StillHere{});
+        enet_peer_send(peer_, 0, enet_packet_create(e.bytes.data(), e.size, ENET_PACKET_FLAG_UNSEQUENCED));
+        lastBeat_ = Clock::now();
+    }
     enet_host_flush(host_);
 }
 
@@ -215,8 +223,7 @@ void Session::onConnect(ENetPeer* peer)
 {
     if (role_ == Role::join) {
         if (peer == peer_) {
-            enet_peer_timeout(peer_, 0, static_cast<enet_uint32>(config_.peerTimeout.count() / 2),
-                              static_cast<enet_uint32>(config_.peerTimeout.count()));
+            watch(peer_);
             send(Hello{protocolVersion, config_.version});
             setStatus("Connected to " + where_ + ", agreeing on the game…");
         }
@@ -230,11 +237,25 @@ void Session::onConnect(ENetPeer* peer)
         return;
     }
     peer_ = peer;
-    enet_peer_timeout(peer_, 0, static_cast<enet_uint32>(config_.peerTimeout.count() / 2),
-                      static_cast<enet_uint32>(config_.peerTimeout.count()));
+    watch(peer_);
     handshaking_ = true;
     deadline_ = Clock::now() + config_.handshakeTimeout;
     setStatus("A player is joining…");
+}
+
+void Session::heard()
+{
+    lastHeard_ = Clock::now();
+}
+
+void Session::watch(ENetPeer* peer)
+{
+    // Silence is judged by the heartbeat; ENet's own timeout, which counts from the oldest unacknowledged
+    // packet and so fires on a live peer once one packet has been lost a few times in a row, is kept far away.
+    enet_peer_timeout(peer, 0, 30000, 60000);
+    // Never drop our unreliable heartbeats for a rising round trip.
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+    heard();
 }
 
 void Session::onReceive(ENetPeer* peer, std::span<const std::uint8_t> bytes)
@@ -242,6 +263,7 @@ void Session::onReceive(ENetPeer* peer, std::span<const std::uint8_t> bytes)
     if (peer != peer_ || phase_ == Phase::ended) {
         return;  // a refused newcomer, or a game already over
     }
+    heard();
     const Decoded d = decode(bytes);
     if (!d.ok()) {
         malformed(d.error);
@@ -265,7 +287,7 @@ void Session::onMessage(const Message& m)
                 onInput(msg);
             } else if constexpr (std::is_same_v<T, StateHash>) {
                 onHash(msg);
-            } else {
+            } else if constexpr (std::is_same_v<T, TraceDump>) {
                 onDump(msg);
             }
         },
@@ -467,6 +489,14 @@ void Session::writeReport()
 void Session::checkTimers()
 {
     const auto now = Clock::now();
+    if (peer_ != nullptr && peer_->state == ENET_PEER_STATE_CONNECTED && (phase_ == Phase::playing || handshaking_) &&
+        now - lastHeard_ > config_.peerTimeout) {
+        // Gone without a word: crashed, killed, or its network vanished.
+        ENetPeer* gone = peer_;
+        enet_peer_reset(gone);
+        onDisconnect(gone, byeVanished);
+        return;
+    }
     if (handshaking_ && now > deadline_) {
         if (role_ == Role::join) {
             finish(EndReason::unreachable, "No game answered at " + where_ + ".", byeLeft);
@@ -612,7 +642,7 @@ void Session::ran(std::uint64_t stateHash)
     r.tick = h.tick;
     r.hostKeys = h.keys;
     r.joinKeys = j.keys;
-    r.events = static_cast<std::uint8_t>((h.pauseToggle ? 1 : 0) | (h.startNew ? 2 : 0) | (j.pauseToggle ? 4 : 0) |
+    r.events = static_cast<std::uint8_t>((h.pausePress ? 1 : 0) | (h.startNew ? 2 : 0) | (j.pausePress ? 4 : 0) |
                                          (j.startNew ? 8 : 0));
     r.hash = stateHash;
     trace_[traceCount_ % maxTraceRecords] = r;

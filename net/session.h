@@ -37,7 +37,7 @@ struct SessionConfig {
     // Handshake and silence limits.
     std::chrono::milliseconds connectTimeout{5000};
     std::chrono::milliseconds handshakeTimeout{3000};
-    std::chrono::milliseconds peerTimeout{2000};
+    std::chrono::milliseconds peerTimeout{2200};  // nothing heard from the other side: it is gone
 };
 
 enum class Role { host, join };
@@ -126,6 +126,8 @@ private:
     void onHash(const StateHash& h);
     void onDump(const TraceDump& d);
     void checkTimers();
+    void heard();
+    void watch(ENetPeer* peer);
     void compareHashes();
     void outOfStep(std::uint32_t tick);
     void writeReport();
@@ -155,6 +157,8 @@ private:
     int delay_ = 1;
     Clock::time_point lastDelayUpdate_{};
     Clock::time_point lastTake_{};
+    Clock::time_point lastBeat_{};
+    Clock::time_point lastHeard_{};
 
     struct Checkpoint {
         std::uint32_t tick = 0;

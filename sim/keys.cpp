@@ -122,13 +122,6 @@ void KeyScript::apply(long tick, KeyChanges& changes)
     }
 }
 
-std::span<const KeyChange> KeyScript::at(long tick) const
-{
-    const auto [first, last] = std::equal_range(changes_.begin(), changes_.end(), KeyChange{tick},
-                                                [](const KeyChange& a, const KeyChange& b) { return a.tick < b.tick; });
-    return {first, last};
-}
-
 ScriptParse parsekeyscript(std::string_view text)
 {
     ScriptParse result;

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +38,6 @@ public:
     bool applycontrols(long tick, SettingValues& settings) const;
     // Adds the changes for `tick` to the tick's key changes; ticks must be visited in increasing order.
     void apply(long tick, KeyChanges& changes);
-    // The changes given for `tick`, in their order.
-    std::span<const KeyChange> at(long tick) const;
     bool empty() const { return changes_.empty(); }
 
 private:

@@ -5,9 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "net/netinput.h"
-#include "net/session.h"
-#include "game/hash.h"
+#include "net/netplay.h"
 #include "sim/trace.h"
 
 namespace marvoke::sim {
@@ -16,43 +14,35 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// This peer's own key flags as its script and storm leave them, turned into the changes of each stamped tick.
+// This peer's own key flags as its script and storm leave them, turned into the key changes of each stamped tick.
+// The storm flips the flags as this peer last set them, since the game's own flags of that tick are not known yet.
 class OwnKeys {
 public:
-    OwnKeys(int ship, const KeyScript* script, int storm, std::uint64_t stormseed)
+    OwnKeys(int ship, KeyScript* script, int storm, std::uint64_t stormseed)
         : ship_(ship), script_(script), storm_(stormseed, storm), storming_(storm > 0)
     {
     }
 
-    net::KeyChanges changes(long tick)
+    KeyChanges changes(long tick)
     {
-        net::KeyChanges out;
+        KeyChanges all;
         if (script_ != nullptr) {
-            for (const KeyChange& c : script_->at(tick)) {
-                if (c.ship == ship_) {
-                    flag(levels_.ships[ship_], c.key) = c.set;
-                    out.set(static_cast<int>(c.key), c.set ? net::KeyEvent::set : net::KeyEvent::clear);
-                }
-            }
+            script_->apply(tick, all);
         }
         if (storming_) {
-            const TShip before = levels_.ships[ship_];
-            KeyChanges flips;
-            storm_.apply(levels_, flips);
-            flips.apply(levels_);
-            for (const KeyFlagInfo& k : keyTable) {
-                if (flag(before, k.flag) != flag(levels_.ships[ship_], k.flag)) {
-                    out.set(static_cast<int>(k.flag),
-                            flag(levels_.ships[ship_], k.flag) ? net::KeyEvent::set : net::KeyEvent::clear);
-                }
-            }
+            GameState now = levels_;
+            all.apply(now);
+            storm_.apply(now, all);
         }
-        return out;
+        KeyChanges own;
+        net::addShipKeys(own, ship_, net::shipKeys(all, ship_));
+        own.apply(levels_);
+        return own;
     }
 
 private:
     int ship_;
-    const KeyScript* script_;
+    KeyScript* script_;
     KeyStorm storm_;
     bool storming_;
     GameState levels_{};
@@ -62,12 +52,7 @@ net::StartInfo startFrom(const SimConfig& c)
 {
     net::StartInfo s;
     s.seed = c.seed;
-    s.settings.superShots = c.settings.spinEdit1;
-    s.settings.rechargeEvery = c.settings.spinEdit2;
-    s.settings.tankSpeed = c.settings.spinEdit3;
-    s.settings.computerSkill = c.settings.trackBar1;
-    s.settings.bulletPower = c.settings.trackBar2;
-    s.settings.bouncingWalls = c.settings.checkBox1;
+    s.settings = net::matchSettings(c.settings);
     s.paused = c.settings.checkBox2;
     return s;
 }
@@ -89,14 +74,15 @@ int runNetPeer(const NetPeerOptions& o)
     if (o.host) {
         std::fprintf(stderr, "marvoke-sim: listening on UDP port %u\n", static_cast<unsigned>(session->port()));
     }
+    net::NetPlay play(std::move(session));
+    net::Session& net = play.session();
 
-    const int own = o.host ? 1 : 2;
-    OwnKeys keys(own, o.script, o.storm, o.stormseed);
+    OwnKeys keys(play.ownShip(), o.script, o.storm, o.stormseed);
     std::unique_ptr<Simulator> sim;
     SimConfig config = o.config;
-    net::SharedControls controls;
     std::optional<TraceWriter> trace;
     std::vector<RandomCall> calls;
+    net::LocalInput local;
     long played = 0;
     long delaySum = 0;
     int delayMin = net::maxDelay;
@@ -108,16 +94,14 @@ int runNetPeer(const NetPeerOptions& o)
     Clock::time_point began{};
 
     while (played < o.ticks) {
-        session->service(sim && session->ready() ? 0 : 2);
-        if (session->refusals() > 0) {
-            std::fprintf(stderr, "marvoke-sim: %s\n", session->status().c_str());
+        net.service(sim && net.ready() ? 0 : 2);
+        if (net.refusals() > 0) {
+            std::fprintf(stderr, "marvoke-sim: %s\n", net.status().c_str());
             return 3;
         }
-        if (const std::optional<net::StartInfo> start = session->takeStart()) {
-            config.seed = start->seed;
-            controls.settings = start->settings;
-            controls.paused = start->paused;
-            net::store(controls, config.settings);
+        if (const std::optional<std::uint64_t> seed = play.takeStart()) {
+            config.seed = *seed;
+            config.settings = play.shared();
             sim = std::make_unique<Simulator>(config);
             if (o.trace != nullptr) {
                 trace.emplace(o.trace);
@@ -132,24 +116,27 @@ int runNetPeer(const NetPeerOptions& o)
             lastProgress = began;
         }
         if (sim) {
-            while (const std::optional<long> t = session->toStamp()) {
-                net::Input in;
-                in.keys = keys.changes(*t);
-                session->stamp(in);
-            }
-            while (played < o.ticks && session->ready()) {
-                const auto [host, join] = session->take();
-                const TickInput input = net::tickinput(host, join, controls, sim->settings());
-                // The flags as the tick's steps find them: a new game clears them all before the keys.
-                const KeyFlags flags = input.keys.applied(input.newgame ? KeyFlags{} : keyflags(sim->state()));
+            // The host's own controls govern; the joiner's stand where the host's put them.
+            local.settings = o.host ? config.settings : play.shared();
+            while (played < o.ticks) {
+                // Each stamped tick gets the changes the script and storm make for that tick.
+                while (const std::optional<long> t = play.due()) {
+                    local.keys = keys.changes(*t);
+                    play.stamp(local);
+                }
+                const std::optional<TickInput> in = play.next(local);
+                if (!in) {
+                    break;
+                }
+                const KeyFlags flags = in->keys.applied(keyflags(sim->state()));
                 calls.clear();
-                sim->step(input);
+                sim->step(*in);
                 ++played;
-                session->ran(hashState(sim->state()));
+                play.ran(sim->state(), sim->random().generator().state());
                 if (trace) {
                     trace->tick(played, flags, calls, sim->state());
                 }
-                const int d = session->delay();
+                const int d = net.delay();
                 delaySum += d;
                 delayMin = d < delayMin ? d : delayMin;
                 delayMax = d > delayMax ? d : delayMax;
@@ -157,32 +144,32 @@ int runNetPeer(const NetPeerOptions& o)
                 stalled = false;
             }
         }
-        if (session->phase() == net::Phase::ended && !session->ready()) {
-            std::fprintf(stderr, "marvoke-sim: %s\n", session->status().c_str());
-            return session->endReason() == net::EndReason::refused ? 3 : 1;
+        if (net.phase() == net::Phase::ended && !net.ready()) {
+            std::fprintf(stderr, "marvoke-sim: %s\n", net.status().c_str());
+            return net.endReason() == net::EndReason::refused ? 3 : 1;
         }
-        if (session->stalled() && !stalled) {
+        if (net.stalled() && !stalled) {
             stalled = true;
             ++stalls;
         }
         if (Clock::now() - lastProgress > wait) {
             std::fprintf(stderr, "marvoke-sim: %s\n",
-                         sim ? "the other player did not go on for too long" : session->status().c_str());
+                         sim ? "the other player did not go on for too long" : net.status().c_str());
             return 1;
         }
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-    const double sent = static_cast<double>(session->bytesSent());
-    const double received = static_cast<double>(session->bytesReceived());
-    const double sentUdp = sent + 28.0 * static_cast<double>(session->packetsSent());
-    const double receivedUdp = received + 28.0 * static_cast<double>(session->packetsReceived());
-    const std::uint32_t rtt = session->roundTrip();
+    const double sent = static_cast<double>(net.bytesSent());
+    const double received = static_cast<double>(net.bytesReceived());
+    const double sentUdp = sent + 28.0 * static_cast<double>(net.packetsSent());
+    const double receivedUdp = received + 28.0 * static_cast<double>(net.packetsReceived());
+    const std::uint32_t rtt = net.roundTrip();
 
     // Stay until what we sent has arrived, so the other side can play its last ticks too.
-    session->leave();
+    net.leave();
     const auto leaving = Clock::now();
-    while (!session->closed() && Clock::now() - leaving < std::chrono::seconds(3)) {
-        session->service(10);
+    while (!net.closed() && Clock::now() - leaving < std::chrono::seconds(3)) {
+        net.service(10);
     }
 
     if (trace && (!trace->good() || std::fflush(o.trace) != 0)) {

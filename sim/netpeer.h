@@ -17,7 +17,7 @@ struct NetPeerOptions {
     std::string address;     // the host's, when joining
     SimConfig config;        // the host's settings and seed govern; a joiner's are replaced by the host's
     long ticks = 1200;
-    const KeyScript* script = nullptr;  // its changes for this peer's own ship are used, the others ignored
+    KeyScript* script = nullptr;  // its changes for this peer's own ship are used, the others ignored
     int storm = 0;
     std::uint64_t stormseed = 1;
     std::FILE* trace = nullptr;

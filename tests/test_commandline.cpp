@@ -2,6 +2,9 @@
 // exit at once, and anything else is refused with a reason and exit status 2 instead of being ignored.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "app/commandline.h"
 
 namespace marvoke {
@@ -39,6 +42,50 @@ TEST(CommandLine, OptionsHelpAndRefusals)
         }
         EXPECT_TRUE(p.text.contains(c.text)) << what << ": " << p.text.toStdString();
         EXPECT_FALSE(p.text.contains("platform")) << "Qt's own options stay out of the help";
+    }
+}
+
+// --host takes an optional port after it, --join an address with an optional port; both are checked before the
+// window opens, and neither goes with the other or with --replay.
+TEST(CommandLine, NetworkOptions)
+{
+    struct Case {
+        QStringList args;
+        bool runs;
+        std::optional<int> host;
+        QString join;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {{"marvoke", "--host"}, true, 47123, "", ""},
+        {{"marvoke", "--host", "5000"}, true, 5000, "", ""},
+        {{"marvoke", "--host", "0"}, false, std::nullopt, "", "1..65535, not 0"},
+        {{"marvoke", "--host", "70000"}, false, std::nullopt, "", "1..65535, not 70000"},
+        {{"marvoke", "--host", "x"}, false, std::nullopt, "", "1..65535, not x"},
+        {{"marvoke", "5000", "--host"}, false, std::nullopt, "", "unexpected argument 5000"},
+        {{"marvoke", "--join", "192.168.1.20"}, true, std::nullopt, "192.168.1.20", ""},
+        {{"marvoke", "--join", "box.lan:6000"}, true, std::nullopt, "box.lan:6000", ""},
+        {{"marvoke", "--join", "box.lan:99999"}, false, std::nullopt, "", "not a port number"},
+        {{"marvoke", "--join", "a;b"}, false, std::nullopt, "", "not a host name"},
+        {{"marvoke", "--join"}, false, std::nullopt, "", "Missing value"},
+        {{"marvoke", "--host", "--join", "h"}, false, std::nullopt, "", "exclude each other"},
+        {{"marvoke", "--join", "h", "--replay", "m.mvr"}, false, std::nullopt, "", "exclude each other"},
+        {{"marvoke", "--help"}, false, std::nullopt, "", "--join <HOST[:PORT]>"},
+    };
+    for (const Case& c : cases) {
+        const CommandLineParse p = parsecommandline(c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        ASSERT_EQ(p.options.has_value(), c.runs) << what << ": " << p.text.toStdString();
+        if (p.options) {
+            EXPECT_EQ(p.options->host.has_value(), c.host.has_value()) << what;
+            if (c.host) {
+                EXPECT_EQ(*p.options->host, *c.host) << what;
+            }
+            EXPECT_EQ(p.options->join, c.join) << what;
+        } else {
+            EXPECT_EQ(p.exitcode, c.text.contains("--join <") ? 0 : 2) << what;
+        }
+        EXPECT_TRUE(p.text.contains(c.text)) << what << ": " << p.text.toStdString();
     }
 }
 

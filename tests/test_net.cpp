@@ -17,6 +17,7 @@
 
 #include "net/lockstep.h"
 #include "net/message.h"
+#include "net/netplay.h"
 #include "net/session.h"
 
 namespace marvoke::net {
@@ -35,14 +36,14 @@ Bytes bytesOf(const Message& m)
 TEST(NetMessage, EveryMessageComesBackAsSent)
 {
     MatchSettings edge{10000, 0, 5, 0, 10, true};
-    Input in{0x7fffffff, {}, true, false, true, edge};
+    Input in{0x7fffffff, {}, true, true, false, true, edge};
     for (int k = 0; k < keyCount; ++k) {
         in.keys.set(k, k % 2 == 0 ? KeyEvent::set : KeyEvent::clear);
     }
     TraceDump dump;
     dump.count = maxTraceRecords;
     for (std::size_t i = 0; i < maxTraceRecords; ++i) {
-        dump.records[i] = {static_cast<std::uint32_t>(i + 1), KeyChanges{0x0fff & 0x0555}, KeyChanges{0x0aaa}, 15,
+        dump.records[i] = {static_cast<std::uint32_t>(i + 1), ShipKeys{0x0fff & 0x0555}, ShipKeys{0x0aaa}, 15,
                            ~0ULL - i};
     }
     const std::vector<Message> messages = {
@@ -51,9 +52,10 @@ TEST(NetMessage, EveryMessageComesBackAsSent)
                 true},
         Refuse{RefuseReason::busy, 65535, "x"},
         in,
-        Input{1, {}, false, true, false, {}},
+        Input{1, {}, false, false, true, false, {}},
         StateHash{20, 0x0123456789abcdefULL},
         dump,
+        StillHere{},
     };
     for (const Message& m : messages) {
         const Decoded d = decode(bytesOf(m));
@@ -74,7 +76,7 @@ TEST(NetMessage, EveryMessageComesBackAsSent)
 // Anything short, long, unknown or out of range is refused with a reason, never read as something else.
 TEST(NetMessage, DamagedAndHostileBytesAreRefused)
 {
-    const Bytes input = bytesOf(Input{5, {}, false, false, true, {}});  // with a settings block
+    const Bytes input = bytesOf(Input{5, {}, false, false, false, true, {}});  // with a settings block
     const auto with = [&input](std::size_t at, std::uint8_t v) {
         Bytes b = input;
         b[at] = v;
@@ -97,7 +99,8 @@ TEST(NetMessage, DamagedAndHostileBytesAreRefused)
         {"tick beyond 2^31", [&] { Bytes b = input; b[4] = 0x80; return b; }(), "tick out of range"},
         {"unknown key bits", with(6, 0x10), "unknown bits"},
         {"key set and cleared", with(5, 0x03), "both set and cleared"},
-        {"unknown input flag", with(7, 0x0c), "unknown flags"},
+        {"unknown input flag", with(7, 0x14), "unknown flags"},
+        {"a Pause state without its press", with(7, 0x0c), "without its press"},
         {"super shots 10001", [&] { Bytes b = input; b[8] = 0x11; b[9] = 0x27; return b; }(), "super shots"},
         {"speed 0", with(12, 0), "ship speed"},
         {"speed 6", with(12, 6), "ship speed"},
@@ -111,6 +114,7 @@ TEST(NetMessage, DamagedAndHostileBytesAreRefused)
         {"unknown refusal", {3, 9, 1, 0, 1, 'a'}, "unknown refusal"},
         {"trace count beyond the limit", {6, static_cast<std::uint8_t>(maxTraceRecords + 1)}, "trace too long"},
         {"huge", Bytes(maxMessageSize + 1, 4), "too long"},
+        {"a heartbeat with a body", {7, 0}, "too long"},
     };
     for (const Case& c : cases) {
         const Decoded d = decode(c.bytes);
@@ -234,7 +238,7 @@ Input keysFor(bool host, long tick)
 {
     Input in;
     in.keys.set(static_cast<int>(tick % keyCount), host ? KeyEvent::set : KeyEvent::clear);
-    in.pauseToggle = !host && tick == 7;
+    in.pausePress = !host && tick == 7;
     in.startNew = host && tick == 9;
     // Settings from the joining side must never reach the game.
     in.hasSettings = true;
@@ -267,7 +271,7 @@ TEST(NetSession, BothSidesRunTheSameInputsOnTheSameTicks)
         EXPECT_EQ(h.tick, static_cast<std::uint32_t>(t));
         EXPECT_EQ(h.keys.at(static_cast<int>(t % keyCount)), KeyEvent::set);
         EXPECT_EQ(j.keys.at(static_cast<int>(t % keyCount)), KeyEvent::clear);
-        EXPECT_EQ(j.pauseToggle, t == 7);
+        EXPECT_EQ(j.pausePress, t == 7);
         EXPECT_EQ(h.startNew, t == 9);
         EXPECT_TRUE(h.hasSettings);
         EXPECT_FALSE(j.hasSettings) << "the joiner's settings travelled";
@@ -404,16 +408,16 @@ TEST(NetSession, MisbehavingPeerEndsTheMatch)
         const char* status;
     };
     const std::vector<Case> cases = {
-        {"input for a later tick first", {bytesOf(Input{5, {}, false, false, false, {}})}, EndReason::malformed,
+        {"input for a later tick first", {bytesOf(Input{5, {}, false, false, false, false, {}})}, EndReason::malformed,
          "input for tick 5 out of order"},
         {"input far ahead", [] {
              std::vector<Bytes> v;
              for (std::uint32_t t = 1; t <= maxDelay + 2; ++t) {
-                 v.push_back(bytesOf(Input{t, {}, false, false, false, {}}));
+                 v.push_back(bytesOf(Input{t, {}, false, false, false, false, {}}));
              }
              return v;
          }(), EndReason::malformed, "too far ahead"},
-        {"settings from the joiner", {bytesOf(Input{1, {}, false, false, true, {}})}, EndReason::malformed,
+        {"settings from the joiner", {bytesOf(Input{1, {}, false, false, false, true, {}})}, EndReason::malformed,
          "settings from the joining side"},
         {"a second greeting", {bytesOf(Hello{protocolVersion, gameVersion()})}, EndReason::malformed,
          "unexpected greeting"},
@@ -518,6 +522,112 @@ TEST(NetSession, FloodOfJunkDoesNotStallTheMatch)
     EXPECT_GE(hostTicks, 400) << p.host->status();
     EXPECT_GE(joinTicks, 400) << p.join->status();
     EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
+}
+
+// Over a real session both sides build the same tick inputs: either key set moves only that side's own ship, the host's
+// settings govern from the tick they are stamped for, either side's Pause and "Start New" act on both, and the
+// computer stays off.
+TEST(NetPlay, BothSidesBuildTheSameTickInputs)
+{
+    Pair p = connectPair();
+    NetPlay host(std::move(p.host));
+    NetPlay join(std::move(p.join));
+    std::vector<TickInput> hostRan, joinRan;
+    LocalInput hl, jl;
+    jl.settings.spinEdit3 = 5;
+    jl.settings.radioGroup1 = 1;
+    std::optional<std::uint64_t> hs, js;
+    const long ticks = 120;
+    pumpUntil(
+        [&] {
+            host.session().service(1);
+            join.session().service(1);
+            if (!hs) hs = host.takeStart();
+            if (!js) js = join.takeStart();
+            if (!hs || !js) {
+                return;
+            }
+            for (NetPlay* side : {&host, &join}) {
+                const bool isHost = side == &host;
+                LocalInput& l = isHost ? hl : jl;
+                std::vector<TickInput>& ran = isHost ? hostRan : joinRan;
+                const long t = static_cast<long>(ran.size());
+                if (isHost) {
+                    if (t == 10) l.keys.press(1, KeyFlag::keyup);
+                    if (t == 11) l.keys.press(2, KeyFlag::keydown);  // player 2's key moves the host's ship
+                    if (t == 30) l.settings.spinEdit3 = 3;
+                    if (t == 80) l.settings.checkBox2 = false;
+                } else {
+                    if (t == 20) l.keys.press(2, KeyFlag::keyleft);
+                    if (t == 21) l.keys.release(1, KeyFlag::keyup);  // player 1's key moves the joiner's ship
+                    if (t == 40) l.settings.checkBox2 = true;
+                    if (t == 60) l.newgame = true;
+                }
+                const bool pausedBefore = side->shared().checkBox2;
+                if (const std::optional<TickInput> in = side->next(l)) {
+                    ran.push_back(*in);
+                    side->ran(GameState{}, static_cast<std::uint64_t>(ran.size()));
+                    // As the window does: the joiner's controls show the host's settings, and both show Pause
+                    // when the agreed state changes, leaving a press on its way alone.
+                    const bool pause = side->shared().checkBox2 != pausedBefore ? side->shared().checkBox2
+                                                                                 : l.settings.checkBox2;
+                    if (!isHost) {
+                        l.settings = side->shared();
+                    }
+                    l.settings.checkBox2 = pause;
+                }
+            }
+        },
+        [&] { return static_cast<long>(hostRan.size()) >= ticks && static_cast<long>(joinRan.size()) >= ticks; },
+        std::chrono::milliseconds(15000));
+    ASSERT_GE(static_cast<long>(hostRan.size()), ticks) << host.session().status();
+    ASSERT_GE(static_cast<long>(joinRan.size()), ticks) << join.session().status();
+    EXPECT_EQ(*hs, *js);
+
+    int pausedTicks = 0;
+    int newgames = 0;
+    bool sawKeyup = false;
+    bool sawKeyleft = false;
+    bool sawSpeed3 = false;
+    bool sawHostKeydown = false;
+    bool sawJoinKeyupCleared = false;
+    for (long t = 0; t < ticks; ++t) {
+        const TickInput& h = hostRan[static_cast<std::size_t>(t)];
+        ASSERT_EQ(h, joinRan[static_cast<std::size_t>(t)]) << "tick " << t + 1;
+        EXPECT_EQ(h.settings.radioGroup1, 0) << t;
+        EXPECT_NE(h.settings.spinEdit3, 5) << "the joiner's settings governed at tick " << t + 1;
+        EXPECT_EQ(shipKeys(h.keys, 2).at(static_cast<int>(KeyFlag::keydown)), KeyEvent::none) << t;
+        EXPECT_EQ(shipKeys(h.keys, 1).at(static_cast<int>(KeyFlag::keyup)) == KeyEvent::clear, false) << t;
+        sawKeyup |= shipKeys(h.keys, 1).at(static_cast<int>(KeyFlag::keyup)) == KeyEvent::set;
+        sawKeyleft |= shipKeys(h.keys, 2).at(static_cast<int>(KeyFlag::keyleft)) == KeyEvent::set;
+        sawSpeed3 |= h.settings.spinEdit3 == 3;
+        sawHostKeydown |= shipKeys(h.keys, 1).at(static_cast<int>(KeyFlag::keydown)) == KeyEvent::set;
+        sawJoinKeyupCleared |= shipKeys(h.keys, 2).at(static_cast<int>(KeyFlag::keyup)) == KeyEvent::clear;
+        pausedTicks += h.settings.checkBox2 ? 1 : 0;
+        newgames += h.newgame ? 1 : 0;
+    }
+    EXPECT_TRUE(sawKeyup && sawKeyleft && sawSpeed3 && sawHostKeydown && sawJoinKeyupCleared);
+    EXPECT_EQ(newgames, 1);
+    // Paused by the joiner from about tick 40, unpaused by the host from about tick 80.
+    EXPECT_GT(pausedTicks, 30);
+    EXPECT_LT(pausedTicks, 50);
+    EXPECT_FALSE(hostRan.back().settings.checkBox2);
+}
+
+TEST(NetPlay, ShipKeysKeepOneShipsChanges)
+{
+    KeyChanges all;
+    all.press(1, KeyFlag::keyup);
+    all.write(1, KeyFlag::keysuper, false);
+    all.press(2, KeyFlag::keycharge);
+    const ShipKeys one = shipKeys(all, 1);
+    EXPECT_EQ(one.at(static_cast<int>(KeyFlag::keyup)), KeyEvent::set);
+    EXPECT_EQ(one.at(static_cast<int>(KeyFlag::keysuper)), KeyEvent::clear);
+    EXPECT_EQ(one.at(static_cast<int>(KeyFlag::keycharge)), KeyEvent::none);
+    KeyChanges back;
+    addShipKeys(back, 2, shipKeys(all, 2));
+    addShipKeys(back, 1, one);
+    EXPECT_EQ(back, all);
 }
 
 TEST(NetEndpoint, AddressAndPortAreChecked)

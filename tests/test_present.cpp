@@ -85,8 +85,21 @@ TEST_F(Present, EachTickRepaintsWhatItChanged)
     ASSERT_EQ(watch.paints, 1);
     EXPECT_TRUE(covers(watch.painted, shippatch(before))) << "the ship's old place is not repainted";
     EXPECT_TRUE(covers(watch.painted, shippatch(g.ships[1]))) << "the ship's new place is not repainted";
-    EXPECT_TRUE(covers(watch.painted, shippatch(g.ships[2]).intersected(QRect(0, 0, 785, 372))));
+    EXPECT_FALSE(watch.painted.intersects(shippatch(g.ships[2]).intersected(QRect(0, 0, 785, 372))))
+        << "the right ship stood still, yet its place was repainted";
     EXPECT_LT(area(watch.painted), 785L * 372 / 10) << "a tick without a blast repainted most of the game area";
+
+    // Both ships at rest: the tick draws the same picture, and nothing is repainted or sent to the display.
+    g.ships[1].keyright = false;
+    g.ships[1].keyup = false;
+    tickandpaint();
+    tickandpaint();
+    EXPECT_EQ(watch.paints, 0) << "a tick at rest repainted " << area(watch.painted) << " pixels";
+    // Back where it stood two ticks ago is still a change from the last frame.
+    g.ships[1].keyleft = true;
+    tickandpaint();
+    g.ships[1].keyleft = false;
+    EXPECT_TRUE(covers(watch.painted, shippatch(g.ships[1]))) << "the ship's move back is not repainted";
 
     // A new game redraws the backdrop: the next frame shows all of it.
     QTest::mouseClick(form.BitBtn1, Qt::LeftButton);

@@ -1,0 +1,126 @@
+// The window's side of a network game: the network box on the "Network and replays" page, who owns the controls
+// while a network match runs, and what the game area says when it waits or has ended.
+#include <QCheckBox>
+#include <QLabel>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/form1.h"
+#include "app/netsection.h"
+#include "app/replaysection.h"
+#include "ui/networkbox.h"
+#include "ui/replaybox.h"
+#include "ui/spinedit.h"
+
+namespace marvoke {
+
+void TForm1::buildNetworkPage()
+{
+    NetworkBox1 = new TNetworkBox(NetworkArea);
+    auto* column = qobject_cast<QVBoxLayout*>(NetworkArea->layout());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(NetworkBox1);
+    column->addStretch(1);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/marvoke";
+    // A replay being watched ends before a network game begins; none can be started while one is set up or
+    // played, since it would take the match from the network. These run before the section's own handlers.
+    connect(NetworkBox1, &TNetworkBox::hostRequested, this, [this] { stopwatchingfornetwork(); });
+    connect(NetworkBox1, &TNetworkBox::joinRequested, this, [this] { stopwatchingfornetwork(); });
+    netsection_ = new NetSection(driver_, random_.generator(), NetworkBox1, folder);
+    connect(netsection_, &NetSection::statusChanged, this,
+            [this] { replays_->box()->setEnabled(!netsection_->active()); });
+    netsection_->setcontrols([this] { return settingvalues(); });
+    connect(netsection_, &NetSection::started, this, &TForm1::networkStarted);
+    connect(netsection_, &NetSection::sharedChanged, this, &TForm1::networkShared);
+    connect(netsection_, &NetSection::ended, this, &TForm1::networkEnded);
+    connect(netsection_, &NetSection::stallChanged, this, &TForm1::networkStall);
+
+    NetMessage = new QLabel(TabSheet1);
+    NetMessage->setObjectName("NetMessage");
+    NetMessage->setWordWrap(true);
+    NetMessage->setAlignment(Qt::AlignCenter);
+    NetMessage->setStyleSheet("background: rgba(0, 0, 0, 170); color: white; padding: 8px;");
+    NetMessage->setGeometry(PaintBox1->x() + 142, PaintBox1->y() + 150, 500, 64);
+    NetMessage->hide();
+    netMessageTimer_ = new QTimer(this);
+    netMessageTimer_->setSingleShot(true);
+    netMessageTimer_->setInterval(6000);
+    connect(netMessageTimer_, &QTimer::timeout, NetMessage, &QLabel::hide);
+}
+
+void TForm1::stopwatchingfornetwork()
+{
+    if (replays_->watching()) {
+        replays_->stopwatching();
+    }
+}
+
+void TForm1::setNetworkControls(bool network)
+{
+    // The joiner's controls show the host's values and cannot be changed; the computer is off for both.
+    const bool joiner = network && netsection_->role() == net::Role::join;
+    for (QWidget* w : std::initializer_list<QWidget*>{SpinEdit1, SpinEdit2, SpinEdit3, TrackBar2, CheckBox1}) {
+        w->setEnabled(!joiner);
+    }
+    RadioGroup1->setEnabled(!network);
+    if (network) {
+        RadioGroup1->setItemIndex(0);
+        TrackBar1->setEnabled(false);
+    } else {
+        RadioGroup1Click();
+    }
+}
+
+void TForm1::networkStarted()
+{
+    setNetworkControls(true);
+    Label18->setText("0");
+    Label21->setText("0");
+    networkShared(true);
+    // The network match is kept like any other, from its own start.
+    replays_->sessionstarted(netsection_->seed());
+    NetMessage->hide();
+    PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void TForm1::networkShared(bool pause)
+{
+    const SettingValues& v = netsection_->shared();
+    if (pause) {
+        CheckBox2->setChecked(v.checkBox2);
+    }
+    if (netsection_->role() == net::Role::join) {
+        SpinEdit1->setValue(v.spinEdit1);
+        SpinEdit2->setValue(v.spinEdit2);
+        SpinEdit3->setValue(v.spinEdit3);
+        TrackBar1->setValue(v.trackBar1);
+        TrackBar2->setValue(v.trackBar2);
+        CheckBox1->setChecked(v.checkBox1);
+    }
+}
+
+void TForm1::networkEnded(const QString& why)
+{
+    setNetworkControls(false);
+    NetMessage->setText(why);
+    NetMessage->show();
+    NetMessage->raise();
+    netMessageTimer_->start();
+}
+
+void TForm1::networkStall(bool stalled)
+{
+    if (stalled) {
+        netMessageTimer_->stop();
+        NetMessage->setText("Waiting for the other player…");
+        NetMessage->show();
+        NetMessage->raise();
+    } else if (!netMessageTimer_->isActive()) {
+        NetMessage->hide();
+    }
+}
+
+}  // namespace marvoke

@@ -1,0 +1,263 @@
+// The network section: ENet serviced every 10 ms from the window's thread, a bounded amount of work per turn, and
+// the match handed over to the session's inputs while a network game runs.
+#include "app/netsection.h"
+
+#include <QSpinBox>
+#include <QTimer>
+
+#include <chrono>
+
+#include "ui/networkbox.h"
+
+namespace marvoke {
+
+namespace {
+constexpr int pumpInterval = 10;
+}
+
+NetSection::NetSection(MatchDriver& driver, Pcg32& random, TNetworkBox* box, QString reportFolder)
+    : QObject(box), driver_(driver), random_(random), box_(box), reportFolder_(std::move(reportFolder)),
+      pumpTimer_(new QTimer(this)), closeTimer_(new QTimer(this))
+{
+    pumpTimer_->setInterval(pumpInterval);
+    connect(pumpTimer_, &QTimer::timeout, this, &NetSection::pump);
+    closeTimer_->setInterval(pumpInterval);
+    connect(closeTimer_, &QTimer::timeout, this, &NetSection::closing);
+    box_->portEdit()->setValue(net::defaultPort);
+    connect(box_, &TNetworkBox::hostRequested, this, [this](int port) { host(port); });
+    connect(box_, &TNetworkBox::joinRequested, this, [this](const QString& a) { join(a); });
+    connect(box_, &TNetworkBox::leaveRequested, this, &NetSection::leave);
+}
+
+NetSection::~NetSection()
+{
+    driver_.setsource(nullptr);
+    // Leaving with the window: the other side hears of it at once rather than after its silence, given a
+    // moment for what was sent to arrive.
+    if (play_) {
+        play_->session().leave();
+        closing_ = std::move(play_);
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (closing_ && !closing_->session().closed() && std::chrono::steady_clock::now() < end) {
+        closing_->session().service(10);
+    }
+}
+
+bool NetSection::host(int port)
+{
+    if (play_) {
+        return false;
+    }
+    // The last game's socket may still hold the port while it says goodbye.
+    closing_.reset();
+    if (port < 0 || port > 65535) {
+        setstatus(QString("%1 is not a UDP port (1..65535).").arg(port));
+        return false;
+    }
+    net::SessionConfig config;
+    config.reportFolder = reportFolder_.toStdString();
+    std::string error;
+    // The seed and settings are those of the moment a player joins: the host's controls as they stand then.
+    auto session = net::Session::host(
+        static_cast<std::uint16_t>(port),
+        [this] {
+            net::StartInfo s;
+            s.seed = clockSeed();
+            const SettingValues v = controls_ ? controls_() : driver_.match().settings();
+            s.settings = net::matchSettings(v);
+            s.paused = v.checkBox2;
+            return s;
+        },
+        config, error);
+    return begin(std::move(session), error);
+}
+
+bool NetSection::join(const QString& address)
+{
+    if (play_) {
+        return false;
+    }
+    const net::Endpoint e = net::parseEndpoint(address.toStdString());
+    if (!e.ok()) {
+        setstatus(QString("Cannot join \"%1\": %2.").arg(address, QString::fromStdString(e.error)));
+        return false;
+    }
+    net::SessionConfig config;
+    config.reportFolder = reportFolder_.toStdString();
+    std::string error;
+    return begin(net::Session::join(e.host, e.port, config, error), error);
+}
+
+bool NetSection::begin(std::unique_ptr<net::Session> session, const std::string& error)
+{
+    closing_.reset();
+    closeTimer_->stop();
+    if (!session) {
+        setstatus(QString::fromStdString(error));
+        return false;
+    }
+    play_ = std::make_unique<net::NetPlay>(std::move(session));
+    box_->setActive(true);
+    pumpTimer_->start();
+    pump();
+    return true;
+}
+
+void NetSection::leave()
+{
+    if (!play_) {
+        return;
+    }
+    play_->session().leave();
+    play_->session().service(0);
+    finish();
+}
+
+QString NetSection::status() const
+{
+    return box_->status();
+}
+
+void NetSection::setstatus(const QString& text)
+{
+    if (text == lastStatus_) {
+        return;
+    }
+    lastStatus_ = text;
+    box_->setStatus(text);
+    emit statusChanged(text);
+}
+
+void NetSection::pump()
+{
+    if (!play_) {
+        return;
+    }
+    net::Session& s = play_->session();
+    s.service(0);
+    if (const std::optional<std::uint64_t> seed = play_->takeStart()) {
+        // Both sides start the same match: the host's seed and settings, the win counts at 0.
+        random_.reseed(*seed);
+        seed_ = *seed;
+        SettingValues start = play_->shared();
+        start.width = driver_.match().settings().width;
+        start.height = driver_.match().settings().height;
+        driver_.start(start);
+        // The computer's walk direction outlives new games and is all a start leaves as it was; the computer is
+        // off in a network game, so both sides set it alike.
+        driver_.state().aimovedir = 0;
+        driver_.setsource(this);
+        playing_ = true;
+        handedOut_ = false;
+        seenKeys_ = {};
+        pendingKeys_ = {};
+        seenNewgame_ = false;
+        pendingNewgame_ = false;
+        lastShared_ = play_->shared();
+        emit started();
+    }
+    const bool stalled = playing_ && s.stalled();
+    if (stalled != stalled_) {
+        stalled_ = stalled;
+        emit stallChanged(stalled);
+    }
+    setstatus(QString::fromStdString(s.status()));
+    if (s.phase() == net::Phase::ended) {
+        finish();
+    }
+}
+
+void NetSection::closing()
+{
+    if (closing_) {
+        closing_->session().service(0);
+    }
+    if (!closing_ || closing_->session().closed() || std::chrono::steady_clock::now() > closingUntil_) {
+        closing_.reset();
+        closeTimer_->stop();
+    }
+}
+
+void NetSection::finish()
+{
+    const QString why = QString::fromStdString(play_->session().status());
+    const bool wasPlaying = playing_;
+    driver_.setsource(nullptr);
+    pumpTimer_->stop();
+    if (!play_->session().closed()) {
+        // Kept until the other side has what was sent and the goodbye, or for two seconds at most.
+        closing_ = std::move(play_);
+        closingUntil_ = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        closeTimer_->start();
+    }
+    play_.reset();
+    playing_ = false;
+    handedOut_ = false;
+    if (stalled_) {
+        stalled_ = false;
+        emit stallChanged(false);
+    }
+    box_->setActive(false);
+    setstatus(why);
+    if (wasPlaying) {
+        emit ended(why);
+    }
+}
+
+std::optional<TickInput> NetSection::next(const TickInput& local)
+{
+    if (!playing_) {
+        return std::nullopt;
+    }
+    play_->session().service(0);
+    // The driver gives the key changes since its last tick until one runs, and forgets them once one has run,
+    // whether or not they were stamped yet: what is new since the last call waits here for its stamp.
+    const net::ShipKeys own = net::ownShipKeys(local.keys, play_->ownShip());
+    for (int i = 0; i < net::keyCount; ++i) {
+        if (own.at(i) != net::KeyEvent::none && own.at(i) != seenKeys_.at(i)) {
+            pendingKeys_.set(i, own.at(i));
+            seenKeys_.set(i, own.at(i));
+        }
+    }
+    if (local.newgame && !seenNewgame_) {
+        pendingNewgame_ = true;
+        seenNewgame_ = true;
+    }
+    net::LocalInput in;
+    net::addShipKeys(in.keys, play_->ownShip(), pendingKeys_);
+    in.settings = local.settings;
+    in.newgame = pendingNewgame_;
+    const bool due = play_->due().has_value();
+    std::optional<TickInput> out = play_->next(in);
+    if (due) {
+        pendingKeys_ = {};
+        pendingNewgame_ = false;
+    }
+    if (!out) {
+        return std::nullopt;
+    }
+    seenKeys_ = {};
+    seenNewgame_ = false;
+    out->settings.width = local.settings.width;
+    out->settings.height = local.settings.height;
+    handedOut_ = true;
+    return out;
+}
+
+void NetSection::ticked()
+{
+    if (!handedOut_ || !play_) {
+        return;
+    }
+    handedOut_ = false;
+    play_->ran(driver_.state(), random_.state());
+    const SettingValues& now = play_->shared();
+    if (!(now == lastShared_)) {
+        const bool pause = now.checkBox2 != lastShared_.checkBox2;
+        lastShared_ = now;
+        emit sharedChanged(pause);
+    }
+}
+
+}  // namespace marvoke

@@ -1,0 +1,95 @@
+// The window's network game: the network box's requests, the session serviced between ticks, and the tick source
+// that stands in for the keys and controls while a network match runs.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/matchdriver.h"
+#include "net/netplay.h"
+
+class QTimer;
+
+namespace marvoke {
+
+class TNetworkBox;
+
+class NetSection : public QObject, public TickSource {
+    Q_OBJECT
+public:
+    NetSection(MatchDriver& driver, Pcg32& random, TNetworkBox* box, QString reportFolder);
+    ~NetSection() override;
+
+    // Starts listening or connecting; false (and the reason in the status line) when it cannot.
+    bool host(int port);
+    bool join(const QString& address);
+    // Ends the network game, telling the other side; the game goes on here.
+    void leave();
+
+    // A session exists: waiting for a player, connecting, or playing.
+    bool active() const { return play_ != nullptr; }
+    // The match is the network's: its ticks come from next().
+    bool playing() const { return playing_; }
+    net::Role role() const { return play_ ? play_->session().role() : net::Role::host; }
+    // The settings in effect in the network match (the last one's, once it is over), which the joiner's
+    // controls show.
+    const SettingValues& shared() const { return lastShared_; }
+    // Where the host reads its controls when a player joins: they make the match's settings.
+    void setcontrols(std::function<SettingValues()> controls) { controls_ = std::move(controls); }
+    QString status() const;
+    bool stalled() const { return stalled_; }
+    // The seed the last network match started from.
+    std::uint64_t seed() const { return seed_; }
+    net::Session* session() { return play_ ? &play_->session() : nullptr; }
+
+    std::optional<TickInput> next(const TickInput& local) override;
+    // After a tick next() gave has run: its state goes into the hash check.
+    void ticked();
+
+signals:
+    // A network match begins: the driver has restarted the match from the host's seed and settings.
+    void started();
+    // The settings in effect changed (pause: Pause among them).
+    void sharedChanged(bool pause);
+    // The network game is over; the game goes on here as a local game.
+    void ended(const QString& why);
+    void statusChanged(const QString& status);
+    // The next tick has waited for the other side for more than half a second, or no longer does.
+    void stallChanged(bool stalled);
+
+private:
+    bool begin(std::unique_ptr<net::Session> session, const std::string& error);
+    void pump();
+    void closing();
+    void finish();
+    void setstatus(const QString& text);
+
+    MatchDriver& driver_;
+    Pcg32& random_;
+    TNetworkBox* box_;
+    QString reportFolder_;
+    QTimer* pumpTimer_;
+    QTimer* closeTimer_;
+    std::unique_ptr<net::NetPlay> play_;
+    std::unique_ptr<net::NetPlay> closing_;  // a game that has ended, until its goodbye has gone out
+    std::chrono::steady_clock::time_point closingUntil_{};
+    bool playing_ = false;
+    std::uint64_t seed_ = 0;
+    bool handedOut_ = false;  // a tick was given and has not been hashed yet
+    bool stalled_ = false;
+    // The driver's key changes already seen since its last tick, and those seen but not yet stamped.
+    net::ShipKeys seenKeys_;
+    net::ShipKeys pendingKeys_;
+    bool seenNewgame_ = false;
+    bool pendingNewgame_ = false;
+    SettingValues lastShared_;
+    QString lastStatus_;
+    std::function<SettingValues()> controls_;
+};
+
+}  // namespace marvoke

@@ -1,0 +1,142 @@
+// Two windows in one process play a network match over loopback: each side's keys move its own ship on both,
+// the host's settings govern and show on the joiner's read-only controls, either side's Pause stops both, both
+// run the same state, and the host goes on alone when the joiner leaves.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+
+#include "app/form1.h"
+#include "app/netsection.h"
+#include "game/hash.h"
+#include "game/keys.h"
+#include "ui/mediaplayer.h"
+#include "ui/spinedit.h"
+
+namespace marvoke {
+namespace {
+
+// Lets both windows' timers and sockets run until `done`, at most `limit`.
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(8000))
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+struct NetWindow : ::testing::Test {
+    static void SetUpTestSuite() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+    NetWindow()
+    {
+        for (TForm1* f : {&host, &join}) {
+            f->MediaPlayer1->setOutput(MusicOutput::Offline);
+            f->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+            EXPECT_TRUE(f->started());
+        }
+    }
+
+    void connectBoth()
+    {
+        ASSERT_TRUE(host.network()->host(0)) << host.network()->status().toStdString();
+        const std::uint16_t port = host.network()->session()->port();
+        ASSERT_TRUE(join.network()->join(QString("127.0.0.1:%1").arg(port)))
+            << join.network()->status().toStdString();
+        ASSERT_TRUE(waitFor([&] { return host.network()->playing() && join.network()->playing(); }))
+            << host.network()->status().toStdString() << " / " << join.network()->status().toStdString();
+    }
+
+    // Stops both timers and brings the side behind up to the other's tick.
+    void align()
+    {
+        host.Timer1->stop();
+        join.Timer1->stop();
+        for (int i = 0; i < 200; ++i) {
+            const long h = host.network()->session()->nextTick();
+            const long j = join.network()->session()->nextTick();
+            if (h == j) {
+                return;
+            }
+            (h < j ? host : join).Timer1Timer();
+            QTest::qWait(5);
+        }
+    }
+
+    TForm1 host;
+    TForm1 join;
+};
+
+TEST_F(NetWindow, BothWindowsPlayTheSameMatch)
+{
+    host.SpinEdit1->setValue(9);
+    host.RadioGroup1->setItemIndex(1);  // the computer, which a network game turns off
+    join.SpinEdit1->setValue(2);
+    connectBoth();
+
+    EXPECT_EQ(join.SpinEdit1->Value(), 9) << "the joiner does not show the host's settings";
+    EXPECT_FALSE(join.SpinEdit1->isEnabled());
+    EXPECT_TRUE(host.SpinEdit1->isEnabled());
+    for (TForm1* f : {&host, &join}) {
+        EXPECT_EQ(f->RadioGroup1->ItemIndex(), 0);
+        EXPECT_FALSE(f->RadioGroup1->isEnabled());
+        EXPECT_EQ(f->Label18->text(), "0");
+    }
+
+    // Each player's keys move their own ship; the joiner may use either key set.
+    host.driver().keys().press(1, KeyFlag::keyright);
+    join.driver().keys().press(1, KeyFlag::keyleft);
+    ASSERT_TRUE(waitFor([&] {
+        return host.game().ships[1].pos > 40 && host.game().ships[2].pos < 750 && join.game().ships[1].pos > 40 &&
+               join.game().ships[2].pos < 750;
+    })) << host.game().ships[1].pos << " " << host.game().ships[2].pos << " / " << join.game().ships[1].pos << " "
+        << join.game().ships[2].pos;
+
+    // The host's change reaches the joiner's controls; the joiner's Pause stops both.
+    host.SpinEdit3->setValue(4);
+    ASSERT_TRUE(waitFor([&] { return join.SpinEdit3->Value() == 4; }));
+    join.CheckBox2->setChecked(true);
+    ASSERT_TRUE(waitFor([&] { return host.CheckBox2->isChecked(); }));
+    EXPECT_TRUE(join.CheckBox2->isChecked());
+
+    align();
+    ASSERT_EQ(host.network()->session()->nextTick(), join.network()->session()->nextTick());
+    EXPECT_EQ(hashState(host.game()), hashState(join.game())) << "the two windows' games differ";
+    EXPECT_EQ(host.driver().match().settings().spinEdit3, 4);
+    EXPECT_EQ(join.driver().match().settings().spinEdit3, 4);
+    host.Timer1->start();
+    join.Timer1->start();
+
+    // The joiner leaves: the host says so and plays on alone, its controls its own again.
+    join.network()->leave();
+    ASSERT_TRUE(waitFor([&] { return !host.network()->active(); }));
+    EXPECT_TRUE(host.NetMessage->isVisible());
+    EXPECT_TRUE(host.NetMessage->text().contains("The other player left")) << host.NetMessage->text().toStdString();
+    EXPECT_TRUE(host.RadioGroup1->isEnabled());
+    EXPECT_TRUE(join.SpinEdit1->isEnabled());
+    host.CheckBox2->setChecked(false);
+    const int pos = host.game().ships[1].pos;
+    ASSERT_TRUE(waitFor([&] { return host.game().ships[1].pos != pos; })) << "the host's game stopped";
+}
+
+// A host that cannot be reached is said so in the status line, and nothing else changes.
+TEST_F(NetWindow, JoiningNobodyIsReported)
+{
+    EXPECT_FALSE(join.network()->join("no host here"));
+    EXPECT_TRUE(join.network()->status().contains("Cannot join")) << join.network()->status().toStdString();
+    EXPECT_FALSE(join.network()->active());
+}
+
+}  // namespace
+}  // namespace marvoke

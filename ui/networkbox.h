@@ -1,0 +1,43 @@
+// The network part of the "Network and replays" page: host on a port, join an address, leave, and a status line.
+#pragma once
+
+#include <QGroupBox>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace marvoke {
+
+class TNetworkBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TNetworkBox(QWidget* parent = nullptr);
+
+    // While a network game is being set up or played, Host and Join wait and Leave is offered.
+    void setActive(bool active);
+    void setStatus(const QString& text);
+    QString status() const;
+
+    QSpinBox* portEdit() const { return port_; }
+    QLineEdit* addressEdit() const { return address_; }
+    QPushButton* hostButton() const { return host_; }
+    QPushButton* joinButton() const { return join_; }
+    QPushButton* leaveButton() const { return leave_; }
+
+signals:
+    void hostRequested(int port);
+    void joinRequested(const QString& address);
+    void leaveRequested();
+
+private:
+    QSpinBox* port_;
+    QLineEdit* address_;
+    QPushButton* host_;
+    QPushButton* join_;
+    QPushButton* leave_;
+    QLabel* status_;
+};
+
+}  // namespace marvoke
