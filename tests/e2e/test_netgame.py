@@ -233,6 +233,15 @@ def match_end(host, join, report):
     for player in (host, join):
         messages[player.tag] = poll(f"{player.tag}: the win message", lambda: player.others()
                                     or Rejected("no second window"), 20, 0.2)[0][0]
+        # Both messages open in the screen's middle, one over the other: each goes under its own window.
+        x, y = PLACES[player.tag]
+        player.session.run("xdotool", "windowmove", "--sync", messages[player.tag], str(x), str(y + 500))
+    for player in (host, join):
+        try:
+            poll(f"{player.tag}: the win message drawn", lambda: any(player.shot(wid=messages[player.tag]).data)
+                 or Rejected("a black window"), 5, 0.2)
+        except Failure as failure:
+            print(f"     {failure}", flush=True)
         player.shot("win-message", messages[player.tag])
     expected = "Player 2 Wins! total games won: 1"
     texts = {}
