@@ -124,13 +124,18 @@ def smooth_problem(session, wid, scale, path):
     """At a fractional scale the game picture is filtered: a sky column shows blends at band edges, and no
     colour away from the sky's."""
     session.click(wid, int(30 * scale), int(10 * scale))
-    time.sleep(1)
-    picture = session.screenshot(wid)
+
+    def game_page():
+        picture = session.screenshot(wid)
+        x = picture.width // 4
+        top = next((y for y in range(picture.height) if picture.pixel(x, y) == sc.band(0)), None)
+        return (picture, x, top) if top is not None else Rejected(f"no top sky band in column {x}")
+    try:
+        picture, x, top = poll("the game page", game_page, 10, 0.1)
+    except Failure as failure:
+        session.screenshot(wid).save(path)
+        return f"{failure} (see {path})"
     picture.save(path)
-    x = picture.width // 4
-    top = next((y for y in range(picture.height) if picture.pixel(x, y) == sc.band(0)), None)
-    if top is None:
-        return f"no top sky band in column {x} of the game page (see {path})"
     colours = [picture.pixel(x, y) for y in range(top, top + int(40 * scale))]
     blends = [c for c in colours if c not in sc.SKY]
     if not blends:
