@@ -28,7 +28,6 @@
 #include "ui/mediaplayer.h"
 #include "ui/musicerror.h"
 #include "ui/opendialog.h"
-#include "ui/replaybox.h"
 #include "ui/winmessage.h"
 
 namespace marvoke {

@@ -34,6 +34,12 @@ ReplaySection::ReplaySection(TForm1& form, replay::TappedRandom& random, QWidget
     connect(bar_, &TReplayBar::speedchanged, this, &ReplaySection::setspeed);
     connect(bar_, &TReplayBar::pausechanged, this, &ReplaySection::setpaused);
     connect(bar_, &TReplayBar::stopped, this, &ReplaySection::stopwatching);
+    // The folder may have changed behind the window's back (another game, a file removed): read it afresh.
+    connect(form.PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (form_.PageControl1->currentWidget()->isAncestorOf(box_)) {
+            box_->setmatches(store_.list());
+        }
+    });
 }
 
 ReplaySection::~ReplaySection() = default;

@@ -7,6 +7,11 @@
                                                       one long match under 5 % loss, 80 +- 20 ms each way, 1 %
                                                       duplicates and reordering; both traces compared by SHA-256
 
+  net_figures.py --game build/bin/marvoke window [--seconds 20]
+                                                      two windows on a private Xvfb playing through the relay
+                                                      (no faults) at the game's real pace: bytes per second each
+                                                      way and each window's CPU, against one window alone
+
 It prints figures and asserts nothing but that both peers played and their traces agree. Every process it
 starts is ended by its PID."""
 
@@ -140,12 +145,83 @@ def soak(sim, ticks):
     return 0 if ok else 1
 
 
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def window_figures(game, seconds):
+    import tempfile
+    work = tempfile.mkdtemp(prefix="marvoke-netfig-")
+    env = dict(os.environ, XDG_DATA_HOME=os.path.join(work, "data"), XDG_CONFIG_HOME=os.path.join(work, "config"),
+               XDG_RUNTIME_DIR=os.path.join(work, "run"), QT_QPA_PLATFORM="xcb")
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+    rfd, wfd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1700x600x24", "-nolisten", "tcp"],
+                            pass_fds=(wfd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(wfd)
+    env["DISPLAY"] = ":" + os.read(rfd, 64).decode().strip()
+    os.close(rfd)
+    procs = []
+    try:
+        def measure(p):
+            c0, t0 = cpu_seconds(p.pid), time.monotonic()
+            return lambda: (cpu_seconds(p.pid) - c0) / (time.monotonic() - t0) * 100
+
+        alone = subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        procs.append(alone)
+        time.sleep(3)
+        m = measure(alone)
+        time.sleep(seconds)
+        print(f"one window, local game: {m():.2f} % of a core")
+        os.kill(alone.pid, signal.SIGTERM)
+        alone.wait(10)
+
+        import socket
+        s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        s.bind(("127.0.0.1", 0))
+        port = s.getsockname()[1]
+        s.close()
+        host = subprocess.Popen([game, "--host", str(port)], env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        procs.append(host)
+        relay = Relay(0, port, Faults(), seed=1).start()
+        time.sleep(2)
+        join = subprocess.Popen([game, "--join", f"127.0.0.1:{relay.port}"], env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        procs.append(join)
+        time.sleep(3)
+        b0 = dict(relay.stats)
+        mh, mj = measure(host), measure(join)
+        t0 = time.monotonic()
+        time.sleep(seconds)
+        took = time.monotonic() - t0
+        up = (relay.stats["bytes_to_target"] - b0["bytes_to_target"]) / took
+        down = (relay.stats["bytes_from_target"] - b0["bytes_from_target"]) / took
+        print(f"network game, {seconds} s at the game's pace: host {mh():.2f} %, joiner {mj():.2f} % of a core; "
+              f"joiner to host {up:.0f} B/s, host to joiner {down:.0f} B/s (with IP and UDP headers)")
+        relay.close()
+    finally:
+        for p in procs:
+            if p.poll() is None:
+                os.kill(p.pid, signal.SIGKILL)
+                p.wait()
+        os.kill(xvfb.pid, signal.SIGTERM)
+        xvfb.wait(10)
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    p.add_argument("--sim", required=True)
-    p.add_argument("what", choices=["delay", "soak"])
+    p.add_argument("--sim")
+    p.add_argument("--game")
+    p.add_argument("what", choices=["delay", "soak", "window"])
     p.add_argument("--ticks", type=int)
+    p.add_argument("--seconds", type=int, default=20)
     a = p.parse_args()
+    if a.what == "window":
+        window_figures(a.game, a.seconds)
+        return 0
     if a.what == "delay":
         delay_table(a.sim, a.ticks or 600)
         return 0

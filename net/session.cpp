@@ -22,8 +22,9 @@ constexpr int eventsPerTurn = 64;
 constexpr std::size_t maxPacket = 4096;
 constexpr auto stallLimit = std::chrono::milliseconds(500);
 constexpr auto reportWait = std::chrono::milliseconds(2000);
-// Each side says it is still there this often, outside the reliable stream: a live peer is heard even while
-// ENet holds back the reliable messages behind one it resends.
+// A side that has sent nothing for this long says it is still there, outside the reliable stream: a live peer
+// is heard even while ENet holds back the reliable messages behind one it resends. One holding back ours
+// stops our game within the input delay, and then the heartbeats go out.
 constexpr auto heartbeat = std::chrono::milliseconds(200);
 
 // ENet is set up once per process and stays so; enet_initialize is not reference counted.
@@ -666,6 +667,7 @@ void Session::send(const Message& m)
     }
     const Encoded e = encode(m);
     enet_peer_send(peer_, 0, enet_packet_create(e.bytes.data(), e.size, ENET_PACKET_FLAG_RELIABLE));
+    lastBeat_ = Clock::now();
 }
 
 std::uint64_t Session::bytesSent() const

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMessageBox>
@@ -144,6 +145,12 @@ TEST_F(ReplayWindow, AKeptMatchShowsTheSameFramesAgain)
         EXPECT_TRUE(form.BitBtn1->isEnabled());
         EXPECT_EQ(form.settingvalues(), mine);
     }
+    // A file removed behind the window's back leaves the list when the page is shown.
+    ASSERT_TRUE(QFile::remove(kept[0]));
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
+    EXPECT_EQ(replays.box()->list()->count(), kept.size() - 1);
+    form.PageControl1->setCurrentWidget(form.TabSheet1);
+
     // Back to a game of the players' own, kept as it is played.
     const std::uint64_t after = frame();
     form.driver().keys().press(1, KeyFlag::keyright);

@@ -121,27 +121,30 @@ def corner_on_screen(frame, screen):
 
 
 def smooth_problem(session, wid, scale, path):
-    """At a fractional scale the game picture is filtered: a sky column shows blends at band edges, and no
-    colour away from the sky's."""
+    """At a fractional scale the game picture is filtered: where a column of the game area shows the sky, the
+    rows at the bands' edges are blends of the two bands (r = g = 10, blue between them), which a pixel by pixel
+    copy never makes. The ridge or a tree may reach into the sky: a column is read only down to them."""
     session.click(wid, int(30 * scale), int(10 * scale))
+    columns = range(int(20 * scale), int(760 * scale), int(37 * scale))
 
     def game_page():
         picture = session.screenshot(wid)
-        x = picture.width // 4
-        top = next((y for y in range(picture.height) if picture.pixel(x, y) == sc.band(0)), None)
-        return (picture, x, top) if top is not None else Rejected(f"no top sky band in column {x}")
+        top = next((y for y in range(picture.height) if picture.pixel(columns[0], y) == sc.band(0)), None)
+        return (picture, top) if top is not None else Rejected(f"no top sky band in column {columns[0]}")
     try:
-        picture, x, top = poll("the game page", game_page, 10, 0.1)
+        picture, top = poll("the game page", game_page, 10, 0.1)
     except Failure as failure:
         session.screenshot(wid).save(path)
         return f"{failure} (see {path})"
     picture.save(path)
-    colours = [picture.pixel(x, y) for y in range(top, top + int(40 * scale))]
-    blends = [c for c in colours if c not in sc.SKY]
-    if not blends:
-        return f"column {x} shows only sky band colours at scale {scale}: copied pixel by pixel, not filtered"
-    strays = [c for c in blends if c[0] != 10 or c[1] != 10 or not 50 <= c[2] <= 66]
-    return f"colours away from the sky in column {x}: {strays[:5]}" if strays else None
+    for x in columns:
+        for y in range(top, top + int(100 * scale)):
+            colour = picture.pixel(x, y)
+            if colour[0] != 10 or colour[1] != 10 or not 50 <= colour[2] <= 50 + 8 * 6:
+                break
+            if colour not in sc.SKY:
+                return None
+    return f"no column shows a blend between sky bands at scale {scale}: copied pixel by pixel (see {path})"
 
 
 def main():

@@ -43,7 +43,8 @@ class Relay:
         self.backs = {}  # client address -> socket towards the target
         self.queue = []  # (due, order, socket, payload, destination)
         self.order = 0
-        self.stats = {"forwarded": 0, "dropped": 0, "duplicated": 0, "reordered": 0}
+        self.stats = {"forwarded": 0, "dropped": 0, "duplicated": 0, "reordered": 0, "bytes_to_target": 0,
+                      "bytes_from_target": 0}
 
     def _schedule(self, sock, payload, dest):
         f = self.faults
@@ -86,9 +87,12 @@ class Relay:
                         payload, addr = key.fileobj.recvfrom(65536)
                     except BlockingIOError:
                         break
+                    # What the peers sent, with the 28 bytes of IPv4 and UDP headers of each datagram.
                     if key.data is None:
+                        self.stats["bytes_to_target"] += len(payload) + 28
                         self._schedule(self._back(addr), payload, self.target)
                     else:
+                        self.stats["bytes_from_target"] += len(payload) + 28
                         self._schedule(self.front, payload, key.data)
             now = time.monotonic()
             while self.queue and self.queue[0][0] <= now:
