@@ -112,18 +112,117 @@ bool inrange(std::string_view text, int low, int high, int& out)
     return parsenumber(text, out) && out >= low && out <= high;
 }
 
+// Sets a control's option from its value; false when the value is out of its range or not one of its words.
+bool parsesetting(const SettingInfo& setting, std::string_view value, SettingValues& v)
+{
+    int number = 0;
+    bool ok = true;
+    switch (setting.kind) {
+    case SettingKind::number:
+        ok = inrange(value, setting.low, setting.high, number);
+        break;
+    case SettingKind::onoff:
+        ok = value == "on" || value == "off";
+        number = value == "on" ? 1 : 0;
+        break;
+    case SettingKind::player:
+        ok = value == "human" || value == "computer";
+        number = value == "computer" ? 1 : 0;
+        break;
+    }
+    if (ok) {
+        setting.set(v, number);
+    }
+    return ok;
+}
+
+// Sets one of the options that are not controls from its value: whether the value is good, nothing when the
+// option is unknown.
+std::optional<bool> parseoption(std::string_view arg, std::string_view value, Options& o)
+{
+    if (arg == "--seed") {
+        return parsenumber(value, o.config.seed);
+    }
+    if (arg == "--ticks") {
+        return parsenumber(value, o.ticks) && o.ticks >= 0;
+    }
+    if (arg == "--storm") {
+        return inrange(value, 0, 1000, o.storm);
+    }
+    if (arg == "--storm-seed") {
+        return parsenumber(value, o.stormseed);
+    }
+    if (arg == "--host") {
+        int port = 0;
+        const bool ok = inrange(value, 0, 65535, port);
+        o.hostPort = static_cast<std::uint16_t>(port);
+        return ok;
+    }
+    if (arg == "--join") {
+        o.join = std::string(value);
+        return !value.empty();
+    }
+    if (arg == "--wait") {
+        return inrange(value, 1, 3600, o.waitSeconds);
+    }
+    const std::pair<std::string_view, std::string*> files[] = {{"--script", &o.script}, {"--trace", &o.trace},
+                                                               {"--frames", &o.frames}, {"--record", &o.record},
+                                                               {"--replay", &o.replay}};
+    for (const auto& [name, file] : files) {
+        if (arg == name) {
+            *file = value;
+            return true;
+        }
+    }
+    return std::nullopt;
+}
+
+// The options that cannot go together; false after saying why.
+bool compatible(const Options& o)
+{
+    const bool network = o.hostPort || o.join;
+    const char* refusal = nullptr;
+    if (o.hostPort && o.join) {
+        refusal = "--host and --join exclude each other";
+    } else if (network && o.config.settings.radioGroup1 == 1) {
+        refusal = "the computer player is off in a network game";
+    } else if (network && (o.check || !o.frames.empty())) {
+        refusal = "--check and --frames are for games on one machine";
+    }
+    if (refusal != nullptr) {
+        std::fprintf(stderr, "marvoke-sim: %s\n", refusal);
+        return false;
+    }
+    if (!o.replay.empty()) {
+        for (const std::string& given : o.given) {
+            if (given != "--replay" && given != "--trace" && given != "--frames") {
+                std::fprintf(stderr, "marvoke-sim: --replay plays the file's own seed, settings, length and inputs; "
+                                     "%s cannot be given with it\n", given.c_str());
+                return false;
+            }
+        }
+    }
+    if (!o.record.empty() && network) {
+        std::fprintf(stderr, "marvoke-sim: --record keeps games on one machine\n");
+        return false;
+    }
+    if (!o.frames.empty() && !o.config.render) {
+        std::fprintf(stderr, "marvoke-sim: --frames needs the pictures; leave out --no-render\n");
+        return false;
+    }
+    return true;
+}
+
 // Reads the command line into options; on failure prints why and returns nothing.
 std::optional<Options> parseargs(int argc, char** argv)
 {
     Options o;
-    SettingValues& v = o.config.settings;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::fputs(usage().c_str(), stdout);
             std::exit(0);
         }
-        bool ok = true;
         if (arg == "--no-render") {
             o.config.render = false;
             continue;
@@ -144,89 +243,19 @@ std::optional<Options> parseargs(int argc, char** argv)
             return std::nullopt;
         }
         const SettingInfo* setting = arg.starts_with("--") ? findsetting(arg.substr(2)) : nullptr;
-        if (setting != nullptr && setting->option == arg.substr(2)) {
-            int number = 0;
-            switch (setting->kind) {
-            case SettingKind::number:
-                ok = inrange(value, setting->low, setting->high, number);
-                break;
-            case SettingKind::onoff:
-                ok = value == "on" || value == "off";
-                number = value == "on" ? 1 : 0;
-                break;
-            case SettingKind::player:
-                ok = value == "human" || value == "computer";
-                number = value == "computer" ? 1 : 0;
-                break;
-            }
-            if (ok) {
-                setting->set(v, number);
-            }
-        } else if (arg == "--seed") {
-            ok = parsenumber(value, o.config.seed);
-        } else if (arg == "--ticks") {
-            ok = parsenumber(value, o.ticks) && o.ticks >= 0;
-        } else if (arg == "--script") {
-            o.script = value;
-        } else if (arg == "--storm") {
-            ok = inrange(value, 0, 1000, o.storm);
-        } else if (arg == "--storm-seed") {
-            ok = parsenumber(value, o.stormseed);
-        } else if (arg == "--trace") {
-            o.trace = value;
-        } else if (arg == "--host") {
-            int port = 0;
-            ok = inrange(value, 0, 65535, port);
-            o.hostPort = static_cast<std::uint16_t>(port);
-        } else if (arg == "--join") {
-            o.join = std::string(value);
-            ok = !value.empty();
-        } else if (arg == "--wait") {
-            ok = inrange(value, 1, 3600, o.waitSeconds);
-        } else if (arg == "--frames") {
-            o.frames = value;
-        } else if (arg == "--record") {
-            o.record = value;
-            ok = !value.empty();
-        } else if (arg == "--replay") {
-            o.replay = value;
-            ok = !value.empty();
-        } else {
+        const std::optional<bool> ok = setting != nullptr && setting->option == arg.substr(2)
+                                           ? std::optional<bool>(parsesetting(*setting, value, o.config.settings))
+                                           : parseoption(arg, value, o);
+        if (!ok) {
             std::fprintf(stderr, "marvoke-sim: unknown option %s\n%s", argv[i - 1], usage().c_str());
             return std::nullopt;
         }
-        if (!ok) {
+        if (!*ok) {
             std::fprintf(stderr, "marvoke-sim: bad value '%s' for %s\n", argv[i], argv[i - 1]);
             return std::nullopt;
         }
     }
-    if (o.hostPort && o.join) {
-        std::fprintf(stderr, "marvoke-sim: --host and --join exclude each other\n");
-        return std::nullopt;
-    }
-    if ((o.hostPort || o.join) && v.radioGroup1 == 1) {
-        std::fprintf(stderr, "marvoke-sim: the computer player is off in a network game\n");
-        return std::nullopt;
-    }
-    if ((o.hostPort || o.join) && (o.check || !o.frames.empty())) {
-        std::fprintf(stderr, "marvoke-sim: --check and --frames are for games on one machine\n");
-        return std::nullopt;
-    }
-    if (!o.replay.empty()) {
-        for (const std::string& given : o.given) {
-            if (given != "--replay" && given != "--trace" && given != "--frames") {
-                std::fprintf(stderr, "marvoke-sim: --replay plays the file's own seed, settings, length and inputs; "
-                                     "%s cannot be given with it\n", given.c_str());
-                return std::nullopt;
-            }
-        }
-    }
-    if (!o.record.empty() && (o.hostPort || o.join)) {
-        std::fprintf(stderr, "marvoke-sim: --record keeps games on one machine\n");
-        return std::nullopt;
-    }
-    if (!o.frames.empty() && !o.config.render) {
-        std::fprintf(stderr, "marvoke-sim: --frames needs the pictures; leave out --no-render\n");
+    if (!compatible(o)) {
         return std::nullopt;
     }
     return o;
@@ -331,9 +360,10 @@ bool writefile(const std::string& path, const std::vector<std::uint8_t>& bytes)
     return true;
 }
 
-int run(const Options& o)
+// Checked before anything is opened for writing, which would empty the file: 2 when an output is an input or
+// another output.
+int refusesamefiles(const Options& o)
 {
-    // Checked before anything is opened for writing, which would empty the file.
     const std::string tracefilename = o.trace == "-" ? std::string() : o.trace;
     const std::pair<const std::string&, const std::string&> clashes[] = {
         {tracefilename, o.script}, {o.frames, o.script}, {tracefilename, o.frames}, {o.record, o.script},
@@ -346,185 +376,275 @@ int run(const Options& o)
             return 2;
         }
     }
-    // A replay brings its own seed, settings and length.
-    SimConfig config = o.config;
-    long ticks = o.ticks;
+    return 0;
+}
+
+// What a run plays: the seed, settings and length (a replay brings its own), the key script, the replay.
+struct Inputs {
+    SimConfig config;
+    long ticks = 0;
+    KeyScript script;
     std::optional<replay::Replay> replayed;
+};
+
+// Reads the replay and the key script; 2 with the reason when one cannot be read.
+int readinputs(const Options& o, Inputs& in)
+{
+    in.config = o.config;
+    in.ticks = o.ticks;
     if (!o.replay.empty()) {
         replay::ReplayRead read = replay::readreplayfile(QString::fromLocal8Bit(o.replay.c_str()));
         if (!read.ok()) {
             std::fprintf(stderr, "marvoke-sim: %s\n", read.error.c_str());
             return 2;
         }
-        replayed = std::move(*read.replay);
-        config.settings = replay::settingsvalues(replayed->header().settings);
-        config.seed = replayed->header().seed;
-        ticks = static_cast<long>(replayed->header().ticks);
+        in.replayed = std::move(*read.replay);
+        in.config.settings = replay::settingsvalues(in.replayed->header().settings);
+        in.config.seed = in.replayed->header().seed;
+        in.ticks = static_cast<long>(in.replayed->header().ticks);
     }
-    KeyScript script;
     if (!o.script.empty()) {
         std::optional<KeyScript> read = readscript(o.script);
         if (!read) {
             return 2;
         }
-        script = std::move(*read);
+        in.script = std::move(*read);
     }
-    // Files appear under their names only when the run has written them whole.
+    return 0;
+}
+
+// The trace and the frame hashes. Files appear under their names only when the run has written them whole.
+struct Outputs {
     std::optional<OutputFile> tracefile;
     std::optional<TraceWriter> trace;
+    std::optional<OutputFile> framefile;
+
+    std::FILE* tracestream() const { return tracefile ? tracefile->stream() : stdout; }
+};
+
+// Opens the outputs asked for; 2 with the reason when one cannot be written.
+int openoutputs(const Options& o, Outputs& out)
+{
     if (!o.trace.empty()) {
         if (o.trace != "-") {
-            tracefile.emplace(o.trace);
-            if (const auto reason = tracefile->open()) {
+            out.tracefile.emplace(o.trace);
+            if (const auto reason = out.tracefile->open()) {
                 std::fprintf(stderr, "marvoke-sim: cannot write the trace %s: %s\n", o.trace.c_str(), reason->c_str());
                 return 2;
             }
         }
-        trace.emplace(tracefile ? tracefile->stream() : stdout);
+        out.trace.emplace(out.tracestream());
     }
-    std::optional<OutputFile> framefile;
     if (!o.frames.empty()) {
-        framefile.emplace(o.frames);
-        if (const auto reason = framefile->open()) {
+        out.framefile.emplace(o.frames);
+        if (const auto reason = out.framefile->open()) {
             std::fprintf(stderr, "marvoke-sim: cannot write the frame hashes %s: %s\n", o.frames.c_str(),
                          reason->c_str());
             return 2;
         }
     }
+    return 0;
+}
 
-    if (o.hostPort || o.join) {
-        NetPeerOptions p;
-        p.host = o.hostPort.has_value();
-        if (o.hostPort) {
-            p.port = *o.hostPort;
-        } else {
-            const net::Endpoint e = net::parseEndpoint(*o.join);
-            if (!e.ok()) {
-                std::fprintf(stderr, "marvoke-sim: --join %s: %s\n", o.join->c_str(), e.error.c_str());
-                return 2;
-            }
-            p.address = e.host;
-            p.port = e.port;
-        }
-        p.config = o.config;
-        p.ticks = o.ticks;
-        p.script = &script;
-        p.storm = o.storm;
-        p.stormseed = o.stormseed;
-        p.trace = trace ? (tracefile ? tracefile->stream() : stdout) : nullptr;
-        p.waitSeconds = o.waitSeconds;
-        p.reportFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
-                         "/marvoke";
-        const int result = runNetPeer(p);
-        // Kept however the game ended: the trace of a desynchronised game is what tells why.
-        if (tracefile) {
-            if (const auto reason = tracefile->commit()) {
-                writefailed("the trace", o.trace, *reason);
-                return result != 0 ? result : 2;
-            }
-        }
-        return result;
-    }
-
-    Simulator sim(config);
-    KeyStorm storm(o.stormseed, o.storm);
-    std::vector<RandomCall> calls;
-    if (trace) {
-        sim.recordrandom(&calls);
-    }
-    const KeyFlags startkeys = keyflags(sim.state());
-    const std::uint64_t randombefore = sim.random().generator().state();
-    std::optional<replay::TapePlayer> player;
-    if (replayed) {
-        const replay::ReplayHeader& h = replayed->header();
-        replay::beforestart(h, sim.random().generator(), sim.state());
-        static_cast<void>(h.start == replay::StartKind::startup ? sim.start() : sim.newgame());
-        replay::afterstart(h, sim.state());
-        player.emplace(*replayed);
+// One side of a network match, with this side's settings, length and key script.
+int runnetwork(const Options& o, KeyScript& script, Outputs& out)
+{
+    NetPeerOptions p;
+    p.host = o.hostPort.has_value();
+    if (o.hostPort) {
+        p.port = *o.hostPort;
     } else {
-        sim.start();
+        const net::Endpoint e = net::parseEndpoint(*o.join);
+        if (!e.ok()) {
+            std::fprintf(stderr, "marvoke-sim: --join %s: %s\n", o.join->c_str(), e.error.c_str());
+            return 2;
+        }
+        p.address = e.host;
+        p.port = e.port;
     }
+    p.config = o.config;
+    p.ticks = o.ticks;
+    p.script = &script;
+    p.storm = o.storm;
+    p.stormseed = o.stormseed;
+    p.trace = out.trace ? out.tracestream() : nullptr;
+    p.waitSeconds = o.waitSeconds;
+    p.reportFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/marvoke";
+    const int result = runNetPeer(p);
+    // Kept however the game ended: the trace of a desynchronised game is what tells why.
+    if (out.tracefile) {
+        if (const auto reason = out.tracefile->commit()) {
+            writefailed("the trace", o.trace, *reason);
+            return result != 0 ? result : 2;
+        }
+    }
+    return result;
+}
+
+// A run on this machine: the simulator and what feeds it and watches it tick by tick.
+struct LocalRun {
+    LocalRun(const Options& o, const SimConfig& config) : sim(config), storm(o.stormseed, o.storm) {}
+
+    Simulator sim;
+    KeyStorm storm;
+    std::vector<RandomCall> calls;
+    std::optional<replay::TapePlayer> player;
     std::optional<replay::TapeWriter> recording;
+    std::optional<InvariantChecker> checker;
+};
+
+// Starts the game as the replay did: its generator, its kind of start and its counters; its inputs follow.
+void startreplay(const replay::Replay& replayed, LocalRun& r)
+{
+    const replay::ReplayHeader& h = replayed.header();
+    replay::beforestart(h, r.sim.random().generator(), r.sim.state());
+    static_cast<void>(h.start == replay::StartKind::startup ? r.sim.start() : r.sim.newgame());
+    replay::afterstart(h, r.sim.state());
+    r.player.emplace(replayed);
+}
+
+// Start-up, with its trace line and first frame hash, the recording's header and the invariant checker.
+int startlocal(const Options& o, const Inputs& in, Outputs& out, LocalRun& r)
+{
+    if (out.trace) {
+        r.sim.recordrandom(&r.calls);
+    }
+    const KeyFlags startkeys = keyflags(r.sim.state());
+    const std::uint64_t randombefore = r.sim.random().generator().state();
+    if (in.replayed) {
+        startreplay(*in.replayed, r);
+    } else {
+        r.sim.start();
+    }
     if (!o.record.empty()) {
-        recording.emplace(replay::headerof(replay::StartKind::startup, config.seed, randombefore,
-                                           replay::countersof(sim.state()), config.settings));
+        r.recording.emplace(replay::headerof(replay::StartKind::startup, in.config.seed, randombefore,
+                                             replay::countersof(r.sim.state()), in.config.settings));
     }
-    if (trace) {
-        trace->start(config, ticks, startkeys, calls, sim.state());
+    if (out.trace) {
+        out.trace->start(in.config, in.ticks, startkeys, r.calls, r.sim.state());
     }
-    if (trace && !trace->good()) {
-        return writefailed("the trace", o.trace, trace->error());
+    if (out.trace && !out.trace->good()) {
+        return writefailed("the trace", o.trace, out.trace->error());
     }
-    if (framefile && !writeframe(framefile->stream(), 0, sim.screen())) {
+    if (out.framefile && !writeframe(out.framefile->stream(), 0, r.sim.screen())) {
         return writefailed("the frame hashes", o.frames, errno);
     }
-    std::optional<InvariantChecker> checker;
     if (o.check) {
-        checker.emplace(sim.state());
+        r.checker.emplace(r.sim.state());
     }
+    return 0;
+}
 
-    const auto began = std::chrono::steady_clock::now();
-    for (long k = 1; k <= ticks; ++k) {
-        TickInput in;
-        if (player) {
-            // The file was checked when it was read: it holds every tick its header counts.
-            in = player->next().value_or(TickInput{{}, sim.settings(), false});
-        } else {
-            in.settings = sim.settings();
-            script.apply(k, in.keys);
-            in.newgame = script.applycontrols(k, in.settings);
-            if (o.storm > 0) {
-                storm.apply(sim.state(), in.keys);
-            }
-        }
-        const SettingValues before = sim.settings();
-        calls.clear();
+// Tick k's input: the replay's, or the key script's and the storm's over the settings as they stand.
+TickInput nextinput(const Options& o, Inputs& in, LocalRun& r, long k)
+{
+    if (r.player) {
+        // The file was checked when it was read: it holds every tick its header counts.
+        return r.player->next().value_or(TickInput{{}, r.sim.settings(), false});
+    }
+    TickInput input;
+    input.settings = r.sim.settings();
+    in.script.apply(k, input.keys);
+    input.newgame = in.script.applycontrols(k, input.settings);
+    if (o.storm > 0) {
+        r.storm.apply(r.sim.state(), input.keys);
+    }
+    return input;
+}
+
+// Plays every tick, each recorded, traced, hashed and checked as asked; 0, or the exit status that stops the run
+// (1 for a broken invariant, 2 for a failed write).
+int playticks(const Options& o, Inputs& in, Outputs& out, LocalRun& r)
+{
+    for (long k = 1; k <= in.ticks; ++k) {
+        const TickInput input = nextinput(o, in, r, k);
+        const SettingValues before = r.sim.settings();
+        r.calls.clear();
         // The flags the tick's steps see: a new game clears them before the key changes.
-        const KeyFlags keys = in.keys.applied(in.newgame ? KeyFlags{} : keyflags(sim.state()));
-        sim.step(in);
-        if (recording) {
-            recording->record(in);
+        const KeyFlags keys = input.keys.applied(input.newgame ? KeyFlags{} : keyflags(r.sim.state()));
+        r.sim.step(input);
+        if (r.recording) {
+            r.recording->record(input);
         }
-        if (trace) {
-            trace->tick(k, keys, calls, sim.state(), TickControls{&before, &in.settings, in.newgame});
-            if (!trace->good()) {
-                return writefailed("the trace", o.trace, trace->error());
+        if (out.trace) {
+            out.trace->tick(k, keys, r.calls, r.sim.state(), TickControls{&before, &input.settings, input.newgame});
+            if (!out.trace->good()) {
+                return writefailed("the trace", o.trace, out.trace->error());
             }
         }
-        if (framefile && !writeframe(framefile->stream(), k, sim.screen())) {
+        if (out.framefile && !writeframe(out.framefile->stream(), k, r.sim.screen())) {
             return writefailed("the frame hashes", o.frames, errno);
         }
-        if (checker) {
-            if (const Violation v = checker->check(sim.state())) {
+        if (r.checker) {
+            if (const Violation v = r.checker->check(r.sim.state())) {
                 std::fprintf(stderr, "marvoke-sim: tick %ld: %s\n", k, describe(v).c_str());
                 // The outputs up to the broken tick are whole, and what shows how it came about.
-                const int written = finishoutputs(o, tracefile, trace.has_value(), framefile);
+                const int written = finishoutputs(o, out.tracefile, out.trace.has_value(), out.framefile);
                 return written != 0 ? written : 1;
             }
         }
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return 0;
+}
 
-    if (const int written = finishoutputs(o, tracefile, trace.has_value(), framefile); written != 0) {
-        return written;
-    }
-    if (recording && !writefile(o.record, recording->finish())) {
-        std::fprintf(stderr, "marvoke-sim: cannot write the replay %s: %s\n", o.record.c_str(), std::strerror(errno));
-        return 2;
-    }
-    const GameState& g = sim.state();
-    // The summary goes to stderr when the trace takes stdout.
+// The one line that sums the run up: on standard output, or on standard error when the trace takes stdout.
+int writesummary(const Options& o, const LocalRun& r, long ticks, double seconds)
+{
+    const GameState& g = r.sim.state();
     std::FILE* summary = o.trace == "-" ? stderr : stdout;
     std::fprintf(summary,
                  "{\"ticks\":%ld,\"wins1\":%d,\"wins2\":%d,\"redraws\":%ld,\"energy1\":%d,\"energy2\":%d,"
                  "\"seconds\":%.3f,\"us_per_tick\":%.2f}\n",
-                 ticks, g.wins1, g.wins2, sim.redraws(), g.ships[1].energy, g.ships[2].energy, seconds,
+                 ticks, g.wins1, g.wins2, r.sim.redraws(), g.ships[1].energy, g.ships[2].energy, seconds,
                  ticks > 0 ? seconds * 1e6 / static_cast<double>(ticks) : 0.0);
     // Standard output is flushed here, not at exit, so a full or closed one is noticed and reported.
     if (std::fflush(summary) != 0 || std::ferror(summary) != 0) {
         return writefailed("the summary to", summary == stdout ? "standard output" : "standard error", errno);
     }
     return 0;
+}
+
+// A whole local run, from start-up to the summary, with the outputs committed and the recording written.
+int runlocal(const Options& o, Inputs& in, Outputs& out)
+{
+    LocalRun r(o, in.config);
+    if (const int failed = startlocal(o, in, out, r); failed != 0) {
+        return failed;
+    }
+    const auto began = std::chrono::steady_clock::now();
+    if (const int stopped = playticks(o, in, out, r); stopped != 0) {
+        return stopped;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+    if (const int written = finishoutputs(o, out.tracefile, out.trace.has_value(), out.framefile); written != 0) {
+        return written;
+    }
+    if (r.recording && !writefile(o.record, r.recording->finish())) {
+        std::fprintf(stderr, "marvoke-sim: cannot write the replay %s: %s\n", o.record.c_str(), std::strerror(errno));
+        return 2;
+    }
+    return writesummary(o, r, in.ticks, seconds);
+}
+
+int run(const Options& o)
+{
+    if (const int refused = refusesamefiles(o); refused != 0) {
+        return refused;
+    }
+    Inputs in;
+    if (const int failed = readinputs(o, in); failed != 0) {
+        return failed;
+    }
+    Outputs out;
+    if (const int failed = openoutputs(o, out); failed != 0) {
+        return failed;
+    }
+    if (o.hostPort || o.join) {
+        return runnetwork(o, in.script, out);
+    }
+    return runlocal(o, in, out);
 }
 
 }  // namespace

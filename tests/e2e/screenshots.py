@@ -5,12 +5,20 @@ the game page a moment after the left player has fired a charged shot."""
 import argparse
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from test_game import GAME_TAB, Game, holding  # noqa: E402
+import scene as sc  # noqa: E402
+from test_game import CHARGE_BAR1, GAME_TAB, Game, cannon_of, holding, opening_page  # noqa: E402
 from xsession import Rejected, Sound, XSession, poll  # noqa: E402
+
+
+def filled(bar, idle):
+    """The share of the charge bar's middle row that differs from the empty bar."""
+    width, height = CHARGE_BAR1[2], CHARGE_BAR1[3]
+    row = slice(height // 2 * width * 3, (height // 2 + 1) * width * 3)
+    now, empty = bar[row], idle[row]
+    return sum(now[i:i + 3] != empty[i:i + 3] for i in range(0, len(now), 3)) / width
 
 
 def main():
@@ -25,15 +33,24 @@ def main():
         # A sound server, so that a machine without a sound card shows no music error over the window.
         sound = Sound(session)
         game = Game(session, os.path.abspath(args.binary), work, "readme", extra_env=sound.env)
-        game.shot().save(os.path.join(out, "settings.png"))
+        opening_page(game).save(os.path.join(out, "settings.png"))
         game.click(GAME_TAB)
-        game.ships("the game page")
+        s, (box, _) = game.ships("the game page")
+        game.origin = (s.left, s.top)
         game.focus()
-        # Aim up to the right, charge for a second and let go; take the picture while the shot flies.
-        holding(session, "a", lambda: time.sleep(0.5))
-        holding(session, "v", lambda: time.sleep(1.0))
-        time.sleep(1.0)
-        poll("a picture of the game page", lambda: game.scene() or Rejected("no game area"), 10)
+        # Aim up to the right, charge a third of the way and let go; take the picture while the shot flies.
+        aim = s.cannon(box)
+        holding(session, "a", lambda: cannon_of(game, 1, lambda m: m[0] >= aim[0] + 2,
+                                                "the left cannon to turn right while A is held"))
+        idle = game.charge_bar(game.shot())
+        holding(session, "v", lambda: poll("the left charge bar to fill a third of the way while V is held",
+                                           lambda: filled(game.charge_bar(game.shot()), idle) >= 1 / 3
+                                           or Rejected("less"), 10, 0.02))
+
+        def flying():
+            s = game.scene()
+            return s if s and any(s.area.count(c) for c in sc.BALL_FILLS) else Rejected("no shot in the sky")
+        poll("the shot in flight", flying, 10, 0.05)
         game.shot().save(os.path.join(out, "game.png"))
         session.end(game.process)
         sound.close()

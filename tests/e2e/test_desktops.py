@@ -125,13 +125,18 @@ def smooth_problem(session, wid, scale, path):
     rows at the bands' edges are blends of the two bands (r = g = 10, blue between them), which a pixel by pixel
     copy never makes. The ridge or a tree may reach into the sky: a column is read only down to them."""
     session.click(wid, int(30 * scale), int(10 * scale))
-    time.sleep(1)
-    picture = session.screenshot(wid)
-    picture.save(path)
     columns = range(int(20 * scale), int(760 * scale), int(37 * scale))
-    top = next((y for y in range(picture.height) if picture.pixel(columns[0], y) == sc.band(0)), None)
-    if top is None:
-        return f"no top sky band in column {columns[0]} of the game page (see {path})"
+
+    def game_page():
+        picture = session.screenshot(wid)
+        top = next((y for y in range(picture.height) if picture.pixel(columns[0], y) == sc.band(0)), None)
+        return (picture, top) if top is not None else Rejected(f"no top sky band in column {columns[0]}")
+    try:
+        picture, top = poll("the game page", game_page, 10, 0.1)
+    except Failure as failure:
+        session.screenshot(wid).save(path)
+        return f"{failure} (see {path})"
+    picture.save(path)
     for x in columns:
         for y in range(top, top + int(100 * scale)):
             colour = picture.pixel(x, y)

@@ -121,17 +121,16 @@ class Game:
         return poll(what or f"ship {number}", probe, timeout, 0.1)
 
     def still(self, number, timeout=5):
-        """Waits until ship `number` stands in the same place in two screenshots a few ticks apart."""
+        """Waits until ship `number` stands in the same place in two screenshots a few ticks (0.2 s) apart."""
         last = [None]
 
         def probe():
-            time.sleep(0.2)
             s = self.scene()
             box = s.ship(number) if s else None
             same = box is not None and box == last[0]
             last[0] = box
             return (s, box) if same else Rejected(box)
-        return poll(f"ship {number} to stand still", probe, timeout, 0)
+        return poll(f"ship {number} to stand still", probe, timeout, 0.2)
 
     def settings_page(self):
         """Shows the settings page and gives its screenshot."""
@@ -176,7 +175,8 @@ def holding(session, key, wait):
 
 def fire(game):
     """A short press of V: held until the left charge bar shows the charge growing, then let go, so that a tick
-    has seen it however slowly the machine runs, and the shot is slow."""
+    has seen it however slowly the machine runs, and the shot is slow. Returns once the bar is empty again: the
+    shot has left."""
     idle = game.charge_bar(game.shot())
     game.session.keydown("v")
     try:
@@ -184,6 +184,8 @@ def fire(game):
              lambda: game.charge_bar(game.shot()) != idle or Rejected("an empty bar"), 10, 0.02)
     finally:
         game.session.keyup("v")
+    poll("the left charge bar to empty once V is let go",
+         lambda: game.charge_bar(game.shot()) == idle or Rejected("still charged"), 10, 0.05)
 
 
 def cannon_of(game, number, wanted, what):
@@ -390,12 +392,14 @@ def focus_loss(game, report):
         try:
             game.ship(1, lambda b: b[0] >= start[0] + 4, "the left ship to move while C is held")
             session.focus(wid)
-            time.sleep(0.3)
+            # The game lets go of its keys once it has noticed that its window lost the keyboard.
+            game.still(1)
         finally:
             session.keyup("c")
-        time.sleep(0.3)
+        session.released("c")
         game.focus()
         s, box = game.still(1)
+        # A second of play in which the ship must not drive on.
         time.sleep(1.0)
         s, later = game.still(1)
         game.shot("focus-loss")
@@ -411,18 +415,21 @@ def focus_loss(game, report):
 def file_chooser(game, report):
     """C let go while the game's own file chooser is open: the left ship stops all the same."""
     session = game.session
-    game.settings_page()
     game.focus()
+    s, start = game.still(1)
     session.keydown("c")
     try:
-        time.sleep(0.3)
+        # The ship drives on while the settings page is shown, until the chooser takes the keyboard.
+        game.ship(1, lambda b: b[0] >= start[0] + 4, "the left ship to move while C is held")
+        game.settings_page()
         game.click((MIDI_BUTTON[0], game.origin[1] + MIDI_BUTTON[1]))
         chooser = poll("the file chooser", lambda: [w for w in search(session, "--onlyvisible", "--pid",
                                                                        str(game.process.pid)) if w != game.wid]
                        or Rejected("no other window"), 20, 0.2)[0]
-        time.sleep(0.3)
+        session.focused(chooser)
     finally:
         session.keyup("c")
+    session.released("c")
     game.shot("file-chooser")
     session.focus(chooser)
     session.key("Escape")
@@ -432,6 +439,7 @@ def file_chooser(game, report):
     game.click(GAME_TAB)
     game.focus()
     s, box = game.still(1)
+    # A second of play in which the ship must not drive on.
     time.sleep(1.0)
     s, later = game.still(1)
     report.check("C let go while the file chooser is open stops the left ship", None if later == box
@@ -449,12 +457,12 @@ def pause(game, report):
         last = [None]
 
         def frozen():
-            time.sleep(0.2)
             area = game.scene().area.data
             same, last[0] = area == last[0], area
             return area if same else Rejected("the picture still changes")
-        poll("the picture to stop after Alt+P", frozen, 10, 0)
+        poll("the picture to stop after Alt+P", frozen, 10, 0.2)
         first = game.shot()
+        # A second of paused play in which the picture must not change.
         time.sleep(1.0)
         second = game.shot("paused")
     finally:
@@ -522,7 +530,6 @@ def game_end(game, report, a11y):
     game.focus()
     for _ in range(3):
         fire(game)
-        time.sleep(0.2)
 
     message = poll("the win message", lambda: game.others() or Rejected("no second window"), 20, 0.2)[0][0]
     game.shot("win-message", message)
@@ -536,6 +543,7 @@ def game_end(game, report, a11y):
     game.shot("behind-the-message")
     report.check("the next game already runs behind the message", None)
     start = boxes[0]
+    # C held for a while, which must not reach the game.
     session.keydown("c")
     time.sleep(0.6)
     session.keyup("c")

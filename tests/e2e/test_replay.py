@@ -73,6 +73,7 @@ def run(session, binary, out, report, env, a11y):
     game = Game(session, binary, out, "play", [], home, env)
     session.click(game.wid, *GAME_TAB)
     game.session.focus(game.wid)
+    # Each key held for a while, so that the match has moves in it and lasts a few seconds.
     for key in ("c", "q", "v"):
         session.keydown(key)
         time.sleep(0.6)

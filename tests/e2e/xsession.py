@@ -145,6 +145,9 @@ class Xlib:
         self.lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                         ctypes.c_void_p]
         self.lib.XFlush.argtypes = [ctypes.c_void_p]
+        self.lib.XQueryKeymap.argtypes = [ctypes.c_void_p, ctypes.c_char * 32]
+        self.lib.XStringToKeysym.restype = ctypes.c_ulong
+        self.lib.XStringToKeysym.argtypes = [ctypes.c_char_p]
         self.dpy = self.lib.XOpenDisplay(display.encode())
         if not self.dpy:
             raise Failure(f"libX11 cannot open display {display}")
@@ -159,6 +162,18 @@ class Xlib:
         if code == 0:
             raise Failure(f"no keycode carries keysym 0x{keysym:x}")
         return code
+
+    def keysym(self, name):
+        keysym = self.lib.XStringToKeysym(name.encode())
+        if keysym == 0:
+            raise Failure(f"no keysym is named {name!r}")
+        return keysym
+
+    def key_down(self, keycode):
+        """Whether the server holds the key down now."""
+        keys = (ctypes.c_char * 32)()
+        self.lib.XQueryKeymap(self.dpy, keys)
+        return bool(keys.raw[keycode // 8] & (1 << (keycode % 8)))
 
     def close_window(self, wid):
         """Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW)."""
@@ -329,6 +344,18 @@ class XSession(Session):
 
     def keyup(self, name):
         self.run("xdotool", "keyup", name)
+
+    def released(self, name):
+        """Waits until the server has let the key go, so that the window with the focus has had the release."""
+        code = self.xlib.keycode(self.xlib.keysym(name))
+        poll(f"the server to let {name} go", lambda: not self.xlib.key_down(code) or Rejected("still down"), 5, 0.02)
+
+    def focused(self, wid):
+        """Waits until the window has the keyboard focus."""
+        def has_it():
+            holder = self.run("xdotool", "getwindowfocus").strip()
+            return holder == wid or Rejected(f"window {holder} has it")
+        poll(f"window {wid} to have the keyboard focus", has_it, 10, 0.05)
 
     def keycode(self, keysym):
         """The keycode as xdotool takes it: a number, so no keysym lookup (and no Num Lock change) happens."""
