@@ -6,16 +6,13 @@ statistics. Every step leaves screenshots of both windows in the output folder."
 
 import os
 import socket
-import subprocess
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import test_game as tg  # noqa: E402
-from xsession import (Failure, Rejected, Report, XSession, installed_game, missing,  # noqa: E402
-                      poll, sound_and_accessibility)
+from xsession import Failure, Rejected, checked_run, installed_game, missing, poll  # noqa: E402
 
 SCREEN = (1920, 1200)
 # Side by side along the top: the win messages open in the screen's middle, below both.
@@ -295,19 +292,8 @@ def main():
     if missing(("Xvfb", "xdotool", "dbus-daemon", "gdbus", "/usr/libexec/at-spi-bus-launcher", "pulseaudio",
                 "/usr/bin/import", "/usr/bin/convert")):
         return 1
-    report = Report()
-    started = time.monotonic()
-    with XSession(os.path.join(out, "x"), "{}x{}x24".format(*SCREEN)) as session:
-        try:
-            with sound_and_accessibility(session) as (sound, a11y):
-                run(session, binary, out, report, sound, a11y)
-        except (Failure, subprocess.TimeoutExpired) as failure:
-            report.check("the session", failure)
-        except Exception:  # a fault of the test itself: still end every process and say where
-            report.check("the test script", traceback.format_exc())
-    print(f"{report.passed} passed, {len(report.failed)} failed ({time.monotonic() - started:.0f} s; "
-          f"screenshots in {out})", flush=True)
-    return 1 if report.failed else 0
+    return checked_run(out, "{}x{}x24".format(*SCREEN),
+                       lambda session, report, sound, a11y: run(session, binary, out, report, sound, a11y))
 
 
 if __name__ == "__main__":

@@ -6,14 +6,11 @@ standard error, and the game plays on."""
 
 import glob
 import os
-import subprocess
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import (Failure, Rejected, Report, XSession, installed_game, missing,  # noqa: E402
-                      poll, sound_and_accessibility)
+from xsession import Failure, Rejected, checked_run, installed_game, missing, poll  # noqa: E402
 
 GAME_TAB = (40, 12)      # the "Game window" tab, in window coordinates
 STRIP = (250, 36)        # a point of the replay strip's plain background, over the sky of the game area
@@ -125,19 +122,8 @@ def main():
     if missing(("Xvfb", "xdotool", "dbus-daemon", "gdbus", "/usr/libexec/at-spi-bus-launcher", "pulseaudio",
                 "/usr/bin/import")):
         return 1
-    report = Report()
-    started = time.monotonic()
-    with XSession(os.path.join(out, "x"), "1280x1024x24") as session:
-        try:
-            with sound_and_accessibility(session) as (sound, a11y):
-                run(session, binary, out, report, dict(sound.env, **a11y.env), a11y)
-        except (Failure, subprocess.TimeoutExpired) as failure:
-            report.check("the session", failure)
-        except Exception:  # a fault of the test itself: still end every process and say where
-            report.check("the test script", traceback.format_exc())
-    print(f"{report.passed} passed, {len(report.failed)} failed ({time.monotonic() - started:.0f} s; "
-          f"screenshots in {out})", flush=True)
-    return 1 if report.failed else 0
+    return checked_run(out, "1280x1024x24", lambda session, report, sound, a11y: run(
+        session, binary, out, report, dict(sound.env, **a11y.env), a11y))
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import traceback
 
 IMPORT = "/usr/bin/import"
 CONVERT = "/usr/bin/convert"
@@ -502,6 +503,25 @@ def sound_and_accessibility(session):
     finally:
         for service in reversed(services):
             service.close()
+
+
+def checked_run(out, screen, body):
+    """Runs body(session, report, sound, a11y) on a private X server of the given screen ("WIDTHxHEIGHTxDEPTH")
+    with a sound server and an accessibility bus, every process ended afterwards; a failure of the session or a
+    fault of the test script itself is a failed check too. Gives the exit status: 1 when any check failed."""
+    report = Report()
+    started = time.monotonic()
+    with XSession(os.path.join(out, "x"), screen) as session:
+        try:
+            with sound_and_accessibility(session) as (sound, a11y):
+                body(session, report, sound, a11y)
+        except (Failure, subprocess.TimeoutExpired) as failure:
+            report.check("the session", failure)
+        except Exception:  # a fault of the test itself: still end every process and say where
+            report.check("the test script", traceback.format_exc())
+    print(f"{report.passed} passed, {len(report.failed)} failed ({time.monotonic() - started:.0f} s; "
+          f"screenshots in {out})", flush=True)
+    return 1 if report.failed else 0
 
 
 def descendants(pid):
