@@ -1,5 +1,8 @@
 // Keyboard input: the key table, and the key preview that acts once per key whatever control has the focus.
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdint>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -369,6 +372,42 @@ TEST(KeyPreviewTest, FocusLossLetsGoOfHeldKeys)
     EXPECT_TRUE(d.flags().ships[2].keyleft);
     QTest::keyRelease(d.handle(), Qt::Key_2, Qt::KeypadModifier);
     EXPECT_FALSE(d.flags().ships[2].keyleft);
+}
+
+// Guards against a key let go in another window staying held when the focus comes straight back: Qt never
+// reports that short loss of the keyboard, so the X server's focus-out must let go of the keys, while the
+// focus moving to a child window or the pointer alone leaves them held.
+TEST(KeyPreviewTest, XFocusOutLetsGoOfHeldKeys)
+{
+    struct Case {
+        const char* eventtype;
+        std::uint8_t responsetype;
+        std::uint8_t detail;
+        bool letgo;
+    };
+    const Case cases[] = {
+        {"xcb_generic_event_t", XCB_FOCUS_OUT, XCB_NOTIFY_DETAIL_NONLINEAR, true},
+        {"xcb_generic_event_t", XCB_FOCUS_OUT | 0x80, XCB_NOTIFY_DETAIL_ANCESTOR, true},  // sent by a client
+        {"xcb_generic_event_t", XCB_FOCUS_OUT, XCB_NOTIFY_DETAIL_INFERIOR, false},
+        {"xcb_generic_event_t", XCB_FOCUS_OUT, XCB_NOTIFY_DETAIL_POINTER, false},
+        {"xcb_generic_event_t", XCB_FOCUS_IN, XCB_NOTIFY_DETAIL_NONLINEAR, false},
+        {"windows_generic_MSG", XCB_FOCUS_OUT, XCB_NOTIFY_DETAIL_NONLINEAR, false},
+    };
+    for (const Case& c : cases) {
+        Desk d;
+        QTest::keyPress(d.handle(), Qt::Key_C);
+        d.base.ships[2].keycharge = true;  // the computer's own
+        ASSERT_TRUE(d.flags().ships[1].keyright);
+
+        xcb_focus_out_event_t event{};
+        event.response_type = c.responsetype;
+        event.detail = c.detail;
+        EXPECT_FALSE(d.preview.nativeEventFilter(c.eventtype, &event, nullptr)) << "the event goes on to Qt";
+        EXPECT_EQ(d.flags().ships[1].keyright, !c.letgo)
+            << c.eventtype << " type " << int(c.responsetype) << " detail " << int(c.detail);
+        EXPECT_TRUE(d.flags().ships[2].keycharge);
+        QTest::keyRelease(d.handle(), Qt::Key_C);
+    }
 }
 
 struct Player {

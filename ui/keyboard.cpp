@@ -5,11 +5,33 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
 #include "input/playerinput.h"
 
 namespace marvoke {
 
-KeyPreview::KeyPreview(PlayerInput& input, QObject* parent) : QObject(parent), input_(input) {}
+KeyPreview::KeyPreview(PlayerInput& input, QObject* parent) : QObject(parent), input_(input)
+{
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+bool KeyPreview::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_FOCUS_OUT) {
+        return false;
+    }
+    // The focus moving to a child of the window, or only the pointer's focus, leaves the keys with us.
+    const auto* focus = static_cast<const xcb_focus_out_event_t*>(message);
+    if (focus->detail != XCB_NOTIFY_DETAIL_INFERIOR && focus->detail != XCB_NOTIFY_DETAIL_POINTER) {
+        input_.releasekeys();
+    }
+    return false;
+}
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {

@@ -2,6 +2,8 @@
 // focus, and every held key let go when the window can no longer see its release.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QEvent>
 #include <QObject>
 
@@ -14,10 +16,15 @@ class PlayerInput;
 // treats auto-repeat as repeated key-downs, and lets no key press reach the game while a modal box is open.
 // A key let go while a box is open, or after a window of the game lost the focus, never reaches the game
 // as a release: so at either moment every key seen pressed and not seen let go is let go.
-class KeyPreview final : public QObject {
+// Under X11 Qt reports a window's loss of the keyboard only a moment after the focus moved, and not at all
+// when the focus comes straight back; the X server's own focus-out is seen at once, so the preview also
+// watches the native events for it.
+class KeyPreview final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     explicit KeyPreview(PlayerInput& input, QObject* parent = nullptr);
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

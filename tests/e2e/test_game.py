@@ -410,6 +410,37 @@ def focus_loss(game, report):
     report.check("back in the game window C moves the left ship again", None)
 
 
+def quick_return(game, report):
+    """C let go in another window that had the keyboard only for a moment: the left ship stops all the same."""
+    session = game.session
+    game.focus()
+    s, start = game.still(1)
+    other = session.start(["xmessage", "-title", "marvoke-brief", "-geometry", "+1200+800", "another window"],
+                          "xmessage-brief.log")
+    try:
+        wid = poll("the other window", lambda: search(session, "--name", "^marvoke-brief$") or Rejected("none yet"),
+                   20, 0.2)[0]
+        session.keydown("c")
+        try:
+            game.ship(1, lambda b: b[0] >= start[0] + 4, "the left ship to move while C is held")
+            session.focus(wid)
+            session.focused(wid)
+        finally:
+            session.keyup("c")
+        session.released("c")
+        # Straight back, before the toolkit would report that the window had lost the keyboard.
+        game.focus()
+        s, box = game.still(1)
+        # A second of play in which the ship must not drive on.
+        time.sleep(1.0)
+        s, later = game.still(1)
+        game.shot("quick-return")
+        report.check("C let go in a window that had the focus only briefly stops the left ship",
+                     None if later == box else f"it drove on from {box} to {later}")
+    finally:
+        session.end(other)
+
+
 def file_chooser(game, report):
     """C let go while the game's own file chooser is open: the left ship stops all the same."""
     session = game.session
@@ -616,8 +647,8 @@ def run(session, binary, out, prefix, report, sound, a11y):
     counts = win_counts(a11y.tree(game.process.pid))
     report.check("the statistics start at 0 wins each", None if counts ==
                  {"Player 1 victories:": "0", "Player 2 victories:": "0"} else f"they read {counts}")
-    for step in (ship_moves, crater, cannon_turns, keypad, second_keys, focus_loss, file_chooser, pause,
-                 new_game):
+    for step in (ship_moves, crater, cannon_turns, keypad, second_keys, focus_loss, quick_return, file_chooser,
+                 pause, new_game):
         try:
             step(game, report)
         except Failure as failure:
