@@ -125,11 +125,12 @@ protected:
     }
     void TearDown() override { unsetenv("PULSE_SERVER"); }
 
-    // The tune moves on only as the server takes its samples.
+    // The tune moves on only as the server takes its samples. A bar is 1.7 s of music, and a server just
+    // continued may first need a new stream: the deadline leaves room for a loaded machine.
     bool advances(MusicEngine& engine)
     {
         const int from = engine.position();
-        pollFor(engine, 3000ms, [&] { return engine.position() > from + engine.barTicks(); });
+        pollFor(engine, 10000ms, [&] { return engine.position() > from + engine.barTicks(); });
         return engine.position() > from + engine.barTicks();
     }
 
