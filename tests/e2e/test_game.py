@@ -376,22 +376,23 @@ def search(session, *args):
         return []
 
 
-def focus_loss(game, report):
-    """C let go in another window: the left ship stops all the same."""
+def let_go_elsewhere(game, title, step, settle):
+    """Holds C in the game, gives the focus to another window, lets C go there and comes back; settle(wid) runs
+    with C still held once the other window was given the focus. Returns where the ship stood on coming back
+    and a second later."""
     session = game.session
     game.focus()
     s, start = game.still(1)
-    other = session.start(["xmessage", "-title", "marvoke-other", "-geometry", "+1200+800", "another window"],
-                          "xmessage.log")
+    other = session.start(["xmessage", "-title", title, "-geometry", "+1200+800", "another window"],
+                          f"{title}.log")
     try:
-        wid = poll("the other window", lambda: search(session, "--name", "^marvoke-other$") or Rejected("none yet"),
+        wid = poll("the other window", lambda: search(session, "--name", f"^{title}$") or Rejected("none yet"),
                    20, 0.2)[0]
         session.keydown("c")
         try:
             game.ship(1, lambda b: b[0] >= start[0] + 4, "the left ship to move while C is held")
             session.focus(wid)
-            # The game lets go of its keys once it has noticed that its window lost the keyboard.
-            game.still(1)
+            settle(wid)
         finally:
             session.keyup("c")
         session.released("c")
@@ -400,45 +401,29 @@ def focus_loss(game, report):
         # A second of play in which the ship must not drive on.
         time.sleep(1.0)
         s, later = game.still(1)
-        game.shot("focus-loss")
-        report.check("C let go in another window stops the left ship", None if later == box
-                     else f"it drove on from {box} to {later}")
+        game.shot(step)
     finally:
         session.end(other)
-    holding(session, "c", lambda: game.ship(1, lambda b: b[0] > later[0],
-                                            "the left ship to move again when C is pressed"))
+    return box, later
+
+
+def focus_loss(game, report):
+    """C let go in another window: the left ship stops all the same."""
+    # The game lets go of its keys once it has noticed that its window lost the keyboard.
+    box, later = let_go_elsewhere(game, "marvoke-other", "focus-loss", lambda wid: game.still(1))
+    report.check("C let go in another window stops the left ship", None if later == box
+                 else f"it drove on from {box} to {later}")
+    holding(game.session, "c", lambda: game.ship(1, lambda b: b[0] > later[0],
+                                                 "the left ship to move again when C is pressed"))
     report.check("back in the game window C moves the left ship again", None)
 
 
 def quick_return(game, report):
     """C let go in another window that had the keyboard only for a moment: the left ship stops all the same."""
-    session = game.session
-    game.focus()
-    s, start = game.still(1)
-    other = session.start(["xmessage", "-title", "marvoke-brief", "-geometry", "+1200+800", "another window"],
-                          "xmessage-brief.log")
-    try:
-        wid = poll("the other window", lambda: search(session, "--name", "^marvoke-brief$") or Rejected("none yet"),
-                   20, 0.2)[0]
-        session.keydown("c")
-        try:
-            game.ship(1, lambda b: b[0] >= start[0] + 4, "the left ship to move while C is held")
-            session.focus(wid)
-            session.focused(wid)
-        finally:
-            session.keyup("c")
-        session.released("c")
-        # Straight back, before the toolkit would report that the window had lost the keyboard.
-        game.focus()
-        s, box = game.still(1)
-        # A second of play in which the ship must not drive on.
-        time.sleep(1.0)
-        s, later = game.still(1)
-        game.shot("quick-return")
-        report.check("C let go in a window that had the focus only briefly stops the left ship",
-                     None if later == box else f"it drove on from {box} to {later}")
-    finally:
-        session.end(other)
+    # Straight back once the other window has the keyboard, before the toolkit would report the loss.
+    box, later = let_go_elsewhere(game, "marvoke-brief", "quick-return", game.session.focused)
+    report.check("C let go in a window that had the focus only briefly stops the left ship",
+                 None if later == box else f"it drove on from {box} to {later}")
 
 
 def file_chooser(game, report):
