@@ -11,7 +11,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import scene as sc  # noqa: E402
-from xsession import Failure, Picture, Rejected, checked_run, installed_game, missing, poll  # noqa: E402
+from xsession import Failure, Picture, Rejected, checked_run, close_problem, installed_game, missing, poll  # noqa: E402
 
 CLIENT = (793, 454)
 SCREEN = (1920, 1200)
@@ -77,16 +77,7 @@ class Game:
         self.session.focus(self.wid)
 
     def close_problem(self):
-        """Closes the window as its close button would; None when the program then ends by itself with status 0,
-        else what happened."""
-        self.session.xlib.close_window(int(self.wid))
-        try:
-            poll("the program to end after its window was closed",
-                 lambda: self.process.poll() is not None or Rejected("still running"), 20, 0.1)
-        except Failure as failure:
-            return str(failure)
-        code = self.process.returncode
-        return None if code == 0 else f"it ended with status {code}; see marvoke-{self.tag}.log"
+        return close_problem(self.session, self.wid, self.process, self.tag)
 
     def scene(self, picture=None):
         """The game area of a screenshot (taken now if none is given), or None when the game page is not shown.

@@ -10,7 +10,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, Rejected, checked_run, installed_game, missing, poll  # noqa: E402
+from xsession import Failure, Rejected, checked_run, close_problem, installed_game, missing, poll  # noqa: E402
 
 GAME_TAB = (40, 12)      # the "Game window" tab, in window coordinates
 STRIP = (250, 36)        # a point of the replay strip's plain background, over the sky of the game area
@@ -48,14 +48,7 @@ class Game:
         return sum(self.session.screenshot(self.wid).pixel(*STRIP)) > 450
 
     def close_problem(self):
-        self.session.xlib.close_window(int(self.wid))
-        try:
-            poll("the program to end after its window was closed",
-                 lambda: self.process.poll() is not None or Rejected("still running"), 20, 0.1)
-        except Failure as failure:
-            return str(failure)
-        code = self.process.returncode
-        return None if code == 0 else f"it ended with status {code}; see marvoke-{self.tag}.log"
+        return close_problem(self.session, self.wid, self.process, self.tag)
 
 
 def texts(a11y, game):

@@ -551,3 +551,16 @@ def stop(process):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait(timeout=5)
+
+
+def close_problem(session, wid, process, tag):
+    """Closes the game's window as its close button would; None when the program then ends by itself with
+    status 0, else what happened."""
+    session.xlib.close_window(int(wid))
+    try:
+        poll("the program to end after its window was closed",
+             lambda: process.poll() is not None or Rejected("still running"), 20, 0.1)
+    except Failure as failure:
+        return str(failure)
+    code = process.returncode
+    return None if code == 0 else f"it ended with status {code}; see marvoke-{tag}.log"
