@@ -34,6 +34,13 @@ public:
             u8(static_cast<std::uint8_t>(s[i]));
         }
     }
+    void bytes(const std::uint8_t* data, std::size_t n)
+    {
+        for (std::size_t i = 0; i < n; ++i) {
+            u8(data[i]);
+        }
+    }
+    void input(const Input& msg);
     void settings(const MatchSettings& s)
     {
         u16(static_cast<std::uint16_t>(s.superShots));
@@ -138,6 +145,22 @@ public:
         }
         return t;
     }
+    void bytes(std::uint8_t* data, std::size_t n)
+    {
+        for (std::size_t i = 0; i < n; ++i) {
+            data[i] = u8();
+        }
+    }
+    // A count of ticks, 0 included.
+    std::uint32_t ticks()
+    {
+        const std::uint32_t t = u32();
+        if (t > 0x7fffffffU) {
+            fail("tick count out of range");
+        }
+        return t;
+    }
+    Input input();
     void fail(std::string why)
     {
         if (error_.empty()) {
@@ -162,6 +185,40 @@ constexpr std::uint8_t inputPause = 1;
 constexpr std::uint8_t inputStartNew = 2;
 constexpr std::uint8_t inputSettings = 4;
 constexpr std::uint8_t inputPaused = 8;
+
+void Writer::input(const Input& msg)
+{
+    u32(msg.tick);
+    u16(msg.keys.bits);
+    u8(static_cast<std::uint8_t>((msg.pausePress ? inputPause : 0) | (msg.startNew ? inputStartNew : 0) |
+                                 (msg.hasSettings ? inputSettings : 0) |
+                                 (msg.pausePress && msg.pauseValue ? inputPaused : 0)));
+    if (msg.hasSettings) {
+        settings(msg.settings);
+    }
+}
+
+Input Reader::input()
+{
+    Input in;
+    in.tick = tick();
+    in.keys = keys();
+    const std::uint8_t flags = u8();
+    if ((flags & ~(inputPause | inputStartNew | inputSettings | inputPaused)) != 0) {
+        fail("input uses unknown flags");
+    }
+    if ((flags & inputPaused) != 0 && (flags & inputPause) == 0) {
+        fail("a Pause state without its press");
+    }
+    in.pausePress = (flags & inputPause) != 0;
+    in.pauseValue = (flags & inputPaused) != 0;
+    in.startNew = (flags & inputStartNew) != 0;
+    in.hasSettings = (flags & inputSettings) != 0;
+    if (in.hasSettings) {
+        in.settings = settings();
+    }
+    return in;
+}
 
 }  // namespace
 
@@ -203,21 +260,49 @@ Encoded encode(const Message& m)
                 w.text(msg.version);
             } else if constexpr (std::is_same_v<T, Input>) {
                 w.u8(static_cast<std::uint8_t>(MessageType::input));
-                w.u32(msg.tick);
-                w.u16(msg.keys.bits);
-                w.u8(static_cast<std::uint8_t>((msg.pausePress ? inputPause : 0) |
-                                               (msg.startNew ? inputStartNew : 0) |
-                                               (msg.hasSettings ? inputSettings : 0) |
-                                               (msg.pausePress && msg.pauseValue ? inputPaused : 0)));
-                if (msg.hasSettings) {
-                    w.settings(msg.settings);
-                }
+                w.input(msg);
             } else if constexpr (std::is_same_v<T, StateHash>) {
                 w.u8(static_cast<std::uint8_t>(MessageType::stateHash));
                 w.u32(msg.tick);
                 w.u64(msg.hash);
             } else if constexpr (std::is_same_v<T, StillHere>) {
                 w.u8(static_cast<std::uint8_t>(MessageType::stillHere));
+            } else if constexpr (std::is_same_v<T, Watch>) {
+                w.u8(static_cast<std::uint8_t>(MessageType::watch));
+                w.u16(msg.protocol);
+                w.text(msg.version);
+            } else if constexpr (std::is_same_v<T, Seat>) {
+                w.u8(static_cast<std::uint8_t>(MessageType::seat));
+                w.bytes(msg.token.data(), msg.token.size());
+            } else if constexpr (std::is_same_v<T, Rejoin>) {
+                w.u8(static_cast<std::uint8_t>(MessageType::rejoin));
+                w.u16(msg.protocol);
+                w.text(msg.version);
+                w.bytes(msg.token.data(), msg.token.size());
+                w.u32(msg.ran);
+                w.u32(msg.heard);
+            } else if constexpr (std::is_same_v<T, Resume>) {
+                w.u8(static_cast<std::uint8_t>(MessageType::resume));
+                w.u32(msg.ran);
+                w.u32(msg.heard);
+            } else if constexpr (std::is_same_v<T, OwnInput>) {
+                w.u8(static_cast<std::uint8_t>(MessageType::ownInput));
+                w.input(msg.input);
+            } else if constexpr (std::is_same_v<T, StreamData>) {
+                w.u8(static_cast<std::uint8_t>(MessageType::streamData));
+                const std::uint16_t n = msg.size < maxStreamPiece ? msg.size : maxStreamPiece;
+                w.u32(msg.offset);
+                w.u16(n);
+                w.bytes(msg.bytes.data(), n);
+            } else if constexpr (std::is_same_v<T, StreamEnd>) {
+                w.u8(static_cast<std::uint8_t>(MessageType::streamEnd));
+                w.u32(msg.ticks);
+            } else if constexpr (std::is_same_v<T, WatchAck>) {
+                w.u8(static_cast<std::uint8_t>(MessageType::watchAck));
+                w.u32(msg.offset);
+            } else if constexpr (std::is_same_v<T, WatcherCount>) {
+                w.u8(static_cast<std::uint8_t>(MessageType::watcherCount));
+                w.u8(msg.count);
             } else {
                 w.u8(static_cast<std::uint8_t>(MessageType::traceDump));
                 const std::uint8_t n = msg.count < maxTraceRecords ? msg.count : maxTraceRecords;
@@ -266,7 +351,10 @@ Decoded decode(std::span<const std::uint8_t> bytes)
         Refuse f;
         const std::uint8_t reason = r.u8();
         if (reason != static_cast<std::uint8_t>(RefuseReason::versionMismatch) &&
-            reason != static_cast<std::uint8_t>(RefuseReason::busy)) {
+            reason != static_cast<std::uint8_t>(RefuseReason::busy) &&
+            reason != static_cast<std::uint8_t>(RefuseReason::seatTaken) &&
+            reason != static_cast<std::uint8_t>(RefuseReason::crowded) &&
+            reason != static_cast<std::uint8_t>(RefuseReason::notPlaying)) {
             r.fail("unknown refusal");
         }
         f.reason = static_cast<RefuseReason>(reason);
@@ -275,25 +363,66 @@ Decoded decode(std::span<const std::uint8_t> bytes)
         d.message = std::move(f);
         break;
     }
-    case MessageType::input: {
-        Input in;
-        in.tick = r.tick();
-        in.keys = r.keys();
-        const std::uint8_t flags = r.u8();
-        if ((flags & ~(inputPause | inputStartNew | inputSettings | inputPaused)) != 0) {
-            r.fail("input uses unknown flags");
+    case MessageType::input:
+        d.message = r.input();
+        break;
+    case MessageType::watch: {
+        Watch w;
+        w.protocol = r.u16();
+        w.version = r.text();
+        d.message = std::move(w);
+        break;
+    }
+    case MessageType::seat: {
+        Seat st;
+        r.bytes(st.token.data(), st.token.size());
+        d.message = st;
+        break;
+    }
+    case MessageType::rejoin: {
+        Rejoin j;
+        j.protocol = r.u16();
+        j.version = r.text();
+        r.bytes(j.token.data(), j.token.size());
+        j.ran = r.ticks();
+        j.heard = r.ticks();
+        d.message = std::move(j);
+        break;
+    }
+    case MessageType::resume: {
+        Resume m;
+        m.ran = r.ticks();
+        m.heard = r.ticks();
+        d.message = m;
+        break;
+    }
+    case MessageType::ownInput:
+        d.message = OwnInput{r.input()};
+        break;
+    case MessageType::streamData: {
+        StreamData sd;
+        sd.offset = r.u32();
+        sd.size = r.u16();
+        if (sd.size == 0 || sd.size > maxStreamPiece) {
+            r.fail("a stream piece of " + std::to_string(sd.size) + " bytes");
+        } else {
+            r.bytes(sd.bytes.data(), sd.size);
         }
-        if ((flags & inputPaused) != 0 && (flags & inputPause) == 0) {
-            r.fail("a Pause state without its press");
+        d.message = sd;
+        break;
+    }
+    case MessageType::streamEnd:
+        d.message = StreamEnd{r.ticks()};
+        break;
+    case MessageType::watchAck:
+        d.message = WatchAck{r.u32()};
+        break;
+    case MessageType::watcherCount: {
+        WatcherCount w{r.u8()};
+        if (w.count > maxWatchers) {
+            r.fail("more watchers than may watch");
         }
-        in.pausePress = (flags & inputPause) != 0;
-        in.pauseValue = (flags & inputPaused) != 0;
-        in.startNew = (flags & inputStartNew) != 0;
-        in.hasSettings = (flags & inputSettings) != 0;
-        if (in.hasSettings) {
-            in.settings = r.settings();
-        }
-        d.message = in;
+        d.message = w;
         break;
     }
     case MessageType::stateHash: {

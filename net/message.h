@@ -14,6 +14,7 @@ namespace marvoke::net {
 constexpr std::uint16_t protocolVersion = 1;
 constexpr std::size_t maxVersionText = 32;
 constexpr std::size_t maxTraceRecords = 120;  // six seconds of ticks
+constexpr std::uint8_t maxWatchers = 8;  // spectators of one match
 
 // One change of one key flag since the previous tick, or none.
 enum class KeyEvent : std::uint8_t { none = 0, set = 1, clear = 2 };
@@ -59,7 +60,9 @@ struct Welcome {
     bool paused = false;
 };
 
-enum class RefuseReason : std::uint8_t { versionMismatch = 1, busy = 2 };
+// busy: a match runs; seatTaken: the match waits for its own player to come back; crowded: as many watch as
+// may; notPlaying: nothing to watch yet.
+enum class RefuseReason : std::uint8_t { versionMismatch = 1, busy = 2, seatTaken = 3, crowded = 4, notPlaying = 5 };
 
 // The host's answer when nothing can start; it carries its own versions so the joiner can say why.
 struct Refuse {
@@ -106,7 +109,68 @@ struct TraceDump {
 // Sent five times a second outside the reliable stream, so that silence means the other side is gone.
 struct StillHere {};
 
-using Message = std::variant<Hello, Welcome, Refuse, Input, StateHash, TraceDump, StillHere>;
+constexpr std::size_t seatTokenSize = 16;
+using SeatToken = std::array<std::uint8_t, seatTokenSize>;
+constexpr std::size_t maxStreamPiece = 1024;
+
+// A spectator's greeting: it asks to watch the match, never to play.
+struct Watch {
+    std::uint16_t protocol = protocolVersion;
+    std::string version;
+};
+
+// From the host at the start of a match: the joiner's seat, which a game that lost its connection or ended
+// without a goodbye shows to come back to the match.
+struct Seat {
+    SeatToken token{};
+};
+
+// A joiner coming back on a new connection: its seat, the ticks it has run (0: it has nothing of the match)
+// and the last tick of the host's inputs it holds.
+struct Rejoin {
+    std::uint16_t protocol = protocolVersion;
+    std::string version;
+    SeatToken token{};
+    std::uint32_t ran = 0;
+    std::uint32_t heard = 0;
+};
+
+// The host's answer to a rejoin: the ticks it has run and the last tick of the joiner's inputs it holds. Each
+// side then sends the inputs the other lacks; a game that had nothing first gets the match so far.
+struct Resume {
+    std::uint32_t ran = 0;
+    std::uint32_t heard = 0;
+};
+
+// The joiner's own input, which the host holds and a returning game lost.
+struct OwnInput {
+    Input input;
+};
+
+// The match so far as a replay being written, in pieces: `size` bytes from `offset` of the stream.
+struct StreamData {
+    std::uint32_t offset = 0;
+    std::uint16_t size = 0;
+    std::array<std::uint8_t, maxStreamPiece> bytes{};
+};
+
+// The match is over after this many ticks; the stream holds them all.
+struct StreamEnd {
+    std::uint32_t ticks = 0;
+};
+
+// A spectator says how much of the stream it holds; it is also its sign of life.
+struct WatchAck {
+    std::uint32_t offset = 0;
+};
+
+// How many are watching, for the players.
+struct WatcherCount {
+    std::uint8_t count = 0;
+};
+
+using Message = std::variant<Hello, Welcome, Refuse, Input, StateHash, TraceDump, StillHere, Watch, Seat, Rejoin,
+                             Resume, OwnInput, StreamData, StreamEnd, WatchAck, WatcherCount>;
 
 enum class MessageType : std::uint8_t {
     hello = 1,
@@ -115,7 +179,16 @@ enum class MessageType : std::uint8_t {
     input = 4,
     stateHash = 5,
     traceDump = 6,
-    stillHere = 7
+    stillHere = 7,
+    watch = 8,
+    seat = 9,
+    rejoin = 10,
+    resume = 11,
+    ownInput = 12,
+    streamData = 13,
+    streamEnd = 14,
+    watchAck = 15,
+    watcherCount = 16
 };
 
 // Large enough for the largest message, a full trace dump.

@@ -2,6 +2,9 @@
 // exchange, state hash checks, and every way the game can end.
 #include "net/session.h"
 
+#include "net/socket.h"
+#include "replay/tape.h"
+
 #include <enet/enet.h>
 
 #include <charconv>
@@ -19,30 +22,16 @@ namespace {
 enum Farewell : std::uint32_t { byeVanished = 0, byeLeft = 1, byeMalformed = 2, byeOutOfStep = 3, byeRefused = 4 };
 
 constexpr int eventsPerTurn = 64;
-constexpr std::size_t maxPacket = 4096;
 constexpr auto stallLimit = std::chrono::milliseconds(500);
 constexpr auto reportWait = std::chrono::milliseconds(2000);
 // A side that has sent nothing for this long says it is still there, outside the reliable stream: a live peer
 // is heard even while ENet holds back the reliable messages behind one it resends. One holding back ours
 // stops our game within the input delay, and then the heartbeats go out.
 constexpr auto heartbeat = std::chrono::milliseconds(200);
-
-// ENet is set up once per process and stays so; enet_initialize is not reference counted.
-bool enetReady()
-{
-    static const bool ok = enet_initialize() == 0;
-    return ok;
-}
-
-// An ENet host on one channel that takes no packet larger than our largest message.
-ENetHost* socketHost(const ENetAddress* address, std::size_t peers)
-{
-    ENetHost* h = enet_host_create(address, peers, 1, 0, 0);
-    if (h != nullptr) {
-        h->maximumPacketSize = maxPacket;
-    }
-    return h;
-}
+// Idle ticks go out to spectators this often: they follow a few ticks behind.
+constexpr auto sealInterval = std::chrono::milliseconds(200);
+// The player, one more to refuse politely, the spectators and two that have not yet said what they want.
+constexpr std::size_t hostPeers = 2 + maxWatchers + 2;
 
 std::string versionText(const std::string& version, std::uint16_t protocol)
 {
@@ -106,7 +95,8 @@ Endpoint parseEndpoint(const std::string& text)
     return e;
 }
 
-Session::Session(Role role, const SessionConfig& config) : role_(role), config_(config)
+Session::Session(Role role, const SessionConfig& config)
+    : role_(role), config_(config), watchers_(config.watchLimits)
 {
     lastTake_ = Clock::now();
 }
@@ -133,8 +123,7 @@ std::unique_ptr<Session> Session::host(std::uint16_t port, StartSource start, co
     ENetAddress address{};
     address.host = ENET_HOST_ANY;
     address.port = port;
-    // Room for one player and one more to refuse politely.
-    s->host_ = socketHost(&address, 2);
+    s->host_ = socketHost(&address, hostPeers);
     if (s->host_ == nullptr) {
         error = "Cannot listen on UDP port " + std::to_string(port) + ": is another program using it?";
         return nullptr;
@@ -217,6 +206,7 @@ void Session::service(int waitMs)
         enet_peer_send(peer_, 0, enet_packet_create(e.bytes.data(), e.size, ENET_PACKET_FLAG_UNSEQUENCED));
         lastBeat_ = Clock::now();
     }
+    serveWatchers(Clock::now());
     enet_host_flush(host_);
 }
 
@@ -230,18 +220,18 @@ void Session::onConnect(ENetPeer* peer)
         }
         return;
     }
-    if (peer_ != nullptr || phase_ != Phase::waiting) {
-        // One player at a time: tell the newcomer, then let it go.
-        const Encoded e = encode(Refuse{RefuseReason::busy, protocolVersion, config_.version});
-        enet_peer_send(peer, 0, enet_packet_create(e.bytes.data(), e.size, ENET_PACKET_FLAG_RELIABLE));
-        enet_peer_disconnect_later(peer, byeRefused);
-        return;
+    // A player or a spectator: its greeting says which.
+    for (Newcomer& n : newcomers_) {
+        if (n.peer == nullptr) {
+            n.peer = peer;
+            n.deadline = Clock::now() + config_.handshakeTimeout;
+            if (phase_ == Phase::waiting && peer_ == nullptr) {
+                setStatus("A player is joining…");
+            }
+            return;
+        }
     }
-    peer_ = peer;
-    watch(peer_);
-    handshaking_ = true;
-    deadline_ = Clock::now() + config_.handshakeTimeout;
-    setStatus("A player is joining…");
+    refuse(peer, RefuseReason::busy);
 }
 
 void Session::heard()
@@ -259,10 +249,67 @@ void Session::watch(ENetPeer* peer)
     heard();
 }
 
+void Session::refuse(ENetPeer* peer, RefuseReason reason)
+{
+    const Encoded e = encode(Refuse{reason, protocolVersion, config_.version});
+    enet_peer_send(peer, 0, enet_packet_create(e.bytes.data(), e.size, ENET_PACKET_FLAG_RELIABLE));
+    enet_peer_disconnect_later(peer, byeRefused);
+}
+
+void Session::onNewcomer(ENetPeer* peer, std::span<const std::uint8_t> bytes)
+{
+    for (Newcomer& n : newcomers_) {
+        if (n.peer == peer) {
+            n.peer = nullptr;
+        }
+    }
+    const Decoded d = decode(bytes);
+    if (const auto* w = std::get_if<Watch>(&d.message); w != nullptr && d.ok()) {
+        if (w->protocol != protocolVersion || w->version != config_.version) {
+            refuse(peer, RefuseReason::versionMismatch);
+        } else if (phase_ != Phase::playing || !stream_) {
+            refuse(peer, RefuseReason::notPlaying);
+        } else if (watchers_.full()) {
+            refuse(peer, RefuseReason::crowded);
+        } else {
+            enet_peer_timeout(peer, 0, 30000, 60000);
+            enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                         ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+            watchers_.add(peer, Clock::now());
+        }
+        return;
+    }
+    if (phase_ == Phase::waiting && peer_ == nullptr) {
+        // The player this host waits for, or one that cannot greet properly and is turned away as such.
+        peer_ = peer;
+        watch(peer_);
+        if (!d.ok()) {
+            malformed(d.error);
+        } else {
+            onMessage(d.message);
+        }
+        return;
+    }
+    // One player at a time: tell the newcomer, then let it go.
+    refuse(peer, RefuseReason::busy);
+}
+
 void Session::onReceive(ENetPeer* peer, std::span<const std::uint8_t> bytes)
 {
-    if (peer != peer_ || phase_ == Phase::ended) {
-        return;  // a refused newcomer, or a game already over
+    if (watchers_.owns(peer)) {
+        watchers_.receive(peer, bytes, Clock::now());
+        return;
+    }
+    if (peer != peer_) {
+        for (const Newcomer& n : newcomers_) {
+            if (n.peer == peer && peer != nullptr) {
+                onNewcomer(peer, bytes);
+            }
+        }
+        return;  // a refused newcomer
+    }
+    if (phase_ == Phase::ended) {
+        return;  // a game already over
     }
     heard();
     const Decoded d = decode(bytes);
@@ -290,6 +337,14 @@ void Session::onMessage(const Message& m)
                 onHash(msg);
             } else if constexpr (std::is_same_v<T, TraceDump>) {
                 onDump(msg);
+            } else if constexpr (std::is_same_v<T, WatcherCount>) {
+                if (role_ == Role::join) {
+                    remoteWatching_ = msg.count;
+                } else {
+                    malformed("a count of watchers from the joining side");
+                }
+            } else if constexpr (!std::is_same_v<T, StillHere>) {
+                malformed("a message a player has no use for");
             }
         },
         m);
@@ -490,6 +545,16 @@ void Session::writeReport()
 void Session::checkTimers()
 {
     const auto now = Clock::now();
+    for (Newcomer& n : newcomers_) {
+        if (n.peer != nullptr && now > n.deadline) {
+            enet_peer_disconnect_now(n.peer, byeLeft);
+            n.peer = nullptr;
+            if (phase_ == Phase::waiting && peer_ == nullptr) {
+                setStatus("A player did not finish joining. Waiting for a player on port " + std::to_string(port()) +
+                          "…");
+            }
+        }
+    }
     if (peer_ != nullptr && peer_->state == ENET_PEER_STATE_CONNECTED && (phase_ == Phase::playing || handshaking_) &&
         now - lastHeard_ > config_.peerTimeout) {
         // Gone without a word: crashed, killed, or its network vanished.
@@ -520,6 +585,12 @@ void Session::checkTimers()
 
 void Session::onDisconnect(ENetPeer* peer, std::uint32_t data)
 {
+    watchers_.gone(peer);
+    for (Newcomer& n : newcomers_) {
+        if (n.peer == peer) {
+            n.peer = nullptr;
+        }
+    }
     if (peer != peer_) {
         return;
     }
@@ -595,6 +666,77 @@ void Session::leave()
 {
     leftHere_ = true;
     finish(EndReason::left, "You left the network game.", byeLeft);
+    endStream();
+}
+
+bool Session::closed() const
+{
+    if (peer_ != nullptr) {
+        return false;
+    }
+    if (host_ == nullptr) {
+        return true;
+    }
+    for (std::size_t i = 0; i < host_->peerCount; ++i) {
+        const ENetPeerState st = host_->peers[i].state;
+        if (st != ENET_PEER_STATE_DISCONNECTED && st != ENET_PEER_STATE_ZOMBIE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Session::beginStream(const replay::ReplayHeader& start)
+{
+    stream_.emplace(start);
+    streamHead_ = stream_->streamhead();
+    streamLast_ = replay::settingsvalues(start.settings);
+    streamEnded_ = false;
+    lastSeal_ = Clock::now();
+}
+
+void Session::record(const TickInput& in)
+{
+    if (!stream_ || streamEnded_) {
+        return;
+    }
+    replay::TickEvents events;
+    replay::encodetick(in, streamLast_, events);
+    streamLast_ = in.settings;
+    if (stream_->size() < replay::format::maxFileSize - replay::format::trailerSize - 64) {
+        stream_->tick(events.view());
+    }
+}
+
+void Session::serveWatchers(Clock::time_point now)
+{
+    if (role_ != Role::host) {
+        return;
+    }
+    if (phase_ == Phase::ended && !ready()) {
+        endStream();
+    }
+    if (stream_ && !streamEnded_) {
+        if (now - lastSeal_ >= sealInterval) {
+            stream_->seal();
+            lastSeal_ = now;
+        }
+        watchers_.serve(streamHead_, stream_->body(), now);
+    }
+    if (peer_ != nullptr && phase_ == Phase::playing && watchers_.count() != toldWatching_) {
+        toldWatching_ = watchers_.count();
+        send(WatcherCount{static_cast<std::uint8_t>(toldWatching_)});
+    }
+}
+
+void Session::endStream()
+{
+    if (streamEnded_ || !stream_) {
+        return;
+    }
+    streamEnded_ = true;
+    stream_->seal();
+    watchers_.end(streamHead_, stream_->body(), stream_->ticks());
 }
 
 std::optional<long> Session::toStamp() const

@@ -2,6 +2,7 @@
 // hash checks and the end of the game, driven by polling from one thread.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -9,9 +10,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "game/tick.h"
 #include "net/lockstep.h"
 #include "net/message.h"
+#include "net/watchers.h"
+#include "replay/replayfile.h"
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
@@ -38,6 +43,7 @@ struct SessionConfig {
     std::chrono::milliseconds connectTimeout{5000};
     std::chrono::milliseconds handshakeTimeout{3000};
     std::chrono::milliseconds peerTimeout{2200};  // nothing heard from the other side: it is gone
+    WatchLimits watchLimits;
 };
 
 enum class Role { host, join };
@@ -101,8 +107,16 @@ public:
 
     // Closes the connection once what was sent has arrived, telling the other side; the phase turns to ended.
     void leave();
-    // The connection is gone (or never was).
-    bool closed() const { return peer_ == nullptr; }
+    // The connections are gone (or never were): the other player's and any spectator's.
+    bool closed() const;
+
+    // The match as a replay being written, which spectators follow: its start once this side has started it,
+    // then every tick's input as the match core was given it.
+    void beginStream(const replay::ReplayHeader& start);
+    void record(const TickInput& in);
+    // Spectators now, and those dropped so far.
+    int watching() const { return role_ == Role::host ? watchers_.count() : remoteWatching_; }
+    int watchersDropped() const { return watchers_.dropped(); }
 
     // Bytes and datagrams through the socket so far (ENet's own headers included, IP and UDP headers not).
     std::uint64_t bytesSent() const;
@@ -136,6 +150,10 @@ private:
     void finish(EndReason reason, std::string status, std::uint32_t disconnectData);
     void play(const StartInfo& start);
     void setStatus(std::string s) { status_ = std::move(s); }
+    void onNewcomer(ENetPeer* peer, std::span<const std::uint8_t> bytes);
+    void refuse(ENetPeer* peer, RefuseReason reason);
+    void serveWatchers(Clock::time_point now);
+    void endStream();
 
     Role role_;
     SessionConfig config_;
@@ -178,6 +196,21 @@ private:
     std::optional<TraceDump> peerTrace_;
     Clock::time_point reportDeadline_{};
     std::string reportPath_;
+
+    // Connections that have not yet said what they want, while a match runs or a player is joining.
+    struct Newcomer {
+        ENetPeer* peer = nullptr;
+        Clock::time_point deadline{};
+    };
+    std::array<Newcomer, 2> newcomers_{};
+    Watchers watchers_;
+    int remoteWatching_ = 0;  // on the joiner: as the host last said
+    int toldWatching_ = -1;   // on the host: as the joiner was last told
+    std::optional<replay::ReplayWriter> stream_;
+    std::vector<std::uint8_t> streamHead_;
+    SettingValues streamLast_;
+    Clock::time_point lastSeal_{};
+    bool streamEnded_ = false;
 };
 
 }  // namespace marvoke::net

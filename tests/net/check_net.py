@@ -6,10 +6,14 @@
   killed   the joining peer is killed mid-match: the host says the connection was lost within 3 s
   busy     a second player trying to join a match in progress is refused with the reason
   nobody   joining a port where no game listens ends with its message, without hanging
+  watch    through the relay: a spectator from the first moment, one joining late and one frozen with SIGSTOP;
+           the first two write traces equal to the players', the frozen one is dropped and the players keep
+           their pace
 
 Every process started here is ended by its PID; every wait is bounded."""
 
 import argparse
+import json
 import os
 import re
 import selectors
@@ -151,19 +155,93 @@ def case_nobody(peers):
     assert rc == 1 and "No game answered at 127.0.0.1:" in err, (rc, err)
 
 
+def traces_equal(folder, names, ticks):
+    lines = {}
+    for n in names:
+        with open(os.path.join(folder, n + ".jsonl"), "rb") as f:
+            lines[n] = f.read().splitlines()
+    first = names[0]
+    assert len(lines[first]) == ticks + 1, f"{first} traced {len(lines[first])} lines for {ticks} ticks"
+    for n in names[1:]:
+        for k, (a, b) in enumerate(zip(lines[first], lines[n])):
+            assert a == b, f"{first} and {n} differ first at line {k + 1}"
+        assert len(lines[first]) == len(lines[n]), f"{first} and {n} differ in length"
+
+
+def paced_match(peers, ticks, name, delay_ms=25, spectators=()):
+    """A match through a relay with `delay_ms` each way; `spectators(port)` is called once the players run.
+    Returns the host's and the joiner's summaries."""
+    host = peers.start(name + "host", "--host", "0", "--ticks", str(ticks), "--storm", "30", "--storm-seed", "5",
+                       "--seed", "21", "--trace", os.path.join(peers.folder, name + "host.jsonl"))
+    port = peers.host_port(host)
+    relay = Relay(0, port, Faults(delay_ms=delay_ms), seed=3).start()
+    try:
+        join = peers.start(name + "join", "--join", f"127.0.0.1:{relay.port}", "--ticks", str(ticks), "--storm",
+                           "30", "--storm-seed", "6", "--trace", os.path.join(peers.folder, name + "join.jsonl"))
+        for s in spectators:
+            s(port)
+        jrc, jerr = peers.finish(join, ticks / 4 + 30)
+        hrc, herr = peers.finish(host, 15)
+    finally:
+        relay.close()
+    assert hrc == 0 and jrc == 0, f"exit codes host {hrc} ({herr}), join {jrc} ({jerr})"
+    return json.loads(peers.out(name + "host").strip().splitlines()[-1]), json.loads(
+        peers.out(name + "join").strip().splitlines()[-1])
+
+
+def case_watch(peers, ticks):
+    # The pace of the same match with nobody watching, for comparison.
+    alone, _ = paced_match(peers, ticks, "alone")
+    watchers = {}
+
+    def early(port):
+        watchers["early"] = peers.start("early", "--watch", f"127.0.0.1:{port}", "--ticks", str(ticks), "--trace",
+                                        os.path.join(peers.folder, "early.jsonl"))
+
+    def late_and_frozen(port):
+        frozen = peers.start("frozen", "--watch", f"127.0.0.1:{port}", "--ticks", str(ticks))
+        time.sleep(1.5)
+        os.kill(frozen.pid, signal.SIGSTOP)
+        watchers["frozen"] = frozen
+        time.sleep(2.0)
+        watchers["late"] = peers.start("late", "--watch", f"127.0.0.1:{port}", "--ticks", str(ticks), "--trace",
+                                       os.path.join(peers.folder, "late.jsonl"))
+
+    try:
+        watched, _ = paced_match(peers, ticks, "", spectators=(early, late_and_frozen))
+    finally:
+        if "frozen" in watchers:
+            os.kill(watchers["frozen"].pid, signal.SIGCONT)
+    results = {n: peers.finish(watchers[n], 20) for n in ("early", "late", "frozen")}
+    for n, (rc, err) in results.items():
+        print(f"{n}: exit {rc}", peers.out(n).strip(), err.strip())
+    assert results["early"][0] == 0 and results["late"][0] == 0, results
+    traces_equal(peers.folder, ["host", "join", "early", "late"], ticks)
+    # The frozen one was let go, and says so once it runs again.
+    assert results["frozen"][0] == 1 and ("dropped" in results["frozen"][1] or
+                                          "stopped sending" in results["frozen"][1]), results["frozen"]
+    late = json.loads(peers.out("late").strip().splitlines()[-1])
+    assert late["caught_up_ticks"] > 0, late
+    print(f"pace alone {alone['ticks_per_second']} ticks/s, watched by three (one frozen) "
+          f"{watched['ticks_per_second']} ticks/s")
+    assert watched["stalls"] <= alone["stalls"] + 2, (alone, watched)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--sim", required=True)
-    p.add_argument("--case", required=True, choices=["faults", "killed", "busy", "nobody"])
-    p.add_argument("--ticks", type=int, default=2000)
+    p.add_argument("--case", required=True, choices=["faults", "killed", "busy", "nobody", "watch"])
+    p.add_argument("--ticks", type=int, default=None)
     a = p.parse_args()
     with tempfile.TemporaryDirectory(prefix="marvoke-net-") as folder:
         peers = Peers(a.sim, folder)
         try:
             if a.case == "faults":
-                case_faults(peers, a.ticks)
+                case_faults(peers, a.ticks or 2000)
             elif a.case == "killed":
                 case_killed(peers)
+            elif a.case == "watch":
+                case_watch(peers, a.ticks or 600)
             elif a.case == "busy":
                 case_busy(peers)
             else:
