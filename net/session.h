@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/tick.h"
+#include "game/version.h"
 #include "net/lockstep.h"
 #include "net/message.h"
 #include "net/watchers.h"
@@ -25,9 +26,6 @@ namespace marvoke::net {
 
 constexpr std::uint16_t defaultPort = 47123;
 constexpr int hashInterval = 20;  // ticks between state hash checks: one second
-
-// This build's version of the game, as both sides compare it.
-const char* gameVersion();
 
 // What both sides need to start the same match, chosen by the host when a player joins.
 struct StartInfo {
@@ -154,6 +152,8 @@ private:
     void refuse(ENetPeer* peer, RefuseReason reason);
     void serveWatchers(Clock::time_point now);
     void endStream();
+    // The host's status while it listens, after what just happened (if anything).
+    std::string waiting(const std::string& before = {}) const;
 
     Role role_;
     SessionConfig config_;
@@ -182,6 +182,9 @@ private:
         std::uint32_t tick = 0;
         std::uint64_t hash = 0;
     };
+    // Eight checks (eight seconds of hashes) are kept on each side. The other side's hash of a tick comes at most
+    // maxDelay ticks plus one transit after ours (or before it, by as much), and a silence of peerTimeout ends the
+    // match, so no hash is overwritten before its pair has come to be compared.
     static constexpr std::size_t checkpoints = 8;
     std::array<Checkpoint, checkpoints> localHashes_{};
     std::array<Checkpoint, checkpoints> remoteHashes_{};
