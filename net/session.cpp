@@ -8,6 +8,7 @@
 #include <enet/enet.h>
 
 #include <charconv>
+#include <random>
 #include <cinttypes>
 #include <cstdio>
 #include <ctime>
@@ -28,6 +29,9 @@ constexpr auto reportWait = std::chrono::milliseconds(2000);
 // is heard even while ENet holds back the reliable messages behind one it resends. One holding back ours
 // stops our game within the input delay, and then the heartbeats go out.
 constexpr auto heartbeat = std::chrono::milliseconds(200);
+// While the link is held, the joiner tries a new connection this long, then again after a pause.
+constexpr auto attemptTime = std::chrono::milliseconds(1500);
+constexpr auto attemptPause = std::chrono::milliseconds(300);
 // Idle ticks go out to spectators this often: they follow a few ticks behind.
 constexpr auto sealInterval = std::chrono::milliseconds(200);
 // The player, one more to refuse politely, the spectators and two that have not yet said what they want.
@@ -152,6 +156,8 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
         error = "Cannot connect to " + address + ".";
         return nullptr;
     }
+    s->targetHost_ = to.host;
+    s->targetPort_ = to.port;
     s->where_ = address + ":" + std::to_string(port);
     s->handshaking_ = true;
     s->deadline_ = Clock::now() + config.connectTimeout;
@@ -213,6 +219,16 @@ void Session::service(int waitMs)
 void Session::onConnect(ENetPeer* peer)
 {
     if (role_ == Role::join) {
+        if (peer == attempt_ && holding_) {
+            // A new connection to the same host: show the seat and what this side has.
+            peer_ = attempt_;
+            attempt_ = nullptr;
+            watch(peer_);
+            resuming_ = true;
+            send(Rejoin{protocolVersion, config_.version, seat_, static_cast<std::uint32_t>(lockstep_.next() - 1),
+                        static_cast<std::uint32_t>(lockstep_.lastRemote())});
+            return;
+        }
         if (peer == peer_) {
             watch(peer_);
             send(Hello{protocolVersion, config_.version});
@@ -279,6 +295,14 @@ void Session::onNewcomer(ENetPeer* peer, std::span<const std::uint8_t> bytes)
         }
         return;
     }
+    if (const auto* r = std::get_if<Rejoin>(&d.message); r != nullptr && d.ok()) {
+        onRejoin(peer, *r);
+        return;
+    }
+    if (holding_ && d.ok() && std::holds_alternative<Hello>(d.message)) {
+        refuse(peer, RefuseReason::seatTaken);
+        return;
+    }
     if (phase_ == Phase::waiting && peer_ == nullptr) {
         // The player this host waits for, or one that cannot greet properly and is turned away as such.
         peer_ = peer;
@@ -337,6 +361,10 @@ void Session::onMessage(const Message& m)
                 onHash(msg);
             } else if constexpr (std::is_same_v<T, TraceDump>) {
                 onDump(msg);
+            } else if constexpr (std::is_same_v<T, Seat>) {
+                onSeat(msg);
+            } else if constexpr (std::is_same_v<T, Resume>) {
+                onResume(msg);
             } else if constexpr (std::is_same_v<T, WatcherCount>) {
                 if (role_ == Role::join) {
                     remoteWatching_ = msg.count;
@@ -368,6 +396,10 @@ void Session::onHello(const Hello& h)
     }
     StartInfo start = startSource_ ? startSource_() : StartInfo{};
     send(Welcome{protocolVersion, config_.version, start.seed, start.settings, start.paused});
+    std::random_device entropy;
+    const auto draw = [&entropy] { return (static_cast<std::uint64_t>(entropy()) << 32U) | entropy(); };
+    seat_ = SeatToken{draw(), draw()};
+    send(Seat{seat_});
     play(start);
 }
 
@@ -395,6 +427,8 @@ void Session::onRefuse(const Refuse& r)
     }
     if (r.reason == RefuseReason::busy) {
         finish(EndReason::refused, "The host at " + where_ + " is already playing with someone else.", byeRefused);
+    } else if (r.reason == RefuseReason::seatTaken) {
+        finish(EndReason::refused, "This match is waiting for its own player.", byeRefused);
     } else {
         finish(EndReason::refused,
                "The host runs " + versionText(r.version.view(), r.protocol) + ", this game is " +
@@ -554,6 +588,7 @@ void Session::checkTimers()
             }
         }
     }
+    holdTimers(now);
     if (peer_ != nullptr && peer_->state == ENET_PEER_STATE_CONNECTED && (phase_ == Phase::playing || handshaking_) &&
         now - lastHeard_ > config_.peerTimeout) {
         // Gone without a word: crashed, killed, or its network vanished.
@@ -584,6 +619,11 @@ void Session::checkTimers()
 void Session::onDisconnect(ENetPeer* peer, std::uint32_t data)
 {
     watchers_.gone(peer);
+    if (peer == attempt_ && attempt_ != nullptr) {
+        attempt_ = nullptr;
+        nextAttempt_ = Clock::now() + attemptPause;
+        return;
+    }
     for (Newcomer& n : newcomers_) {
         if (n.peer == peer) {
             n.peer = nullptr;
@@ -623,6 +663,10 @@ void Session::onDisconnect(ENetPeer* peer, std::uint32_t data)
         }
         break;
     default:
+        if (phase_ == Phase::playing && !seat_.empty() && config_.reconnectWindow.count() > 0 && !outOfStep_) {
+            hold();
+            break;
+        }
         finish(EndReason::lost,
                "The connection to the other player was lost; the game goes on here as a local game.", byeLeft);
         break;
@@ -664,6 +708,136 @@ void Session::leave()
     leftHere_ = true;
     finish(EndReason::left, "You left the network game.", byeLeft);
     endStream();
+}
+
+void Session::onSeat(const Seat& st)
+{
+    if (role_ != Role::join || phase_ != Phase::playing || !seat_.empty() || st.token.empty()) {
+        malformed("an unexpected seat");
+        return;
+    }
+    seat_ = st.token;
+}
+
+void Session::hold()
+{
+    peer_ = nullptr;
+    holding_ = true;
+    resuming_ = false;
+    holdUntil_ = Clock::now() + config_.reconnectWindow;
+    nextAttempt_ = Clock::now();
+    holdShown_ = -1;
+    holdStatus(Clock::now());
+}
+
+std::optional<std::chrono::milliseconds> Session::holding() const
+{
+    if (!holding_ || phase_ != Phase::playing) {
+        return std::nullopt;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(holdUntil_ - Clock::now());
+    return left.count() > 0 ? left : std::chrono::milliseconds(0);
+}
+
+void Session::holdStatus(Clock::time_point now)
+{
+    const long left = static_cast<long>(std::chrono::ceil<std::chrono::seconds>(holdUntil_ - now).count());
+    if (left != holdShown_) {
+        holdShown_ = left;
+        setStatus("Connection lost, trying to reconnect… (" + std::to_string(left < 0 ? 0 : left) + " s)");
+    }
+}
+
+void Session::holdTimers(Clock::time_point now)
+{
+    if (!holding_ || phase_ != Phase::playing) {
+        return;
+    }
+    if (now > holdUntil_) {
+        holding_ = false;
+        if (attempt_ != nullptr) {
+            enet_peer_reset(attempt_);
+            attempt_ = nullptr;
+        }
+        if (peer_ != nullptr) {
+            enet_peer_reset(peer_);
+            peer_ = nullptr;
+        }
+        finish(EndReason::lost,
+               "The connection to the other player was lost; the game goes on here as a local game.", byeLeft);
+        return;
+    }
+    if (!resuming_) {
+        holdStatus(now);
+    }
+    if (role_ != Role::join) {
+        return;
+    }
+    if (attempt_ != nullptr && now > attemptUntil_) {
+        enet_peer_reset(attempt_);
+        attempt_ = nullptr;
+        nextAttempt_ = now + attemptPause;
+    }
+    if (resuming_ && peer_ != nullptr && now - lastHeard_ > config_.peerTimeout) {
+        // The new connection went quiet before the host answered: try again.
+        enet_peer_reset(peer_);
+        peer_ = nullptr;
+        resuming_ = false;
+        nextAttempt_ = now;
+    }
+    if (attempt_ == nullptr && peer_ == nullptr && now >= nextAttempt_) {
+        ENetAddress to{};
+        to.host = targetHost_;
+        to.port = targetPort_;
+        attempt_ = enet_host_connect(host_, &to, 1, 0);
+        attemptUntil_ = now + attemptTime;
+    }
+}
+
+void Session::resend(std::uint32_t heard)
+{
+    // What the other side lacks of this side's inputs, in order; the history holds every input the other
+    // side can lack, since neither side runs more than the input delay ahead of the other.
+    const long last = lockstep_.lastLocal();
+    long from = static_cast<long>(heard) + 1;
+    if (last - from >= static_cast<long>(historySize)) {
+        from = last - static_cast<long>(historySize) + 1;
+    }
+    for (long t = from; t <= last; ++t) {
+        send(sent_[static_cast<std::size_t>(t) % historySize]);
+    }
+}
+
+void Session::onRejoin(ENetPeer* peer, const Rejoin& r)
+{
+    if (!holding_ || r.token != seat_ || r.protocol != protocolVersion || r.version.view() != config_.version) {
+        refuse(peer, holding_ ? RefuseReason::seatTaken : RefuseReason::busy);
+        return;
+    }
+    if (static_cast<long>(r.heard) > lockstep_.lastLocal() || static_cast<long>(r.ran) > lockstep_.lastLocal() + 1 ||
+        static_cast<long>(r.ran) == 0) {
+        // Claims inputs of ours it cannot have; a game that lost everything cannot come back this way.
+        refuse(peer, RefuseReason::seatTaken);
+        return;
+    }
+    peer_ = peer;
+    watch(peer_);
+    holding_ = false;
+    send(Resume{static_cast<std::uint32_t>(lockstep_.next() - 1), static_cast<std::uint32_t>(lockstep_.lastRemote())});
+    resend(r.heard);
+    setStatus("The connection is back; playing on.");
+}
+
+void Session::onResume(const Resume& r)
+{
+    if (role_ != Role::join || !resuming_ || static_cast<long>(r.heard) > lockstep_.lastLocal()) {
+        malformed("an unexpected resume");
+        return;
+    }
+    resuming_ = false;
+    holding_ = false;
+    resend(r.heard);
+    setStatus("The connection is back; playing on.");
 }
 
 bool Session::closed() const
@@ -756,7 +930,11 @@ void Session::stamp(Input in)
         in.settings = {};
     }
     lockstep_.stampLocal(in);
-    send(in);
+    sent_[in.tick % historySize] = in;
+    if (!holding_) {
+        // While the link is held, inputs wait here; the reconnect sends what the other side lacks, in order.
+        send(in);
+    }
 }
 
 bool Session::ready() const

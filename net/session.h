@@ -42,6 +42,8 @@ struct SessionConfig {
     std::chrono::milliseconds handshakeTimeout{3000};
     std::chrono::milliseconds peerTimeout{2200};  // nothing heard from the other side: it is gone
     WatchLimits watchLimits;
+    // A link that goes silent mid-match is held this long while the joiner connects again.
+    std::chrono::milliseconds reconnectWindow{30000};
 };
 
 enum class Role { host, join };
@@ -112,6 +114,8 @@ public:
     // then every tick's input as the match core was given it.
     void beginStream(const replay::ReplayHeader& start);
     void record(const TickInput& in);
+    // The link went silent and the match waits for it to come back: the time left, while it does.
+    std::optional<std::chrono::milliseconds> holding() const;
     // Spectators now, and those dropped so far.
     int watching() const { return role_ == Role::host ? watchers_.count() : remoteWatching_; }
     int watchersDropped() const { return watchers_.dropped(); }
@@ -149,6 +153,13 @@ private:
     void play(const StartInfo& start);
     void setStatus(std::string s) { status_ = std::move(s); }
     void onNewcomer(ENetPeer* peer, std::span<const std::uint8_t> bytes);
+    void onSeat(const Seat& s);
+    void onRejoin(ENetPeer* peer, const Rejoin& r);
+    void onResume(const Resume& r);
+    void hold();
+    void holdTimers(Clock::time_point now);
+    void resend(std::uint32_t heard);
+    void holdStatus(Clock::time_point now);
     void refuse(ENetPeer* peer, RefuseReason reason);
     void serveWatchers(Clock::time_point now);
     void endStream();
@@ -214,6 +225,21 @@ private:
     SettingValues streamLast_;
     Clock::time_point lastSeal_{};
     bool streamEnded_ = false;
+
+    // The joiner's seat, and holding a match over a silent link.
+    SeatToken seat_;
+    bool holding_ = false;
+    Clock::time_point holdUntil_{};
+    long holdShown_ = -1;  // the seconds the status last showed
+    std::uint32_t targetHost_ = 0;  // the host's address as ENet keeps it, for connecting again
+    std::uint16_t targetPort_ = 0;
+    ENetPeer* attempt_ = nullptr;
+    Clock::time_point attemptUntil_{};
+    Clock::time_point nextAttempt_{};
+    bool resuming_ = false;  // the joiner has asked to come back and waits for the answer
+    // This side's inputs by tick, to send again what the other side lacks after a reconnect.
+    static constexpr std::size_t historySize = 256;
+    std::array<Input, historySize> sent_{};
 };
 
 }  // namespace marvoke::net

@@ -97,6 +97,7 @@ struct Options {
     std::optional<std::uint16_t> hostPort;
     std::optional<std::string> join;
     std::optional<std::string> watch;
+    std::optional<int> testHoldMs;  // a hidden option for tests: the held link's window in milliseconds
     int waitSeconds = 30;
     std::string frames;
     std::string record;
@@ -165,6 +166,12 @@ std::optional<bool> parseoption(std::string_view arg, std::string_view value, Op
     if (arg == "--join") {
         o.join = std::string(value);
         return !value.empty();
+    }
+    if (arg == "--test-hold-ms") {
+        int ms = 0;
+        const bool ok = inrange(value, 0, 600000, ms);
+        o.testHoldMs = ms;
+        return ok;
     }
     if (arg == "--watch") {
         o.watch = std::string(value);
@@ -464,6 +471,9 @@ int runnetwork(const Options& o, KeyScript& script, Outputs& out)
     p.stormseed = o.stormseed;
     p.trace = out.trace ? out.tracestream() : nullptr;
     p.waitSeconds = o.waitSeconds;
+    if (o.testHoldMs) {
+        p.reconnectWindow = std::chrono::milliseconds(*o.testHoldMs);
+    }
     p.reportFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/marvoke";
     const int result = runNetPeer(p);

@@ -65,6 +65,9 @@ int runNetPeer(const NetPeerOptions& o)
 {
     net::SessionConfig cfg;
     cfg.reportFolder = o.reportFolder;
+    if (o.reconnectWindow) {
+        cfg.reconnectWindow = *o.reconnectWindow;
+    }
     std::string error;
     std::unique_ptr<net::Session> session =
         o.host ? net::Session::host(o.port, [&o] { return startFrom(o.config); }, cfg, error)

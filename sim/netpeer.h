@@ -2,7 +2,9 @@
 // from the other side.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <cstdio>
 #include <string>
 
@@ -23,6 +25,7 @@ struct NetPeerOptions {
     std::FILE* trace = nullptr;
     int waitSeconds = 30;      // for a player to join, or for a stalled game to go on
     std::string reportFolder;  // for a report on games out of step
+    std::optional<std::chrono::milliseconds> reconnectWindow;  // tests only: shorter than the game's own
 };
 
 struct SpectatorOptions {

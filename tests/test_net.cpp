@@ -404,10 +404,10 @@ private:
     ENetPeer* peer_;
 };
 
-std::unique_ptr<Session> listening()
+std::unique_ptr<Session> listening(const SessionConfig& config = {})
 {
     std::string error;
-    std::unique_ptr<Session> host = Session::host(0, someStart, {}, error);
+    std::unique_ptr<Session> host = Session::host(0, someStart, config, error);
     EXPECT_TRUE(host) << error;
     return host;
 }
@@ -454,8 +454,11 @@ TEST(NetSession, MisbehavingPeerEndsTheMatch)
         {"a truncated input", {{4, 1, 0}}, EndReason::malformed, "too short"},
         {"silence", {}, EndReason::lost, "connection to the other player was lost"},
     };
+    // A silent link is held for a while before the match ends; here for half a second.
+    SessionConfig config;
+    config.reconnectWindow = std::chrono::milliseconds(500);
     for (const Case& c : cases) {
-        std::unique_ptr<Session> host = listening();
+        std::unique_ptr<Session> host = listening(config);
         auto raw = std::make_unique<RawPeer>(host->port());
         pumpUntil([&] { host->service(1); raw->service(); }, [&] { return raw->connected; });
         raw->send(bytesOf(Hello{protocolVersion, gameVersion()}));
