@@ -1,6 +1,7 @@
 // The headless network peer: a session, the lockstep loop, and this peer's own keys from its script and storm.
 #include "sim/netpeer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -68,6 +69,10 @@ int runNetPeer(const NetPeerOptions& o)
     if (o.reconnectWindow) {
         cfg.reconnectWindow = *o.reconnectWindow;
     }
+    if (o.rejoinWindow) {
+        cfg.rejoinWindow = *o.rejoinWindow;
+    }
+    cfg.stateFolder = o.stateFolder;
     std::string error;
     std::unique_ptr<net::Session> session =
         o.host ? net::Session::host(o.port, [&o] { return startFrom(o.config); }, cfg, error)
@@ -94,6 +99,8 @@ int runNetPeer(const NetPeerOptions& o)
     int delayMax = 0;
     long stalls = 0;
     bool stalled = false;
+    bool heldSaid = false;
+    std::string heldKind;
     const auto wait = std::chrono::seconds(o.waitSeconds);
     auto lastProgress = Clock::now();
     Clock::time_point began{};
@@ -153,6 +160,20 @@ int runNetPeer(const NetPeerOptions& o)
         if (net.phase() == net::Phase::ended && !net.ready()) {
             std::fprintf(stderr, "marvoke-sim: %s\n", net.status().c_str());
             return net.endReason() == net::EndReason::refused ? 3 : 1;
+        }
+        // A held match says so on stderr when it is held, and each time what it waits for changes.
+        if (net.holding() || heldSaid) {
+            std::string kind = net.status();
+            kind.erase(std::remove_if(kind.begin(), kind.end(), [](char c) { return c >= '0' && c <= '9'; }),
+                       kind.end());
+            if (kind != heldKind) {
+                heldKind = kind;
+                std::fprintf(stderr, "marvoke-sim: %s\n", net.status().c_str());
+            }
+            heldSaid = net.holding().has_value();
+            if (heldSaid) {
+                lastProgress = Clock::now();  // the window of the hold bounds this wait
+            }
         }
         if (net.stalled() && !stalled) {
             stalled = true;

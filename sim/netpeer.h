@@ -26,6 +26,8 @@ struct NetPeerOptions {
     int waitSeconds = 30;      // for a player to join, or for a stalled game to go on
     std::string reportFolder;  // for a report on games out of step
     std::optional<std::chrono::milliseconds> reconnectWindow;  // tests only: shorter than the game's own
+    std::optional<std::chrono::milliseconds> rejoinWindow;     // tests only
+    std::string stateFolder;  // where a joiner keeps its seat, to come back after a crash
 };
 
 struct SpectatorOptions {
