@@ -29,6 +29,7 @@ void TForm1::buildNetworkPage()
     // played, since it would take the match from the network. These run before the section's own handlers.
     connect(NetworkBox1, &TNetworkBox::hostRequested, this, [this] { stopwatchingfornetwork(); });
     connect(NetworkBox1, &TNetworkBox::joinRequested, this, [this] { stopwatchingfornetwork(); });
+    connect(NetworkBox1, &TNetworkBox::watchRequested, this, [this] { stopwatchingfornetwork(); });
     netsection_ = new NetSection(driver_, random_.generator(), NetworkBox1, folder);
     connect(netsection_, &NetSection::statusChanged, this,
             [this] { replays_->box()->setEnabled(!netsection_->active()); });
@@ -37,10 +38,17 @@ void TForm1::buildNetworkPage()
     connect(netsection_, &NetSection::sharedChanged, this, &TForm1::networkShared);
     connect(netsection_, &NetSection::ended, this, &TForm1::networkEnded);
     connect(netsection_, &NetSection::stallChanged, this, &TForm1::networkStall);
+    connect(netsection_, &NetSection::statusChanged, this, [this] {
+        if (netsection_->stalled()) {
+            networkStall(true);
+        }
+    });
+
 
     NetMessage = new QLabel(TabSheet1);
     NetMessage->setObjectName("NetMessage");
     NetMessage->setWordWrap(true);
+    NetMessage->setTextFormat(Qt::PlainText);
     NetMessage->setAlignment(Qt::AlignCenter);
     NetMessage->setStyleSheet("background: rgba(0, 0, 0, 170); color: white; padding: 8px;");
     NetMessage->setGeometry(PaintBox1->x() + 142, PaintBox1->y() + 150, 500, 64);
@@ -115,7 +123,10 @@ void TForm1::networkStall(bool stalled)
 {
     if (stalled) {
         netMessageTimer_->stop();
-        NetMessage->setText("Waiting for the other player…");
+        // A link that went silent says what the match waits for, with the time left.
+        const net::Session* session = netsection_->session();
+        NetMessage->setText(session != nullptr && session->holding() ? netsection_->status().section('\n', 0, 0)
+                                                                      : QString("Waiting for the other player…"));
         NetMessage->show();
         NetMessage->raise();
     } else if (!netMessageTimer_->isActive()) {

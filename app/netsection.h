@@ -12,6 +12,7 @@
 
 #include "app/matchdriver.h"
 #include "net/netplay.h"
+#include "net/spectator.h"
 
 class QTimer;
 
@@ -28,14 +29,27 @@ public:
     // Starts listening or connecting; false (and the reason in the status line) when it cannot.
     bool host(int port);
     bool join(const QString& address);
+    // Watches the match hosted there, playing nothing.
+    bool watch(const QString& address);
     // Ends the network game, telling the other side; the game goes on here.
     void leave();
 
     // A session exists: waiting for a player, connecting, or playing.
-    bool active() const { return play_ != nullptr; }
+    bool active() const { return play_ != nullptr || spectator_ != nullptr; }
+    // This window only watches a match.
+    bool spectating() const { return spectator_ != nullptr; }
+    // The ticks a spectator has played.
+    long watched() const { return spectator_ ? static_cast<long>(spectator_->played()) : 0; }
+    // Ticks wait that are already decided: a returning game or a spectator replaying the match so far. The
+    // window then runs them as fast as it can.
+    bool catchingUp() const;
     // The match is the network's: its ticks come from next().
     bool playing() const { return playing_; }
-    net::Role role() const { return play_ ? play_->session().role() : net::Role::host; }
+    // A spectator stands where the joiner does: the controls show the host's settings.
+    net::Role role() const
+    {
+        return play_ ? play_->session().role() : (spectator_ ? net::Role::join : net::Role::host);
+    }
     // The settings in effect in the network match (the last one's, once it is over), which the joiner's
     // controls show.
     const SettingValues& shared() const { return lastShared_; }
@@ -67,6 +81,9 @@ private:
     void pump();
     void closing();
     void finish();
+    void pumpwatch();
+    void finishwatch();
+    void startmatch(std::uint64_t seed, const SettingValues& settings);
     void setstatus(const QString& text);
 
     MatchDriver& driver_;
@@ -76,7 +93,8 @@ private:
     QTimer* pumpTimer_;
     QTimer* closeTimer_;
     std::unique_ptr<net::NetPlay> play_;
-    std::unique_ptr<net::NetPlay> closing_;  // a game that has ended, until its goodbye has gone out
+    std::unique_ptr<net::NetPlay> closing_;
+    std::unique_ptr<net::Spectator> spectator_;  // a game that has ended, until its goodbye has gone out
     std::chrono::steady_clock::time_point closingUntil_{};
     bool playing_ = false;
     std::uint64_t seed_ = 0;

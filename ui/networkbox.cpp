@@ -1,4 +1,4 @@
-// The network box: two rows (host, join), a leave button and the status line, laid out by a grid.
+// The network box: two rows (host, join), watch and leave buttons and the status line, laid out by a grid.
 #include "ui/networkbox.h"
 
 #include <QGridLayout>
@@ -15,6 +15,7 @@ TNetworkBox::TNetworkBox(QWidget* parent)
       address_(new QLineEdit(this)),
       host_(new QPushButton("&Host", this)),
       join_(new QPushButton("&Join", this)),
+      watch_(new QPushButton("&Watch", this)),
       leave_(new QPushButton("&Leave", this)),
       status_(new QLabel(this))
 {
@@ -26,9 +27,11 @@ TNetworkBox::TNetworkBox(QWidget* parent)
     address_->setMaxLength(260);
     host_->setObjectName("NetworkHost");
     join_->setObjectName("NetworkJoin");
+    watch_->setObjectName("NetworkWatch");
     leave_->setObjectName("NetworkLeave");
     status_->setObjectName("NetworkStatus");
     status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
     status_->setMinimumHeight(44);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status_->setText("Host a game for a player on another computer, or join one.");
@@ -40,13 +43,15 @@ TNetworkBox::TNetworkBox(QWidget* parent)
     grid->addWidget(new QLabel("Host:", this), 1, 0);
     grid->addWidget(address_, 1, 1);
     grid->addWidget(join_, 1, 2);
-    grid->addWidget(leave_, 2, 2);
-    grid->addWidget(status_, 3, 0, 1, 3);
+    grid->addWidget(watch_, 2, 2);
+    grid->addWidget(leave_, 3, 2);
+    grid->addWidget(status_, 4, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
     connect(host_, &QPushButton::clicked, this, [this] { emit hostRequested(port_->value()); });
     connect(join_, &QPushButton::clicked, this, [this] { emit joinRequested(address_->text().trimmed()); });
     connect(address_, &QLineEdit::returnPressed, this, [this] { emit joinRequested(address_->text().trimmed()); });
+    connect(watch_, &QPushButton::clicked, this, [this] { emit watchRequested(address_->text().trimmed()); });
     connect(leave_, &QPushButton::clicked, this, &TNetworkBox::leaveRequested);
     setActive(false);
 }
@@ -55,6 +60,7 @@ void TNetworkBox::setActive(bool active)
 {
     host_->setEnabled(!active);
     join_->setEnabled(!active);
+    watch_->setEnabled(!active);
     port_->setEnabled(!active);
     address_->setEnabled(!active);
     leave_->setEnabled(active);

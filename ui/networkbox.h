@@ -1,4 +1,5 @@
-// The network part of the "Network and replays" page: host on a port, join an address, leave, and a status line.
+// The network part of the "Network and replays" page: host on a port, join or watch an address, leave, and a
+// status line.
 #pragma once
 
 #include <QGroupBox>
@@ -24,11 +25,13 @@ public:
     QLineEdit* addressEdit() const { return address_; }
     QPushButton* hostButton() const { return host_; }
     QPushButton* joinButton() const { return join_; }
+    QPushButton* watchButton() const { return watch_; }
     QPushButton* leaveButton() const { return leave_; }
 
 signals:
     void hostRequested(int port);
     void joinRequested(const QString& address);
+    void watchRequested(const QString& address);
     void leaveRequested();
 
 private:
@@ -36,6 +39,7 @@ private:
     QLineEdit* address_;
     QPushButton* host_;
     QPushButton* join_;
+    QPushButton* watch_;
     QPushButton* leave_;
     QLabel* status_;
 };

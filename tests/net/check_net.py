@@ -347,8 +347,9 @@ def main():
                 traces_equal(peers.folder, ["host", "join"], a.ticks or 600)
             elif a.case == "dropend":
                 hrc, herr, jrc, jerr = case_drop(peers, a.ticks or 600, 6.0, hold_ms=3000)
-                for rc, err in ((hrc, herr), (jrc, jerr)):
-                    assert rc == 1 and "connection to the other player was lost" in err, (rc, err)
+                # The joiner gives up after its window; the host waits the longer one a crashed game gets.
+                assert jrc == 1 and "connection to the other player was lost" in jerr, (jrc, jerr)
+                assert hrc == 1 and "did not come back within 6 s" in herr, (hrc, herr)
             elif a.case == "rejoin":
                 case_rejoin(peers, a.ticks or 1200)
             elif a.case == "rejoinwait":
