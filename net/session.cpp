@@ -4,12 +4,19 @@
 
 #include <enet/enet.h>
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 namespace marvoke::net {
 
@@ -26,6 +33,14 @@ constexpr auto reportWait = std::chrono::milliseconds(2000);
 // is heard even while ENet holds back the reliable messages behind one it resends. One holding back ours
 // stops our game within the input delay, and then the heartbeats go out.
 constexpr auto heartbeat = std::chrono::milliseconds(200);
+// The host's peer slots: the player, a newcomer being told the host is busy, and room to spare, so that
+// connections that never finish cannot fill them all.
+constexpr std::size_t peerSlots = 4;
+// How long a peer that is not the player may hold a slot: a half-open connection that never confirms, or a
+// newcomer being turned away, which needs one round trip to hear why.
+constexpr auto slotGrace = std::chrono::milliseconds(3000);
+// Texts from the other side are cut to this length before they are shown.
+constexpr std::size_t maxShownText = 64;
 
 // ENet is set up once per process and stays so; enet_initialize is not reference counted.
 bool enetReady()
@@ -44,9 +59,19 @@ ENetHost* socketHost(const ENetAddress* address, std::size_t peers)
     return h;
 }
 
+// A text from the other side as it may be shown: printable ASCII only (anything else becomes '?'), bounded.
+std::string shown(std::string_view peerText)
+{
+    std::string out;
+    for (const char c : peerText.substr(0, maxShownText)) {
+        out.push_back(c >= 0x20 && c <= 0x7e ? c : '?');
+    }
+    return out;
+}
+
 std::string versionText(std::string_view version, std::uint16_t protocol)
 {
-    return "version " + std::string(version) + " (network protocol " + std::to_string(protocol) + ")";
+    return "version " + shown(version) + " (network protocol " + std::to_string(protocol) + ")";
 }
 
 std::string hex(std::uint64_t v)
@@ -75,9 +100,19 @@ void writeTrace(std::ostream& out, const char* side, const TraceRecord* records,
 
 }  // namespace
 
+// The answer of a lookup's thread, once it has one.
+struct Session::Lookup {
+    std::mutex mutex;
+    std::optional<Resolved> result;
+};
+
 Endpoint parseEndpoint(const std::string& text)
 {
     Endpoint e;
+    if (text.starts_with('[') || text.find(':') != text.rfind(':')) {
+        e.error = "'" + text.substr(0, 64) + "' looks like an IPv6 address: IPv6 is not supported yet";
+        return e;
+    }
     std::string hostpart = text;
     const auto colon = text.rfind(':');
     if (colon != std::string::npos) {
@@ -128,13 +163,13 @@ std::unique_ptr<Session> Session::host(std::uint16_t port, StartSource start, co
     ENetAddress address{};
     address.host = ENET_HOST_ANY;
     address.port = port;
-    // Room for one player and one more to refuse politely.
-    s->host_ = socketHost(&address, 2);
+    s->host_ = socketHost(&address, peerSlots);
     if (s->host_ == nullptr) {
         error = "Cannot listen on UDP port " + std::to_string(port) + ": is another program using it?";
         return nullptr;
     }
     s->startSource_ = std::move(start);
+    s->slotSince_.assign(s->host_->peerCount, Clock::time_point{});
     s->setStatus(s->waiting());
     return s;
 }
@@ -147,27 +182,86 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
         return nullptr;
     }
     std::unique_ptr<Session> s(new Session(Role::join, config));
-    ENetAddress to{};
-    if (enet_address_set_host(&to, address.c_str()) != 0) {
-        error = "Cannot find the host '" + address + "'.";
-        return nullptr;
-    }
-    to.port = port;
     s->host_ = socketHost(nullptr, 1);
     if (s->host_ == nullptr) {
         error = "Cannot open a UDP socket.";
         return nullptr;
     }
-    s->peer_ = enet_host_connect(s->host_, &to, 1, 0);
-    if (s->peer_ == nullptr) {
-        error = "Cannot connect to " + address + ".";
-        return nullptr;
-    }
     s->where_ = address + ":" + std::to_string(port);
-    s->handshaking_ = true;
-    s->deadline_ = Clock::now() + config.connectTimeout;
-    s->setStatus("Connecting to " + s->where_ + "…");
+    s->lookupPort_ = port;
+    in_addr numeric{};
+    if (inet_pton(AF_INET, address.c_str(), &numeric) == 1) {
+        s->connectTo(numeric.s_addr);
+        return s;
+    }
+    // A name: the system's resolver may take many seconds, so it runs on a thread of its own, and what it
+    // finds is picked up by service(). The thread shares only the Lookup; it may outlive the session.
+    s->lookupName_ = address;
+    s->lookup_ = std::make_shared<Lookup>();
+    s->lookupDeadline_ = Clock::now() + config.lookupTimeout;
+    std::thread([lookup = s->lookup_, resolver = config.resolver, address] {
+        Resolved r = resolver ? resolver(address) : Resolved{std::nullopt, "no resolver"};
+        const std::lock_guard<std::mutex> hold(lookup->mutex);
+        lookup->result = std::move(r);
+    }).detach();
+    s->setStatus("Looking up " + address + "…");
     return s;
+}
+
+void Session::connectTo(std::uint32_t ipv4)
+{
+    ENetAddress to{};
+    to.host = ipv4;
+    to.port = lookupPort_;
+    peer_ = enet_host_connect(host_, &to, 1, 0);
+    if (peer_ == nullptr) {
+        finish(EndReason::unreachable, "Cannot connect to " + where_ + ".", byeLeft);
+        return;
+    }
+    handshaking_ = true;
+    deadline_ = Clock::now() + config_.connectTimeout;
+    setStatus("Connecting to " + where_ + "…");
+}
+
+void Session::pollLookup()
+{
+    if (!lookup_) {
+        return;
+    }
+    std::optional<Resolved> found;
+    {
+        const std::lock_guard<std::mutex> hold(lookup_->mutex);
+        found = std::move(lookup_->result);
+    }
+    if (!found && Clock::now() < lookupDeadline_) {
+        return;
+    }
+    lookup_.reset();
+    if (!found) {
+        const auto limit = std::chrono::duration_cast<std::chrono::seconds>(config_.lookupTimeout).count();
+        finish(EndReason::unreachable,
+               "Could not look up " + lookupName_ + ": no answer within " + std::to_string(limit) + " s.", byeLeft);
+    } else if (!found->ipv4) {
+        const std::string why = found->error.empty() ? "no address found" : found->error;
+        finish(EndReason::unreachable, "Could not look up " + lookupName_ + ": " + why + ".", byeLeft);
+    } else {
+        connectTo(*found->ipv4);
+    }
+}
+
+Resolved systemResolver(const std::string& name)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* list = nullptr;
+    const int r = getaddrinfo(name.c_str(), nullptr, &hints, &list);
+    if (r != 0 || list == nullptr) {
+        return {std::nullopt, r == EAI_NONAME || r == EAI_NODATA ? "no such host" : gai_strerror(r)};
+    }
+    const std::uint32_t ipv4 = reinterpret_cast<const sockaddr_in*>(list->ai_addr)->sin_addr.s_addr;
+    freeaddrinfo(list);
+    return {ipv4, {}};
 }
 
 std::string Session::waiting(const std::string& before) const
@@ -189,6 +283,8 @@ void Session::service(int waitMs)
     if (host_ == nullptr) {
         return;
     }
+    pollLookup();
+    tidySlots();
     ENetEvent ev;
     for (int i = 0; i < eventsPerTurn; ++i) {
         const int r = enet_host_service(host_, &ev, i == 0 && waitMs > 0 ? static_cast<enet_uint32>(waitMs) : 0);
@@ -242,6 +338,40 @@ void Session::onConnect(ENetPeer* peer)
     handshaking_ = true;
     deadline_ = Clock::now() + config_.handshakeTimeout;
     setStatus("A player is joining…");
+}
+
+void Session::tidySlots()
+{
+    if (role_ != Role::host) {
+        return;
+    }
+    const auto now = Clock::now();
+    bool free = false;
+    std::size_t oldest = slotSince_.size();
+    for (std::size_t i = 0; i < slotSince_.size(); ++i) {
+        ENetPeer* p = &host_->peers[i];
+        Clock::time_point& since = slotSince_[i];
+        if (p->state == ENET_PEER_STATE_DISCONNECTED || p == peer_) {
+            since = {};
+            free = free || p->state == ENET_PEER_STATE_DISCONNECTED;
+            continue;
+        }
+        if (since == Clock::time_point{}) {
+            since = now;
+        }
+        if (now - since > slotGrace) {
+            enet_peer_reset(p);
+            since = {};
+            free = true;
+        } else if (oldest == slotSince_.size() || since < slotSince_[oldest]) {
+            oldest = i;
+        }
+    }
+    if (!free && oldest < slotSince_.size()) {
+        // Every slot is taken: the oldest stranger makes room, so that the next connect can always be heard.
+        enet_peer_reset(&host_->peers[oldest]);
+        slotSince_[oldest] = {};
+    }
 }
 
 void Session::heard()
@@ -348,8 +478,27 @@ void Session::onRefuse(const Refuse& r)
     }
 }
 
+void Session::resetMatch()
+{
+    lockstep_ = {};
+    lastTaken_ = {};
+    localHashes_ = {};
+    remoteHashes_ = {};
+    lastRemoteHashTick_ = 0;
+    trace_ = {};
+    traceCount_ = 0;
+    outOfStep_ = false;
+    outOfStepTick_ = 0;
+    peerTrace_.reset();
+    reportPath_.clear();
+    start_.reset();
+    startTaken_ = false;
+}
+
 void Session::play(const StartInfo& start)
 {
+    // A match starts from nothing but what both sides agreed just now, whatever earlier peers sent.
+    resetMatch();
     phase_ = Phase::playing;
     handshaking_ = false;
     start_ = start;
@@ -411,6 +560,10 @@ void Session::onHash(const StateHash& h)
 
 void Session::onDump(const TraceDump& d)
 {
+    if (phase_ != Phase::playing) {
+        malformed("a trace before the game started");
+        return;
+    }
     if (peerTrace_) {
         malformed("a second trace");
         return;
@@ -476,6 +629,7 @@ void Session::writeReport()
         if (out) {
             reportPath_ = path;
             where = "the report is in " + path;
+            pruneReports();
         } else {
             where = "the report could not be written to " + path;
         }
@@ -486,17 +640,44 @@ void Session::writeReport()
            byeOutOfStep);
 }
 
-void Session::checkTimers()
+void Session::pruneReports() const
 {
-    const auto now = Clock::now();
+    // A peer can force a report in every match; only the newest few are kept. Each is bounded by its two traces
+    // of maxTraceRecords lines.
+    std::error_code ec;
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> reports;
+    for (const auto& entry : std::filesystem::directory_iterator(config_.reportFolder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(ec) && name.starts_with("out-of-step-") && name.ends_with(".jsonl")) {
+            reports.emplace_back(entry.last_write_time(ec), entry.path());
+        }
+    }
+    if (reports.size() <= keptReports) {
+        return;
+    }
+    std::sort(reports.begin(), reports.end());
+    for (std::size_t i = 0; i + keptReports < reports.size(); ++i) {
+        if (reports[i].second.string() != reportPath_) {
+            std::filesystem::remove(reports[i].second, ec);
+        }
+    }
+}
+
+void Session::checkSilence(Clock::time_point now)
+{
     if (peer_ != nullptr && peer_->state == ENET_PEER_STATE_CONNECTED && (phase_ == Phase::playing || handshaking_) &&
         now - lastHeard_ > config_.peerTimeout) {
         // Gone without a word: crashed, killed, or its network vanished.
         ENetPeer* gone = peer_;
         enet_peer_reset(gone);
         onDisconnect(gone, byeVanished);
-        return;
     }
+}
+
+void Session::checkTimers()
+{
+    const auto now = Clock::now();
+    checkSilence(now);
     if (handshaking_ && now > deadline_) {
         if (role_ == Role::join) {
             finish(EndReason::unreachable, "No game answered at " + where_ + ".", byeLeft);
@@ -569,7 +750,11 @@ void Session::malformed(const std::string& why)
         setStatus(waiting("A player sent a malformed message (" + why + ") and was turned away."));
         return;
     }
-    finish(EndReason::malformed, "The other side sent a malformed message (" + why + "); the connection is closed.",
+    // Nothing authenticates the traffic yet: damaged or replayed datagrams from the other player's address look
+    // the same as a faulty peer, so the message blames no one.
+    finish(EndReason::malformed,
+           "Messages that do not fit this match arrived (" + why +
+               "): damaged on the way or not from the other player. The network game is stopped.",
            byeMalformed);
 }
 
@@ -581,6 +766,7 @@ void Session::finish(EndReason reason, std::string status, std::uint32_t disconn
     phase_ = Phase::ended;
     end_ = reason;
     handshaking_ = false;
+    lookup_.reset();
     setStatus(std::move(status));
     if (peer_ != nullptr) {
         enet_peer_disconnect_later(peer_, disconnectData);
