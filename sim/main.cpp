@@ -53,7 +53,8 @@ constexpr const char* usageafter =
     "  --join ADDR[:PORT]  play the right ship over the network against the host at ADDR (port 47123 unless\n"
     "                    given); the host's settings and seed replace this side's\n"
     "  --wait SECONDS    over the network: how long to wait for a player to join or a stalled game to go on,\n"
-    "                    default 30\n";
+    "                    default 30\n"
+    "  --version         print the version and exit\n";
 
 // The controls' options from the settings table, then the others.
 std::string usage()
@@ -221,6 +222,10 @@ std::optional<Options> parseargs(int argc, char** argv)
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::fputs(usage().c_str(), stdout);
+            std::exit(0);
+        }
+        if (arg == "--version") {
+            std::printf("marvoke-sim %s\n", gameVersion());
             std::exit(0);
         }
         if (arg == "--no-render") {
