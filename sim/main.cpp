@@ -184,7 +184,7 @@ bool compatible(const Options& o)
     const char* refusal = nullptr;
     if (o.hostPort && o.join) {
         refusal = "--host and --join exclude each other";
-    } else if (network && o.config.settings.radioGroup1 == 1) {
+    } else if (network && o.config.settings.rightPlayer() == 1) {
         refusal = "the computer player is off in a network game";
     } else if (network && (o.check || !o.frames.empty())) {
         refusal = "--check and --frames are for games on one machine";
