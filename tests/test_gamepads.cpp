@@ -330,6 +330,7 @@ TEST(HeldActionsTest, EachSourceLetsGoOnlyOfItsOwnHolds)
             keys.apply(state);
             keys = KeyChanges{};
             EXPECT_EQ(state.ships[1].keyleft, held) << "after step " << ++n;
+            EXPECT_EQ(input.heldactions().heldbyany(1, KeyFlag::keyleft), held) << "after step " << n;
             EXPECT_TRUE(state.ships[2] == TShip{}) << "the other ship is untouched";
         }
     }
