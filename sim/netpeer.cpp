@@ -284,6 +284,8 @@ int runSpectator(const SpectatorOptions& o)
             // Nothing new for a while after ticks came fast: the match so far is played, the rest comes live.
             caughtUp = std::chrono::duration<double>(lastProgress - began).count();
             caughtUpTicks = played;
+            std::fprintf(stderr, "marvoke-sim: caught up on %ld ticks in %.3f s (%llu bytes received)\n", played,
+                         *caughtUp, static_cast<unsigned long long>(watch->bytesReceived()));
         }
         if (watch->phase() == net::Phase::ended && !watch->finished()) {
             std::fprintf(stderr, "marvoke-sim: %s\n", watch->status().c_str());
