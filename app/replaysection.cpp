@@ -81,7 +81,7 @@ void ReplaySection::closing()
 
 void ReplaySection::keepfinished()
 {
-    const std::vector<std::vector<std::uint8_t>> files = recorder_->takefinished();
+    const std::vector<std::vector<std::uint8_t>> files = recorder_->takeFinished();
     if (files.empty()) {
         return;
     }

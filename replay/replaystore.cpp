@@ -49,7 +49,7 @@ QString ReplayStore::defaultFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/marvoke/replays";
 }
 
-ReplayStore::ReplayStore(QString folder) : folder_(std::move(folder)) {}
+ReplayStore::ReplayStore(QString folder, int keep) : folder_(std::move(folder)), keep_(keep) {}
 
 StoreResult ReplayStore::keep(const std::vector<std::uint8_t>& bytes)
 {
@@ -75,7 +75,7 @@ StoreResult ReplayStore::keep(const std::vector<std::uint8_t>& bytes)
         return result;
     }
     const QStringList names = keptnames(dir);
-    for (qsizetype i = 0; i + kept < names.size(); ++i) {
+    for (qsizetype i = 0; i + keep_ < names.size(); ++i) {
         dir.remove(names[i]);
     }
     return result;

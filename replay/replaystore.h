@@ -25,7 +25,7 @@ public:
 
     // The folder under the user's data folder, from QStandardPaths.
     static QString defaultFolder();
-    explicit ReplayStore(QString folder = defaultFolder());
+    explicit ReplayStore(QString folder = defaultFolder(), int keep = kept);
 
     const QString& folder() const { return folder_; }
     // Writes a finished match as a new file (never over another), then removes the oldest kept matches beyond
@@ -36,6 +36,7 @@ public:
 
 private:
     QString folder_;
+    int keep_;
 };
 
 // Reads and checks a replay file; a missing, unreadable or non-regular file, one over the size limit, or a

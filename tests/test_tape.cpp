@@ -162,7 +162,7 @@ Session playsession(std::uint64_t seed, int ticks, int storm, bool changes = tru
         }
     }
     recorder.stop();
-    out.files = recorder.takefinished();
+    out.files = recorder.takeFinished();
     std::erase_if(out.seen, [](const Seen& m) { return !m.input; });
     return out;
 }
@@ -218,7 +218,7 @@ TEST(Tape, AMatchStopsGrowingAtItsLimit)
         recorder.record(in, match.tick(in), match.state());
     }
     recorder.stop();
-    const auto files = recorder.takefinished();
+    const auto files = recorder.takeFinished();
     ASSERT_EQ(files.size(), 1U);
     EXPECT_LT(files[0].size(), 1010U);
     const ReplayRead read = Replay::read(files[0]);
