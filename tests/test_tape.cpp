@@ -227,5 +227,25 @@ TEST(Tape, AMatchStopsGrowingAtItsLimit)
     EXPECT_GT(read.replay->header().ticks, 100U);
 }
 
+// Guards against a window left open for days recording a match no reader accepts: idle ticks cost almost no
+// bytes, so the size limit alone never stops them; the tape stops at the longest match a file may hold.
+TEST(Tape, AMatchStopsAtTheLongestAFileHolds)
+{
+    SettingValues settings;
+    TapeWriter tape(headerof(StartKind::startup, 1, 2, Counters{}, settings));
+    TickInput pressed{{}, settings, false};
+    pressed.keys.write(1, KeyFlag::keyleft, true);
+    tape.record(pressed);
+    const TickInput idle{{}, settings, false};
+    for (std::uint32_t t = 0; t < format::maxTicks + 100; ++t) {
+        tape.record(idle);
+    }
+    EXPECT_TRUE(tape.full());
+    EXPECT_EQ(tape.ticks(), format::maxTicks);
+    const ReplayRead read = Replay::read(tape.finish());
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.replay->header().ticks, format::maxTicks);
+}
+
 }  // namespace
 }  // namespace marvoke::replay
