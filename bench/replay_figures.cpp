@@ -69,7 +69,7 @@ double longeststall(int ms, const std::function<void()>& action)
         last = now;
     });
     probe.start();
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &probe, [&] {
         const qint64 before = clock.nsecsElapsed();
         action();
         longest = std::max(longest, clock.nsecsElapsed() - before);

@@ -1,30 +1,71 @@
-// Kept matches on disk: written whole through a temporary file, pruned to the newest, read without blocking.
+// Kept matches on disk: each written whole under a new number, pruned to the newest, read without blocking.
 #include "replay/replaystore.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace marvoke::replay {
 
 namespace {
 
-const QString prefix = QStringLiteral("match-");
+// Kept matches are numbered: match-000042.mvr. Names of the older form, match-20261225-211400-123-000.mvr, held
+// the time they were written; they count as kept, before every numbered one.
+constexpr std::uint64_t highestNumber = 999'999'999'999'999'999ULL;
+constexpr int numberWidth = 6;
 
-// The kept matches of a folder, oldest first: their names hold the time they were written, so they sort by it.
-QStringList keptnames(const QDir& dir)
+const QRegularExpression& numbered()
 {
-    QStringList names = dir.entryList({prefix + "*" + ReplayStore::suffix}, QDir::Files, QDir::Name);
+    static const QRegularExpression re(QStringLiteral("^match-(\\d{1,18})\\.mvr$"));
+    return re;
+}
+
+const QRegularExpression& timed()
+{
+    static const QRegularExpression re(QStringLiteral("^match-\\d{8}-\\d{6}-\\d{3}-\\d{3}\\.mvr$"));
+    return re;
+}
+
+struct KeptName {
+    QString name;
+    std::optional<std::uint64_t> number;  // none for the older, timed names
+};
+
+// The kept matches of a folder, oldest first.
+std::vector<KeptName> keptnames(const QDir& dir)
+{
+    std::vector<KeptName> names;
+    for (const QString& name : dir.entryList({"match-*" + QString(ReplayStore::suffix)}, QDir::Files, QDir::Name)) {
+        if (const QRegularExpressionMatch m = numbered().match(name); m.hasMatch()) {
+            names.push_back({name, m.captured(1).toULongLong()});
+        } else if (timed().match(name).hasMatch()) {
+            names.push_back({name, std::nullopt});
+        }
+    }
+    // Timed names sort by their time (the listing is by name), and before the numbered ones.
+    std::stable_sort(names.begin(), names.end(), [](const KeptName& a, const KeptName& b) {
+        if (a.number.has_value() != b.number.has_value()) {
+            return !a.number.has_value();
+        }
+        return a.number.has_value() && *a.number < *b.number;
+    });
     return names;
+}
+
+QString numberedname(std::uint64_t n)
+{
+    return QString("match-%1%2").arg(n, numberWidth, 10, QChar('0')).arg(ReplayStore::suffix);
 }
 
 QString oserror(int error)
@@ -42,6 +83,84 @@ struct Fd {
     }
 };
 
+enum class Placed { done, taken, failed };
+
+// Writes bytes to a temporary file in the folder, brings them to disk and links the file in under `name` only
+// then: a taken name is never replaced, and a failed write leaves nothing. `error` holds the reason.
+Placed writenew(const QString& folder, const QString& name, std::span<const std::uint8_t> bytes, QString& error)
+{
+    QByteArray temp = QFile::encodeName(folder + "/.keeping-XXXXXX");
+    Fd f;
+    f.fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (f.fd < 0) {
+        error = oserror(errno);
+        return Placed::failed;
+    }
+    int failure = 0;
+    std::size_t done = 0;
+    while (failure == 0 && done < bytes.size()) {
+        const ssize_t n = ::write(f.fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno != EINTR) {
+            failure = errno;
+        } else if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    if (failure == 0 && ::fsync(f.fd) != 0) {
+        failure = errno;
+    }
+    if (failure == 0 && ::close(f.fd) != 0) {
+        failure = errno;
+    }
+    f.fd = -1;
+    Placed placed = Placed::done;
+    if (failure == 0 && ::link(temp.constData(), QFile::encodeName(folder + "/" + name).constData()) != 0) {
+        failure = errno;
+    }
+    if (failure == EEXIST) {
+        placed = Placed::taken;
+    } else if (failure != 0) {
+        placed = Placed::failed;
+        error = oserror(failure);
+    }
+    ::unlink(temp.constData());
+    return placed;
+}
+
+// Opens a file for reading without waiting on a pipe or device, and checks that it is a plain file.
+std::string openplain(const QString& path, Fd& f, struct stat& st)
+{
+    f.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (f.fd < 0) {
+        return "cannot open " + path.toStdString() + ": " + oserror(errno).toStdString();
+    }
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        return path.toStdString() + " is not a replay file (not a regular file)";
+    }
+    return {};
+}
+
+// Reads up to bytes.size() bytes from the start; the number read, or nothing with the reason in error.
+std::optional<std::size_t> readsome(int fd, std::span<std::uint8_t> bytes, const QString& path, std::string& error)
+{
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            error = "cannot read " + path.toStdString() + ": " + oserror(errno).toStdString();
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
 }  // namespace
 
 QString ReplayStore::defaultFolder()
@@ -51,7 +170,7 @@ QString ReplayStore::defaultFolder()
 
 ReplayStore::ReplayStore(QString folder, int keep) : folder_(std::move(folder)), keep_(keep) {}
 
-StoreResult ReplayStore::keep(const std::vector<std::uint8_t>& bytes)
+StoreResult ReplayStore::keep(std::span<const std::uint8_t> bytes)
 {
     StoreResult result;
     QDir dir(folder_);
@@ -59,24 +178,31 @@ StoreResult ReplayStore::keep(const std::vector<std::uint8_t>& bytes)
         result.error = "cannot make the folder " + folder_;
         return result;
     }
-    const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss-zzz");
-    // A running number after the time keeps two matches of one millisecond apart and in order.
-    QString name;
-    for (int n = 0; name.isEmpty() || dir.exists(name); ++n) {
-        name = prefix + stamp + QString("-%1").arg(n, 3, 10, QChar('0')) + suffix;
+    std::vector<KeptName> names = keptnames(dir);
+    std::uint64_t next = 1;
+    if (!names.empty() && names.back().number) {
+        next = *names.back().number + 1;
     }
-    result.path = dir.filePath(name);
-    QSaveFile file(result.path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        result.error = "cannot write " + result.path + ": " + file.errorString();
-        return result;
+    // Another game keeping a match at the same moment may take the number first: then the next one is tried.
+    for (;;) {
+        if (next > highestNumber) {
+            result.error = "no number is left for a new match in " + folder_;
+            return result;
+        }
+        const QString name = numberedname(next);
+        const Placed placed = writenew(folder_, name, bytes, result.error);
+        if (placed == Placed::failed) {
+            return result;
+        }
+        if (placed == Placed::done) {
+            result.path = dir.filePath(name);
+            break;
+        }
+        ++next;
     }
-    const QStringList names = keptnames(dir);
-    for (qsizetype i = 0; i + keep_ < names.size(); ++i) {
-        dir.remove(names[i]);
+    names = keptnames(dir);
+    for (std::size_t i = 0; i + static_cast<std::size_t>(keep_) < names.size(); ++i) {
+        dir.remove(names[i].name);
     }
     return result;
 }
@@ -85,49 +211,65 @@ QStringList ReplayStore::list() const
 {
     const QDir dir(folder_);
     QStringList paths;
-    const QStringList names = keptnames(dir);
+    const std::vector<KeptName> names = keptnames(dir);
     for (auto it = names.crbegin(); it != names.crend(); ++it) {
-        paths << dir.filePath(*it);
+        paths << dir.filePath(it->name);
     }
     return paths;
+}
+
+std::vector<KeptMatch> ReplayStore::matches() const
+{
+    std::vector<KeptMatch> out;
+    for (const QString& path : list()) {
+        KeptMatch m;
+        m.path = path;
+        m.kept = QFileInfo(path).lastModified();
+        const HeaderRead read = readreplayheader(path);
+        m.header = read.header;
+        m.error = QString::fromStdString(read.error);
+        out.push_back(std::move(m));
+    }
+    return out;
 }
 
 ReplayRead readreplayfile(const QString& path)
 {
     ReplayRead result;
-    const QByteArray name = QFile::encodeName(path);
-    // Opened without blocking, then checked to be a plain file: a named pipe or a device is refused, not waited on.
     Fd f;
-    f.fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (f.fd < 0) {
-        result.error = "cannot open " + path.toStdString() + ": " + oserror(errno).toStdString();
-        return result;
-    }
     struct stat st {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        result.error = path.toStdString() + " is not a replay file (not a regular file)";
+    result.error = openplain(path, f, st);
+    if (!result.ok()) {
         return result;
     }
-    std::vector<std::uint8_t> bytes;
-    const std::size_t limit = format::maxFileSize + 1;
-    bytes.resize(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), limit));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(f.fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            result.error = "cannot read " + path.toStdString() + ": " + oserror(errno).toStdString();
-            return result;
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
+    std::vector<std::uint8_t> bytes(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), format::maxFileSize + 1));
+    const std::optional<std::size_t> got = readsome(f.fd, bytes, path, result.error);
+    if (!got) {
+        return result;
     }
-    bytes.resize(got);
+    bytes.resize(*got);
     result = Replay::read(bytes);
+    if (!result.ok()) {
+        result.error = path.toStdString() + ": " + result.error;
+    }
+    return result;
+}
+
+HeaderRead readreplayheader(const QString& path)
+{
+    HeaderRead result;
+    Fd f;
+    struct stat st {};
+    result.error = openplain(path, f, st);
+    if (!result.ok()) {
+        return result;
+    }
+    std::array<std::uint8_t, format::headerSize> start{};
+    const std::optional<std::size_t> got = readsome(f.fd, start, path, result.error);
+    if (!got) {
+        return result;
+    }
+    result = Replay::readheader(std::span(start).first(*got), static_cast<std::uint64_t>(st.st_size));
     if (!result.ok()) {
         result.error = path.toStdString() + ": " + result.error;
     }

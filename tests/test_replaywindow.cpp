@@ -50,6 +50,12 @@ struct ReplayWindow : ::testing::Test {
         form.PageControl1->setCurrentWidget(form.TabSheet1);
     }
     std::uint64_t frame() { return framehash(form.driver().view()->bitmaps().backbuffer); }
+    // The kept matches once the store has done what it was asked, newest first.
+    QStringList kept()
+    {
+        form.replays().settle();
+        return replay::ReplayStore(form.replays().folder()).list();
+    }
     // One timer tick, with the events it leaves (a replay's end) handled.
     std::uint64_t tick()
     {
@@ -93,8 +99,8 @@ struct ReplayWindow : ::testing::Test {
             tick();
         }
         form.BitBtn1->click();
-        const QStringList kept = form.replays().store().list();
-        return kept.isEmpty() ? QString() : kept.first();
+        const QStringList files = kept();
+        return files.isEmpty() ? QString() : files.first();
     }
 
     TForm1 form;
@@ -105,7 +111,7 @@ struct ReplayWindow : ::testing::Test {
 TEST_F(ReplayWindow, AKeptMatchShowsTheSameFramesAgain)
 {
     ReplaySection& replays = form.replays();
-    const int before = static_cast<int>(replays.store().list().size());
+    const int before = static_cast<int>(kept().size());
     // The first match, from start-up, and a second one after "Start New!".
     std::vector<std::uint64_t> first{frame()};
     for (int t = 1; t <= 160; ++t) {
@@ -119,12 +125,15 @@ TEST_F(ReplayWindow, AKeptMatchShowsTheSameFramesAgain)
         second.push_back(tick());
     }
     form.BitBtn1->click();
-    const QStringList kept = replays.store().list();
-    ASSERT_EQ(kept.size(), before + 2);
-    EXPECT_EQ(replays.box()->list()->count(), kept.size());
+    const QStringList files = kept();
+    ASSERT_EQ(files.size(), before + 2);
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
+    replays.settle();
+    EXPECT_EQ(replays.box()->list()->count(), files.size());
+    form.PageControl1->setCurrentWidget(form.TabSheet1);
     const SettingValues mine = form.settingvalues();
 
-    for (const auto& [path, frames] : {std::pair{kept[0], second}, std::pair{kept[1], first}}) {
+    for (const auto& [path, frames] : {std::pair{files[0], second}, std::pair{files[1], first}}) {
         ASSERT_TRUE(replays.watch(path));
         EXPECT_TRUE(replays.bar()->isVisible());
         EXPECT_FALSE(form.GroupBox1->isEnabled());
@@ -146,9 +155,10 @@ TEST_F(ReplayWindow, AKeptMatchShowsTheSameFramesAgain)
         EXPECT_EQ(form.settingvalues(), mine);
     }
     // A file removed behind the window's back leaves the list when the page is shown.
-    ASSERT_TRUE(QFile::remove(kept[0]));
+    ASSERT_TRUE(QFile::remove(files[0]));
     form.PageControl1->setCurrentWidget(form.TabSheet4);
-    EXPECT_EQ(replays.box()->list()->count(), kept.size() - 1);
+    replays.settle();
+    EXPECT_EQ(replays.box()->list()->count(), files.size() - 1);
     form.PageControl1->setCurrentWidget(form.TabSheet1);
 
     // Back to a game of the players' own, kept as it is played.
@@ -164,9 +174,9 @@ TEST_F(ReplayWindow, AKeptMatchShowsTheSameFramesAgain)
 TEST_F(ReplayWindow, SpeedsPauseAndStop)
 {
     ReplaySection& replays = form.replays();
-    const QString kept = keepamatch(200);
-    ASSERT_FALSE(kept.isEmpty());
-    ASSERT_TRUE(replays.watch(kept));
+    const QString match = keepamatch(200);
+    ASSERT_FALSE(match.isEmpty());
+    ASSERT_TRUE(replays.watch(match));
     struct Step {
         const char* button;
         int ticks;  // ticks each timer tick runs after the click
