@@ -1,6 +1,9 @@
 // Kept matches on disk: each written whole under a new number, pruned to the newest, read without blocking.
 #include "replay/replaystore.h"
 
+#include "io/fileread.h"
+#include "io/outputfile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,51 +86,8 @@ struct Fd {
     }
 };
 
-enum class Placed { done, taken, failed };
-
-// Writes bytes to a temporary file in the folder, brings them to disk and links the file in under `name` only
-// then: a taken name is never replaced, and a failed write leaves nothing. `error` holds the reason.
-Placed writenew(const QString& folder, const QString& name, std::span<const std::uint8_t> bytes, QString& error)
-{
-    QByteArray temp = QFile::encodeName(folder + "/.keeping-XXXXXX");
-    Fd f;
-    f.fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (f.fd < 0) {
-        error = oserror(errno);
-        return Placed::failed;
-    }
-    int failure = 0;
-    std::size_t done = 0;
-    while (failure == 0 && done < bytes.size()) {
-        const ssize_t n = ::write(f.fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno != EINTR) {
-            failure = errno;
-        } else if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        }
-    }
-    if (failure == 0 && ::fsync(f.fd) != 0) {
-        failure = errno;
-    }
-    if (failure == 0 && ::close(f.fd) != 0) {
-        failure = errno;
-    }
-    f.fd = -1;
-    Placed placed = Placed::done;
-    if (failure == 0 && ::link(temp.constData(), QFile::encodeName(folder + "/" + name).constData()) != 0) {
-        failure = errno;
-    }
-    if (failure == EEXIST) {
-        placed = Placed::taken;
-    } else if (failure != 0) {
-        placed = Placed::failed;
-        error = oserror(failure);
-    }
-    ::unlink(temp.constData());
-    return placed;
-}
-
-// Opens a file for reading without waiting on a pipe or device, and checks that it is a plain file.
+// Opens a file for reading without waiting on a pipe or device, and checks that it is a plain file. Only the
+// header is read this way; whole files go through readfile.
 std::string openplain(const QString& path, Fd& f, struct stat& st)
 {
     f.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -189,14 +149,17 @@ StoreResult ReplayStore::keep(std::span<const std::uint8_t> bytes)
             result.error = "no number is left for a new match in " + folder_;
             return result;
         }
-        const QString name = numberedname(next);
-        const Placed placed = writenew(folder_, name, bytes, result.error);
-        if (placed == Placed::failed) {
-            return result;
-        }
-        if (placed == Placed::done) {
-            result.path = dir.filePath(name);
+        const QString path = dir.filePath(numberedname(next));
+        // Brought to disk under a temporary name and linked into place only when whole: a full disk leaves
+        // nothing behind, and a taken name is never replaced.
+        const FileWritten written = writefile(QFile::encodeName(path).toStdString(), bytes, OutputTarget::NewOnly);
+        if (written.ok()) {
+            result.path = path;
             break;
+        }
+        if (written.fault != WriteFault::Exists) {
+            result.error = QString::fromStdString(written.error);
+            return result;
         }
         ++next;
     }
@@ -236,19 +199,24 @@ std::vector<KeptMatch> ReplayStore::matches() const
 ReplayRead readreplayfile(const QString& path)
 {
     ReplayRead result;
-    Fd f;
-    struct stat st {};
-    result.error = openplain(path, f, st);
-    if (!result.ok()) {
+    const std::string name = path.toStdString();
+    const FileBytes file = readfile(QFile::encodeName(path).toStdString(), format::maxFileSize);
+    switch (file.fault) {
+    case ReadFault::None:
+        break;
+    case ReadFault::Missing:
+    case ReadFault::Unreadable:
+        result.error = "cannot open " + name + ": " + file.error;
+        return result;
+    case ReadFault::NotAFile:
+        result.error = name + " is not a replay file (not a regular file)";
+        return result;
+    case ReadFault::TooLarge:
+        result.error = name + ": the replay file is too large (over " + std::to_string(format::maxFileSize >> 20U) +
+                       " MiB)";
         return result;
     }
-    std::vector<std::uint8_t> bytes(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), format::maxFileSize + 1));
-    const std::optional<std::size_t> got = readsome(f.fd, bytes, path, result.error);
-    if (!got) {
-        return result;
-    }
-    bytes.resize(*got);
-    result = Replay::read(bytes);
+    result = Replay::read(file.bytes);
     if (!result.ok()) {
         result.error = path.toStdString() + ": " + result.error;
     }
