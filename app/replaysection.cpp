@@ -253,6 +253,8 @@ void ReplaySection::showerror(const QString& text)
         // Not modal and no nested event loop: the game goes on behind it.
         error_ = new QMessageBox(QMessageBox::Warning, form_.windowTitle(), text, QMessageBox::Ok, &form_);
         error_->setObjectName("ReplayError");
+        // The text names a file and says what is wrong with it: shown as it is, never read as markup.
+        error_->setTextFormat(Qt::PlainText);
         error_->setAttribute(Qt::WA_DeleteOnClose);
         error_->setWindowModality(Qt::NonModal);
         connect(error_, &QObject::destroyed, this, [this] { error_ = nullptr; });
