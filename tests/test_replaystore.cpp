@@ -11,17 +11,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <chrono>
+#include <memory>
 #include <set>
 
 #include <array>
 #include <cstring>
 
 #include "replay/replaystore.h"
+#include "replay/storethread.h"
 #include "support/temp_dir.h"
 
 namespace marvoke::replay {
@@ -289,6 +292,52 @@ TEST(ReplayStore, TheDefaultFolderIsUnderTheUsersDataFolder)
     test::TempDir tmp;
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(tmp.path().string()));
     EXPECT_EQ(ReplayStore::defaultFolder(), qpath(tmp.path()) + "/marvoke/replays");
+}
+
+// Guards against the store's thread losing or reordering work: matches asked to be kept arrive in order, the
+// list gives the newest with their headers, a read gives the whole file, and a match asked to be kept just
+// before the thread is stopped (the window closing) is on disk all the same.
+TEST(StoreThread, DoesEverythingAskedInOrderAndFinishesBeforeItStops)
+{
+    int argc = 1;
+    char name[] = "test_replaystore";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    test::TempDir tmp;
+    const QString folder = qpath(tmp.path() / "replays");
+    std::vector<StoreResult> kept;
+    std::vector<KeptMatch> listed;
+    std::shared_ptr<ReplayRead> read;
+    {
+        StoreThread store(folder);
+        QObject::connect(&store, &StoreThread::kept, [&](const StoreResult& r) { kept.push_back(r); });
+        QObject::connect(&store, &StoreThread::listed, [&](const std::vector<KeptMatch>& m) { listed = m; });
+        QObject::connect(&store, &StoreThread::wasread,
+                         [&](const QString&, const std::shared_ptr<ReplayRead>& r) { read = r; });
+        for (int i = 1; i <= 25; ++i) {
+            store.keep(match(i));
+        }
+        store.list();
+        store.settle();
+        ASSERT_EQ(kept.size(), 25U);
+        for (const StoreResult& r : kept) {
+            EXPECT_TRUE(r.ok()) << r.error.toStdString();
+        }
+        EXPECT_EQ(QFileInfo(kept.back().path).fileName(), "match-000025.mvr");
+        ASSERT_EQ(listed.size(), 20U);
+        EXPECT_EQ(listed.front().path, kept.back().path);
+        EXPECT_EQ(listed.front().header.ticks, 25U);
+        EXPECT_EQ(listed.back().header.ticks, 6U);
+        EXPECT_TRUE(listed.front().error.isEmpty()) << listed.front().error.toStdString();
+
+        store.read(kept.back().path);
+        store.settle();
+        ASSERT_NE(read, nullptr);
+        ASSERT_TRUE(read->ok()) << read->error;
+        EXPECT_EQ(read->replay->header().ticks, 25U);
+        store.keep(match(26));
+    }
+    EXPECT_TRUE(QFile::exists(folder + "/match-000026.mvr"));
 }
 
 TEST(ReplayFileOnDisk, BadFilesAreRefusedByNameAndPipesDoNotBlock)
