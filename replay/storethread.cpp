@@ -1,62 +1,117 @@
-// The store's thread: each request runs there in the order asked, and its answer comes back as a queued call.
+// The store's thread: requests queue up and run there in order; their answers queue up for the window's thread,
+// which takes them on a short timer while any are due. Both queues are guarded by one mutex, so every hand-over
+// between the threads is visible to ThreadSanitizer.
 #include "replay/storethread.h"
-
-#include <QCoreApplication>
 
 namespace marvoke::replay {
 
+namespace {
+constexpr int answerPollMs = 10;  // how soon an answer reaches the window once it is ready
+}  // namespace
+
 StoreThread::StoreThread(const QString& folder, QObject* parent)
-    : QObject(parent), folder_(folder), store_(folder), worker_(new QObject)
+    : QObject(parent), folder_(folder), store_(folder), thread_([this] { work(); })
 {
-    thread_.setObjectName("replay store");
-    worker_->moveToThread(&thread_);
-    thread_.start();
+    answers_.setInterval(answerPollMs);
+    connect(&answers_, &QTimer::timeout, this, &StoreThread::deliver);
 }
 
 StoreThread::~StoreThread()
 {
-    // Queued behind everything asked for so far, so that work is done before the thread stops.
-    QMetaObject::invokeMethod(worker_, [this] { thread_.quit(); }, Qt::QueuedConnection);
-    thread_.wait();
-    delete worker_;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();  // the queue is done first: a match kept as the window closes reaches the disk
 }
 
-template <typename Work>
-void StoreThread::post(Work work)
+void StoreThread::work()
 {
-    QMetaObject::invokeMethod(worker_, std::move(work), Qt::QueuedConnection);
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !requests_.empty(); });
+        if (requests_.empty()) {
+            return;
+        }
+        std::function<Answer()> request = std::move(requests_.front());
+        requests_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        Answer answer = request();
+        lock.lock();
+        busy_ = false;
+        answers_due_.push_back(std::move(answer));
+        idle_.notify_all();
+    }
+}
+
+void StoreThread::ask(std::function<Answer()> request)
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        requests_.push_back(std::move(request));
+    }
+    wake_.notify_one();
+    if (!answers_.isActive()) {
+        answers_.start();
+    }
+}
+
+void StoreThread::deliver()
+{
+    std::deque<Answer> due;
+    bool pending = false;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        due.swap(answers_due_);
+        pending = busy_ || !requests_.empty();
+    }
+    if (!pending) {
+        answers_.stop();
+    }
+    for (Answer& answer : due) {
+        answer();
+    }
 }
 
 void StoreThread::keep(std::vector<std::uint8_t> bytes)
 {
-    // Shared, so that the file is not copied on its way to the thread.
-    auto file = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
-    post([this, file] {
-        const StoreResult result = store_.keep(*file);
-        QMetaObject::invokeMethod(this, [this, result] { emit kept(result); }, Qt::QueuedConnection);
+    ask([this, bytes = std::move(bytes)]() -> Answer {
+        StoreResult result = store_.keep(bytes);
+        return [this, result = std::move(result)] { emit kept(result); };
     });
 }
 
 void StoreThread::list()
 {
-    post([this] {
-        auto matches = std::make_shared<const std::vector<KeptMatch>>(store_.matches());
-        QMetaObject::invokeMethod(this, [this, matches] { emit listed(*matches); }, Qt::QueuedConnection);
+    ask([this]() -> Answer {
+        std::vector<KeptMatch> matches = store_.matches();
+        return [this, matches = std::move(matches)] { emit listed(matches); };
     });
 }
 
 void StoreThread::read(const QString& path)
 {
-    post([this, path] {
+    ask([this, path]() -> Answer {
         auto read = std::make_shared<ReplayRead>(readreplayfile(path));
-        QMetaObject::invokeMethod(this, [this, path, read] { emit wasread(path, read); }, Qt::QueuedConnection);
+        return [this, path, read] { emit wasread(path, read); };
     });
 }
 
 void StoreThread::settle()
 {
-    QMetaObject::invokeMethod(worker_, [] {}, Qt::BlockingQueuedConnection);
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // An answer may ask for more (a match kept, then the list read again): settled when none is left.
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            idle_.wait(lock, [this] { return !busy_ && requests_.empty(); });
+            if (answers_due_.empty()) {
+                return;
+            }
+        }
+        deliver();
+    }
 }
 
 }  // namespace marvoke::replay

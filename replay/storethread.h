@@ -4,10 +4,15 @@
 
 #include <QObject>
 #include <QString>
-#include <QThread>
+#include <QTimer>
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "replay/replaystore.h"
@@ -30,7 +35,8 @@ public:
     void list();
     void read(const QString& path);
 
-    // Blocks until everything asked for so far is done and its signal has been sent (for tests and tools).
+    // Blocks until everything asked for is done and its signal has been sent, also what those signals asked
+    // for in turn (for tests and tools).
     void settle();
 
 signals:
@@ -40,13 +46,23 @@ signals:
     void wasread(const QString& path, const std::shared_ptr<marvoke::replay::ReplayRead>& read);
 
 private:
-    template <typename Work>
-    void post(Work work);
+    using Answer = std::function<void()>;  // run on the window's thread: sends the request's signal
+
+    void work();
+    void ask(std::function<Answer()> request);
+    void deliver();
 
     QString folder_;
     ReplayStore store_;  // used on the store's thread only
-    QThread thread_;
-    QObject* worker_;
+    QTimer answers_;     // takes the answers due while any request is out
+    std::mutex mutex_;   // guards everything below
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<std::function<Answer()>> requests_;
+    std::deque<Answer> answers_due_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;  // last: it starts once everything it uses is made
 };
 
 }  // namespace marvoke::replay
