@@ -66,10 +66,11 @@ TForm1::TForm1()
     TabSheet1->setObjectName("TabSheet1");
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
-    PageControl1->addTab(TabSheet1, "Game window");
-    PageControl1->addTab(TabSheet2, "Settings, Statistics and game instructions");
+    PageControl1->addTab(TabSheet1, tr("Game window"));
+    PageControl1->addTab(TabSheet2, tr("Settings, Statistics and game instructions"));
     buildGamePage();
     buildSettingsPage();
+    fitTexts();
     buildControlsPage();
     buildReplaysPage();
     buildNetworkPage();
@@ -105,7 +106,7 @@ void TForm1::buildControlsPage()
     layout->setContentsMargins(0, 0, 0, 0);
     ControlsPage = new TControlsPage(TabSheet3);
     layout->addWidget(ControlsPage);
-    PageControl1->addTab(TabSheet3, "Controls");
+    PageControl1->addTab(TabSheet3, tr("Controls"));
 
     const LoadedControls loaded = loadcontrols(controlspath());
     controlsproblem_ = loaded.problem;
@@ -127,7 +128,7 @@ void TForm1::controlschanged(const Controls& controls)
     Memo1->setPlainText(helpText(controls.keys));
     const QString problem = savecontrols(controlspath(), controls);
     if (!problem.isEmpty()) {
-        ControlsPage->say(QStringLiteral("The controls are in force, but %1.").arg(problem));
+        ControlsPage->say(tr("The controls are in force, but %1.").arg(problem));
     }
 }
 

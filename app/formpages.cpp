@@ -2,6 +2,7 @@
 #include "app/form1.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "app/layout.h"
 #include "app/replaysection.h"
@@ -189,20 +192,20 @@ void TForm1::buildGamePage()
 
     ProgressBar3 = progressBar(Panel1, layout::at("ProgressBar3").rect());
     Gauge1 = gauge(Panel1, layout::at("Gauge1").rect(), QColor(0, 0, 255));
-    BitBtn1 = new QPushButton("Start &New!", Panel1);
+    BitBtn1 = new QPushButton(tr("Start &New!"), Panel1);
     BitBtn1->setGeometry(layout::at("BitBtn1").rect());
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     Gauge2 = gauge(Panel1, layout::at("Gauge2").rect(), QColor(0, 255, 255));
     ProgressBar4 = progressBar(Panel1, layout::at("ProgressBar4").rect());
-    Label1 = label(Panel1, "Super Shots: ", layout::at("Label1").topLeft());
+    Label1 = label(Panel1, tr("Super Shots: "), layout::at("Label1").topLeft());
     Label5 = label(Panel1, "0", layout::at("Label5").topLeft(), true);
-    Label2 = label(Panel1, "Recharge in:", layout::at("Label2").topLeft());
+    Label2 = label(Panel1, tr("Recharge in:"), layout::at("Label2").topLeft());
     Label6 = label(Panel1, "0", layout::at("Label6").topLeft(), true);
-    CheckBox2 = new QCheckBox("&Pause", Panel1);
+    CheckBox2 = new QCheckBox(tr("&Pause"), Panel1);
     CheckBox2->setGeometry(layout::at("CheckBox2").rect());
-    Label4 = label(Panel1, "Recharge in :", layout::at("Label4").topLeft());
+    Label4 = label(Panel1, tr("Recharge in :"), layout::at("Label4").topLeft());
     Label7 = label(Panel1, "0", layout::at("Label7").topLeft(), true);
-    Label3 = label(Panel1, "Super Shots:", layout::at("Label3").topLeft());
+    Label3 = label(Panel1, tr("Super Shots:"), layout::at("Label3").topLeft());
     Label8 = label(Panel1, "0", layout::at("Label8").topLeft(), true);
     for (QLabel* value : {Label5, Label6, Label7, Label8}) {
         value->setMinimumWidth(48);
@@ -211,45 +214,45 @@ void TForm1::buildGamePage()
 
 void TForm1::buildSettingsPage()
 {
-    GroupBox1 = new QGroupBox("Settings:", TabSheet2);
+    GroupBox1 = new QGroupBox(tr("Settings:"), TabSheet2);
     GroupBox1->setGeometry(layout::at("GroupBox1").rect());
-    RadioGroup1 = new TRadioGroup("Right Player", {"Human", "Computer"}, GroupBox1);
+    RadioGroup1 = new TRadioGroup(tr("Right Player"), {tr("Human"), tr("Computer")}, GroupBox1);
     RadioGroup1->setGeometry(layout::at("RadioGroup1").rect());
     RadioGroup1->setItemIndex(setting("RadioGroup1").initial);
     connect(RadioGroup1, &TRadioGroup::clicked, this, &TForm1::RadioGroup1Click);
-    Label10 = label(GroupBox1, "Computer Shooting abilities:", layout::at("Label10").topLeft());
+    Label10 = label(GroupBox1, tr("Computer Shooting abilities:"), layout::at("Label10").topLeft());
     TrackBar1 = trackBar(GroupBox1, layout::at("TrackBar1").rect(), setting("TrackBar1"));
-    Label12 = label(GroupBox1, "Basically Unbeatable", layout::at("Label12").topLeft());
-    Label11 = label(GroupBox1, "Poor", layout::at("Label11").topLeft());
+    Label12 = label(GroupBox1, tr("Basically Unbeatable"), layout::at("Label12").topLeft());
+    Label11 = label(GroupBox1, tr("Poor"), layout::at("Label11").topLeft());
     for (QWidget* w : std::initializer_list<QWidget*>{Label10, TrackBar1, Label12, Label11}) {
         w->setEnabled(false);
     }
-    Label13 = label(GroupBox1, "Super shots at startup:", layout::at("Label13").topLeft());
+    Label13 = label(GroupBox1, tr("Super shots at startup:"), layout::at("Label13").topLeft());
     SpinEdit1 = spinEdit(GroupBox1, layout::at("SpinEdit1").rect(), setting("SpinEdit1"));
-    Label17 = label(GroupBox1, "Recharge every x ticks:", layout::at("Label17").topLeft());
+    Label17 = label(GroupBox1, tr("Recharge every x ticks:"), layout::at("Label17").topLeft());
     SpinEdit2 = spinEdit(GroupBox1, layout::at("SpinEdit2").rect(), setting("SpinEdit2"));
-    Label22 = label(GroupBox1, "Tank Speed: ", layout::at("Label22").topLeft());
+    Label22 = label(GroupBox1, tr("Tank Speed: "), layout::at("Label22").topLeft());
     SpinEdit3 = spinEdit(GroupBox1, layout::at("SpinEdit3").rect(), setting("SpinEdit3"));
-    CheckBox1 = new QCheckBox("Bouncing Walls", GroupBox1);
+    CheckBox1 = new QCheckBox(tr("Bouncing Walls"), GroupBox1);
     CheckBox1->setGeometry(layout::at("CheckBox1").rect());
-    Label14 = label(GroupBox1, "Bullet power:", layout::at("Label14").topLeft());
+    Label14 = label(GroupBox1, tr("Bullet power:"), layout::at("Label14").topLeft());
     TrackBar2 = trackBar(GroupBox1, layout::at("TrackBar2").rect(), setting("TrackBar2"));
-    Label15 = label(GroupBox1, "No damage", layout::at("Label15").topLeft());
-    Label16 = label(GroupBox1, "BIG damage", layout::at("Label16").topLeft());
+    Label15 = label(GroupBox1, tr("No damage"), layout::at("Label15").topLeft());
+    Label16 = label(GroupBox1, tr("BIG damage"), layout::at("Label16").topLeft());
 
-    GroupBox2 = new QGroupBox("Statistics:", TabSheet2);
+    GroupBox2 = new QGroupBox(tr("Statistics:"), TabSheet2);
     GroupBox2->setGeometry(layout::at("GroupBox2").rect());
-    Label19 = label(GroupBox2, "Player 1 victories:", layout::at("Label19").topLeft(), true);
+    Label19 = label(GroupBox2, tr("Player 1 victories:"), layout::at("Label19").topLeft(), true);
     Label18 = label(GroupBox2, "0", layout::at("Label18").topLeft());
-    Label20 = label(GroupBox2, "Player 2 victories:", layout::at("Label20").topLeft(), true);
+    Label20 = label(GroupBox2, tr("Player 2 victories:"), layout::at("Label20").topLeft(), true);
     Label21 = label(GroupBox2, "0", layout::at("Label21").topLeft());
     for (QLabel* value : {Label18, Label21}) {
         value->setMinimumWidth(60);
     }
 
-    GroupBox3 = new QGroupBox("Midi Music:", TabSheet2);
+    GroupBox3 = new QGroupBox(tr("Midi Music:"), TabSheet2);
     GroupBox3->setGeometry(layout::at("GroupBox3").rect());
-    BitBtn2 = new QPushButton("Select another midi.", GroupBox3);
+    BitBtn2 = new QPushButton(tr("Select another midi."), GroupBox3);
     BitBtn2->setGeometry(layout::at("BitBtn2").rect());
     BitBtn2->setIcon(QIcon(QPixmap::fromImage(cassettePicture())));
     BitBtn2->setIconSize(QSize(17, 17));
@@ -267,7 +270,7 @@ void TForm1::buildSettingsPage()
     QFont small("Arial");
     small.setPixelSize(9);
     Label9 = label(GroupBox4, "Marvoke V1.1", layout::at("Label9").topLeft());
-    Label23 = label(GroupBox4, "Two ships, one keyboard.", layout::at("Label23").topLeft());
+    Label23 = label(GroupBox4, tr("Two ships, one keyboard."), layout::at("Label23").topLeft());
     for (QLabel* line : {Label9, Label23}) {
         line->setFont(small);
         line->setFixedSize(layout::at("Label9").rect().size());
@@ -283,11 +286,67 @@ void TForm1::buildSettingsPage()
     Memo1->setPlainText(helpText());
 }
 
+namespace {
+
+// The width a label's text takes on the screen: trailing spaces draw nothing.
+int drawnWidth(const QLabel* l)
+{
+    QString text = l->text();
+    while (text.endsWith(QLatin1Char(' '))) {
+        text.chop(1);
+    }
+    return l->fontMetrics().horizontalAdvance(text);
+}
+
+}  // namespace
+
+// The English texts fit the layout table exactly, and nothing here moves them. A translation may be longer:
+// a value then follows its caption, a caption before a spin edit moves left, a caption under the right end of a
+// track bar keeps its right edge there, and the two panel buttons grow (the button around its centre). The
+// window test checks the English places, the translation test that every text still has room.
+void TForm1::fitTexts()
+{
+    constexpr int gap = 3;
+    const std::pair<QLabel*, QLabel*> values[] = {
+        {Label1, Label5}, {Label2, Label6}, {Label4, Label7}, {Label3, Label8}, {Label19, Label18}, {Label20, Label21},
+    };
+    for (const auto& [caption, value] : values) {
+        const int end = caption->x() + drawnWidth(caption);
+        if (end > value->x()) {
+            value->move(end + gap, value->y());
+        }
+    }
+    const std::pair<QLabel*, QWidget*> besides[] = {{Label13, SpinEdit1}, {Label17, SpinEdit2}, {Label22, SpinEdit3}};
+    for (const auto& [caption, edit] : besides) {
+        const int room = edit->x() - gap;
+        if (caption->x() + drawnWidth(caption) > room) {
+            caption->move(std::max(gap, room - drawnWidth(caption)), caption->y());
+        }
+    }
+    const std::pair<QLabel*, QWidget*> underRightEnds[] = {{Label11, TrackBar1}, {Label16, TrackBar2}};
+    for (const auto& [caption, bar] : underRightEnds) {
+        const int right = bar->geometry().right() + 1;
+        if (caption->x() + caption->width() > right) {
+            caption->move(right - caption->width(), caption->y());
+        }
+    }
+    // The button's text with the margins Fusion draws around it; the box's with its indicator.
+    const int button = BitBtn1->fontMetrics().horizontalAdvance(BitBtn1->text().remove(QLatin1Char('&'))) + 24;
+    if (button > BitBtn1->width()) {
+        const QRect r = BitBtn1->geometry();
+        BitBtn1->setGeometry(r.center().x() - button / 2, r.y(), button, r.height());
+    }
+    const int box = CheckBox2->sizeHint().width();
+    if (box > CheckBox2->width()) {
+        CheckBox2->resize(box, CheckBox2->height());
+    }
+}
+
 void TForm1::buildReplaysPage()
 {
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName("TabSheet4");
-    PageControl1->addTab(TabSheet4, "Network and replays");
+    PageControl1->addTab(TabSheet4, tr("Network and replays"));
     // The replays on the left; the network box goes into NetworkArea on the right.
     auto* layout = new QHBoxLayout(TabSheet4);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -301,6 +360,12 @@ void TForm1::buildReplaysPage()
 
 namespace {
 
+// The help text is a free function's: its texts take the context "HelpText".
+QString help(const char* text)
+{
+    return QCoreApplication::translate("HelpText", text);
+}
+
 // "Q", "Keypad 7 or I": the keys of an action in the help text.
 QString helpkeys(const KeyMap& keys, int ship, KeyFlag a)
 {
@@ -310,22 +375,22 @@ QString helpkeys(const KeyMap& keys, int ship, KeyFlag a)
             names << keyname(keys.at(ship, a, slot));
         }
     }
-    return names.join(QStringLiteral(" or "));
+    return names.join(help(QT_TRANSLATE_NOOP("HelpText", " or ")));
 }
 
 QString helpplayer(const KeyMap& keys, int ship)
 {
     const std::pair<KeyFlag, const char*> lines[] = {
-        {KeyFlag::keyup, "turn the cannon up (counter-clockwise)"},
-        {KeyFlag::keydown, "turn the cannon down (clockwise)"},
-        {KeyFlag::keyright, "move right"},
-        {KeyFlag::keyleft, "move left"},
-        {KeyFlag::keycharge, "charge the cannon: hold the key, then let go to fire"},
-        {KeyFlag::keysuper, "fire a super shot"},
+        {KeyFlag::keyup, QT_TRANSLATE_NOOP("HelpText", "turn the cannon up (counter-clockwise)")},
+        {KeyFlag::keydown, QT_TRANSLATE_NOOP("HelpText", "turn the cannon down (clockwise)")},
+        {KeyFlag::keyright, QT_TRANSLATE_NOOP("HelpText", "move right")},
+        {KeyFlag::keyleft, QT_TRANSLATE_NOOP("HelpText", "move left")},
+        {KeyFlag::keycharge, QT_TRANSLATE_NOOP("HelpText", "charge the cannon: hold the key, then let go to fire")},
+        {KeyFlag::keysuper, QT_TRANSLATE_NOOP("HelpText", "fire a super shot")},
     };
     QString text;
     for (const auto& [action, what] : lines) {
-        text += helpkeys(keys, ship, action) + QStringLiteral(" = ") + QLatin1String(what) + QLatin1Char('\n');
+        text += helpkeys(keys, ship, action) + QStringLiteral(" = ") + help(what) + QLatin1Char('\n');
     }
     return text;
 }
@@ -334,32 +399,30 @@ QString helpplayer(const KeyMap& keys, int ship)
 
 QString helpText(const KeyMap& keys)
 {
-    return QStringLiteral(
-        "MARVOKE V1.1\n"
-        "\n"
-        "HOW TO PLAY THIS GAME\n"
-        "\n"
-        "Player 1:\n") +
-        helpplayer(keys, 1) +
-        QStringLiteral("\n"
-        "Player 2 (uses the numeric keyboard! Without one, the second keys):\n") +
-        helpplayer(keys, 2) +
-        QStringLiteral(
-        "\n"
-        "Gamepads: the first pad plays the left ship, the second the right one. The stick or the d-pad "
-        "moves and turns, A charges (let go to fire), B fires a super shot, Start pauses.\n"
-        "The \"Controls\" page changes the keys and the pads.\n"
-        "\n"
-        "Notice:\n"
-        "The game needs a display of at least 800 x 600 pixels with thousands of colours or more; on a display "
-        "of 256 colours it does not start. 64K colours or more are recommended.\n"
-        "\n"
-        "Tips:\n"
-        "Stand completely still, touching no key, and you earn an energy recharge of 10 percent and an extra "
-        "super shot.\n"
-        "Tap the fire key so that the shot lands close by: it digs a bunker, from which you can fire. This "
-        "works well against a human opponent, though the computer aims very well.\n"
-        "The hardest level is with the \"Computer Shooting abilities:\" track bar at the far left.\n");
+    const QString nl = QStringLiteral("\n");
+    return QStringLiteral("MARVOKE V1.1\n\n") +
+        help(QT_TRANSLATE_NOOP("HelpText", "HOW TO PLAY THIS GAME")) + nl + nl +
+        help(QT_TRANSLATE_NOOP("HelpText", "Player 1:")) + nl +
+        helpplayer(keys, 1) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText", "Player 2 (uses the numeric keyboard! Without one, the second keys):")) + nl +
+        helpplayer(keys, 2) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText",
+            "Gamepads: the first pad plays the left ship, the second the right one. The stick or the d-pad "
+            "moves and turns, A charges (let go to fire), B fires a super shot, Start pauses.")) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText", "The \"Controls\" page changes the keys and the pads.")) + nl + nl +
+        help(QT_TRANSLATE_NOOP("HelpText", "Notice:")) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText",
+            "The game needs a display of at least 800 x 600 pixels with thousands of colours or more; on a display "
+            "of 256 colours it does not start. 64K colours or more are recommended.")) + nl + nl +
+        help(QT_TRANSLATE_NOOP("HelpText", "Tips:")) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText",
+            "Stand completely still, touching no key, and you earn an energy recharge of 10 percent and an extra "
+            "super shot.")) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText",
+            "Tap the fire key so that the shot lands close by: it digs a bunker, from which you can fire. This "
+            "works well against a human opponent, though the computer aims very well.")) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText",
+            "The hardest level is with the \"Computer Shooting abilities:\" track bar at the far left.")) + nl;
 }
 
 }  // namespace marvoke

@@ -52,7 +52,7 @@ bool NetSection::host(int port)
     // The last game's socket may still hold the port while it says goodbye.
     closing_.reset();
     if (port < 0 || port > 65535) {
-        setstatus(QString("%1 is not a UDP port (1..65535).").arg(port));
+        setstatus(tr("%1 is not a UDP port (1..65535).").arg(port));
         return false;
     }
     net::SessionConfig config;
@@ -80,7 +80,7 @@ bool NetSection::join(const QString& address)
     }
     const net::Endpoint e = net::parseEndpoint(address.toStdString());
     if (!e.ok()) {
-        setstatus(QString("Cannot join \"%1\": %2.").arg(address, QString::fromStdString(e.error)));
+        setstatus(tr("Cannot join \"%1\": %2.").arg(address, QString::fromStdString(e.error)));
         return false;
     }
     net::SessionConfig config;

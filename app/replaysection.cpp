@@ -89,7 +89,7 @@ void ReplaySection::keepfinished()
         const replay::StoreResult kept = store_.keep(file);
         if (!kept.ok()) {
             // A match that cannot be kept never stops the game; the page says why.
-            box_->setstatus("The last match could not be kept: " + kept.error);
+            box_->setstatus(tr("The last match could not be kept: %1").arg(kept.error));
         }
     }
     box_->setmatches(store_.list());
@@ -99,7 +99,7 @@ bool ReplaySection::watch(const QString& path)
 {
     replay::ReplayRead read = replay::readreplayfile(path);
     if (!read.ok()) {
-        showerror("This replay cannot be played.\n" + QString::fromStdString(read.error));
+        showerror(tr("This replay cannot be played.") + QLatin1Char('\n') + QString::fromStdString(read.error));
         return false;
     }
     MatchDriver& driver = form_.driver();
@@ -138,7 +138,7 @@ bool ReplaySection::watch(const QString& path)
     bar_->show();
     bar_->raise();
     form_.PageControl1->setCurrentWidget(form_.TabSheet1);
-    box_->setstatus("Watching " + QFileInfo(path).fileName() + ".");
+    box_->setstatus(tr("Watching %1.").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -189,7 +189,7 @@ void ReplaySection::stopwatching()
     if (recorder_) {
         recorder_->started(replay::StartKind::newgame, driver.state(), usersettings_);
     }
-    box_->setstatus("The replay has ended.");
+    box_->setstatus(tr("The replay has ended."));
     emit watchended();
 }
 

@@ -1,6 +1,7 @@
 // Reading, checking and writing the controls file.
 #include "input/controlsconfig.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
@@ -37,7 +38,7 @@ QString readkeys(const QSettings& file, Controls& c)
                 }
                 const QVariant value = file.value(name);
                 if (value.typeId() != QMetaType::QString) {
-                    return QStringLiteral("%1 is not one key").arg(name);
+                    return QCoreApplication::translate("Controls", "%1 is not one key").arg(name);
                 }
                 const QString text = value.toString();
                 if (text.isEmpty() && slot == 1) {
@@ -46,7 +47,7 @@ QString readkeys(const QSettings& file, Controls& c)
                 }
                 const std::optional<KeyId> key = parsekey(text);
                 if (!key) {
-                    return QStringLiteral("%1 = %2 names no key to play with").arg(name, text);
+                    return QCoreApplication::translate("Controls", "%1 = %2 names no key to play with").arg(name, text);
                 }
                 c.keys.at(ship, a, slot) = *key;
             }
@@ -66,12 +67,12 @@ QString readpads(const QSettings& file, Controls& c)
         bool ok = false;
         const int pad = value.typeId() == QMetaType::QString ? value.toString().toInt(&ok) : 0;
         if (!ok || pad < 0 || pad > padSlots) {
-            return QStringLiteral("%1 is not a pad from 0 to %2").arg(name).arg(padSlots);
+            return QCoreApplication::translate("Controls", "%1 is not a pad from 0 to %2").arg(name).arg(padSlots);
         }
         c.pads[ship - 1] = pad;
     }
     if (c.pads[0] != 0 && c.pads[0] == c.pads[1]) {
-        return QStringLiteral("both players have pad %1").arg(c.pads[0]);
+        return QCoreApplication::translate("Controls", "both players have pad %1").arg(c.pads[0]);
     }
     return {};
 }
@@ -92,12 +93,12 @@ LoadedControls loadcontrols(const QString& path)
         return loaded;
     }
     if (!info.isFile() || !info.isReadable()) {
-        loaded.problem = QStringLiteral("it cannot be read");
+        loaded.problem = QCoreApplication::translate("Controls", "it cannot be read");
         return loaded;
     }
     const QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError) {
-        loaded.problem = QStringLiteral("it is not a settings file");
+        loaded.problem = QCoreApplication::translate("Controls", "it is not a settings file");
         return loaded;
     }
 
@@ -112,7 +113,7 @@ LoadedControls loadcontrols(const QString& path)
     }
     for (const QString& name : file.allKeys()) {
         if (!known.contains(name)) {
-            loaded.problem = QStringLiteral("unknown entry %1").arg(name);
+            loaded.problem = QCoreApplication::translate("Controls", "unknown entry %1").arg(name);
             return loaded;
         }
     }
@@ -147,14 +148,14 @@ QString savecontrols(const QString& path, const Controls& controls)
     }
     file.sync();
     if (file.status() != QSettings::NoError) {
-        return QStringLiteral("%1 could not be written").arg(path);
+        return QCoreApplication::translate("Controls", "%1 could not be written").arg(path);
     }
     return {};
 }
 
 QString controlsmessage(const QString& path, const QString& problem)
 {
-    return QStringLiteral("The controls in %1 were not used: %2. The default controls are in force.")
+    return QCoreApplication::translate("Controls", "The controls in %1 were not used: %2. The default controls are in force.")
         .arg(path, problem);
 }
 

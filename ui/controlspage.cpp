@@ -33,7 +33,7 @@ void TKeyButton::setkey(KeyId key)
 void TKeyButton::listen()
 {
     listening_ = true;
-    setText(QStringLiteral("press a key"));
+    setText(tr("press a key"));
     setFocus();
 }
 
@@ -83,14 +83,13 @@ TControlsPage::TControlsPage(QWidget* parent) : QWidget(parent)
     auto* players_row = new QHBoxLayout;
     layout->addLayout(players_row);
     for (int ship = 1; ship <= players; ++ship) {
-        auto* box = new QGroupBox(ship == 1 ? QStringLiteral("Player 1 (left ship)")
-                                            : QStringLiteral("Player 2 (right ship)"),
+        auto* box = new QGroupBox(ship == 1 ? tr("Player 1 (left ship)") : tr("Player 2 (right ship)"),
                                   this);
         auto* grid = new QGridLayout(box);
         grid->setVerticalSpacing(2);
-        grid->addWidget(new QLabel(QStringLiteral("Key"), box), 0, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Second key"), box), 0, 2);
-        grid->addWidget(new QLabel(QStringLiteral("Pad"), box), 0, 3);
+        grid->addWidget(new QLabel(tr("Key"), box), 0, 1);
+        grid->addWidget(new QLabel(tr("Second key"), box), 0, 2);
+        grid->addWidget(new QLabel(tr("Pad"), box), 0, 3);
         int row = 1;
         for (KeyFlag a : allFlags) {
             grid->addWidget(new QLabel(actionname(a), box), row, 0);
@@ -107,13 +106,13 @@ TControlsPage::TControlsPage(QWidget* parent) : QWidget(parent)
             grid->addWidget(new QLabel(padcontrolname(a), box), row, 3);
             ++row;
         }
-        grid->addWidget(new QLabel(QStringLiteral("Start = pause"), box), row, 3);
-        grid->addWidget(new QLabel(QStringLiteral("Plays with:"), box), row + 1, 0);
+        grid->addWidget(new QLabel(tr("Start = pause"), box), row, 3);
+        grid->addWidget(new QLabel(tr("Plays with:"), box), row + 1, 0);
         auto* choice = new QComboBox(box);
         choice->setObjectName(QStringLiteral("Pad%1").arg(ship));
-        choice->addItem(QStringLiteral("no pad"));
+        choice->addItem(tr("no pad"));
         for (int slot = 1; slot <= padSlots; ++slot) {
-            choice->addItem(QStringLiteral("pad %1").arg(slot));
+            choice->addItem(tr("pad %1").arg(slot));
         }
         connect(choice, &QComboBox::activated, this, [this, ship](int pad) {
             Controls c = controls_;
@@ -139,7 +138,7 @@ TControlsPage::TControlsPage(QWidget* parent) : QWidget(parent)
     message_->setObjectName("ControlsMessage");
     message_->setWordWrap(true);
     layout->addWidget(message_);
-    restore_ = new QPushButton(QStringLiteral("Restore defaults"), this);
+    restore_ = new QPushButton(tr("Restore defaults"), this);
     restore_->setObjectName("RestoreDefaults");
     restore_->setAutoDefault(false);
     connect(restore_, &QPushButton::clicked, this, [this] {
@@ -167,11 +166,10 @@ void TControlsPage::showpads(const Gamepads& pads)
     QStringList lines;
     for (int slot = 1; slot <= padSlots; ++slot) {
         if (pads.connected(slot)) {
-            lines << QStringLiteral("pad %1: %2").arg(slot).arg(pads.name(slot));
+            lines << tr("pad %1: %2").arg(slot).arg(pads.name(slot));
         }
     }
-    padlist_->setText(QStringLiteral("Pads connected: ") +
-                      (lines.isEmpty() ? QStringLiteral("none") : lines.join(QStringLiteral("; "))));
+    padlist_->setText(tr("Pads connected: %1").arg(lines.isEmpty() ? tr("none") : lines.join(QStringLiteral("; "))));
 }
 
 void TControlsPage::say(const QString& text)
@@ -183,7 +181,7 @@ void TControlsPage::choose(int ship, KeyFlag a, int slot, KeyId key)
 {
     const QString why = refusal(controls_.keys, ship, key);
     if (!why.isEmpty()) {
-        say(QStringLiteral("Not changed: %1.").arg(why));
+        say(tr("Not changed: %1.").arg(why));
         return;
     }
     assign(controls_.keys, ship, a, slot, key);

@@ -25,11 +25,11 @@ struct Look {
 };
 
 const std::array<Look, TMediaPlayer::buttonCount> looks{{
-    {"btPlay", "Play", QColor(0, 150, 0)},
-    {"btPause", "Pause", QColor(190, 150, 0)},
-    {"btStop", "Stop", QColor(190, 0, 0)},
-    {"btStep", "Step", QColor(0, 70, 190)},
-    {"btBack", "Back", QColor(0, 70, 190)},
+    {"btPlay", QT_TRANSLATE_NOOP("marvoke::TMediaPlayer", "Play"), QColor(0, 150, 0)},
+    {"btPause", QT_TRANSLATE_NOOP("marvoke::TMediaPlayer", "Pause"), QColor(190, 150, 0)},
+    {"btStop", QT_TRANSLATE_NOOP("marvoke::TMediaPlayer", "Stop"), QColor(190, 0, 0)},
+    {"btStep", QT_TRANSLATE_NOOP("marvoke::TMediaPlayer", "Step"), QColor(0, 70, 190)},
+    {"btBack", QT_TRANSLATE_NOOP("marvoke::TMediaPlayer", "Back"), QColor(0, 70, 190)},
 }};
 
 QIcon drawIcon(TMediaPlayer::Button b, const QColor& color)

@@ -1,6 +1,7 @@
 // The kept matches as a list with a "Watch" button, a file picker for other replay files, and a status line.
 #include "ui/replaybox.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,11 +24,11 @@ QString matchsummary(const QString& path)
     const QString when = info.lastModified().toString("yyyy-MM-dd HH:mm:ss");
     const replay::ReplayRead read = replay::readreplayfile(path);
     if (!read.ok()) {
-        return when + "   damaged";
+        return when + QStringLiteral("   ") + QCoreApplication::translate("ReplayList", "damaged");
     }
     const replay::ReplayHeader& h = read.replay->header();
     const std::uint32_t seconds = h.ticks / ticksPerSecond;
-    return QString("%1   %2:%3   score at its start %4 : %5")
+    return QCoreApplication::translate("ReplayList", "%1   %2:%3   score at its start %4 : %5")
         .arg(when)
         .arg(seconds / 60)
         .arg(seconds % 60, 2, 10, QChar('0'))
@@ -36,8 +37,8 @@ QString matchsummary(const QString& path)
 }
 
 TReplayBox::TReplayBox(QWidget* parent)
-    : QGroupBox("Replays:", parent), list_(new QListWidget(this)), watch_(new QPushButton("&Watch", this)),
-      file_(new QPushButton("Watch a &file...", this)), status_(new QLabel(this))
+    : QGroupBox(tr("Replays:"), parent), list_(new QListWidget(this)), watch_(new QPushButton(tr("&Watch"), this)),
+      file_(new QPushButton(tr("Watch a &file..."), this)), status_(new QLabel(this))
 {
     list_->setObjectName("ReplayList");
     watch_->setObjectName("WatchButton");
@@ -45,7 +46,7 @@ TReplayBox::TReplayBox(QWidget* parent)
     status_->setObjectName("ReplayStatus");
     status_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("The last 20 matches are kept for watching again.", this));
+    layout->addWidget(new QLabel(tr("The last 20 matches are kept for watching again."), this));
     layout->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(watch_);
@@ -98,8 +99,8 @@ QString TReplayBox::selected() const
 
 void TReplayBox::pickfile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, "Watch a replay", replay::ReplayStore::defaultFolder(),
-                                                      QString("Marvoke replays (*%1);;All files (*)")
+    const QString path = QFileDialog::getOpenFileName(this, tr("Watch a replay"), replay::ReplayStore::defaultFolder(),
+                                                      tr("Marvoke replays (*%1);;All files (*)")
                                                           .arg(replay::ReplayStore::suffix));
     if (!path.isEmpty()) {
         emit watch(path);

@@ -1,0 +1,85 @@
+// Choosing the player's language from the desktop's list and installing the game's and Qt's translations.
+#include "i18n/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace marvoke::i18n {
+
+namespace {
+
+// "de-AT" and "de_DE.UTF-8" both speak "de"; Brazilian and European Portuguese both get "pt_BR".
+QString ourCode(const QString& uiLanguage)
+{
+    const QString name = uiLanguage.section(QLatin1Char('.'), 0, 0).replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
+    for (std::string_view code : languages) {
+        const QString ours = QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+        if (ours.section(QLatin1Char('_'), 0, 0) == language) {
+            return ours;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+QString chooseLanguage(const QStringList& uiLanguages)
+{
+    for (const QString& wanted : uiLanguages) {
+        const QString language = wanted.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('-'), 0, 0)
+                                     .section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == QLatin1String("en") || language == QLatin1String("c") || language == QLatin1String("posix")) {
+            return {};
+        }
+        if (QString code = ourCode(wanted); !code.isEmpty()) {
+            return code;
+        }
+    }
+    return {};
+}
+
+QString systemLanguage()
+{
+    return chooseLanguage(QLocale::system().uiLanguages());
+}
+
+Translations::~Translations()
+{
+    remove();
+}
+
+bool Translations::use(const QString& code)
+{
+    remove();
+    const bool known = std::any_of(languages.begin(), languages.end(), [&code](std::string_view c) {
+        return code == QLatin1String(c.data(), static_cast<qsizetype>(c.size()));
+    });
+    if (!known) {
+        return code.isEmpty();
+    }
+    if (!game_.load(QStringLiteral(":/i18n/marvoke_") + code + QStringLiteral(".qm"))) {
+        return false;
+    }
+    gameInstalled_ = QCoreApplication::installTranslator(&game_);
+    qtInstalled_ = qt_.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                   QCoreApplication::installTranslator(&qt_);
+    return gameInstalled_;
+}
+
+void Translations::remove()
+{
+    if (gameInstalled_) {
+        QCoreApplication::removeTranslator(&game_);
+        gameInstalled_ = false;
+    }
+    if (qtInstalled_) {
+        QCoreApplication::removeTranslator(&qt_);
+        qtInstalled_ = false;
+    }
+}
+
+}  // namespace marvoke::i18n

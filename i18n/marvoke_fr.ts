@@ -1,0 +1,610 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Marvoke V1.1: a two-player artillery game.</source>
+        <translation>Marvoke V1.1 : un jeu d’artillerie à deux joueurs.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s version and exit.</source>
+        <translation>Afficher la version du jeu et quitter.</translation>
+    </message>
+    <message>
+        <source>Watch the replay FILE on the game page, then play on.</source>
+        <translation>Regarder la rediffusion FILE sur la page de jeu, puis continuer à jouer.</translation>
+    </message>
+    <message>
+        <source>Host a network game on UDP port PORT (the argument after it; %1 without one) and wait for a player.</source>
+        <translation>Héberger une partie en réseau sur le port UDP PORT (l’argument suivant ; %1 sans argument) et attendre un joueur.</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given).</source>
+        <translation>Rejoindre la partie en réseau hébergée sur HOST (port %1 s’il n’est pas précisé).</translation>
+    </message>
+    <message>
+        <source>--host takes a UDP port number 1..65535, not %1</source>
+        <translation>--host attend un numéro de port UDP de 1 à 65535, pas %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argument inattendu %1</translation>
+    </message>
+    <message>
+        <source>--host, --join and --replay exclude each other</source>
+        <translation>--host, --join et --replay s’excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>--replay needs the name of a replay file</source>
+        <translation>--replay attend le nom d’un fichier de rediffusion</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>%1 is not one key</source>
+        <translation>%1 n’est pas une touche unique</translation>
+    </message>
+    <message>
+        <source>%1 = %2 names no key to play with</source>
+        <translation>%1 = %2 ne désigne aucune touche jouable</translation>
+    </message>
+    <message>
+        <source>%1 is not a pad from 0 to %2</source>
+        <translation>%1 n’est pas une manette de 0 à %2</translation>
+    </message>
+    <message>
+        <source>both players have pad %1</source>
+        <translation>les deux joueurs ont la manette %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il est illisible</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>ce n’est pas un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>unknown entry %1</source>
+        <translation>entrée inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The controls in %1 were not used: %2. The default controls are in force.</source>
+        <translation>Les commandes de %1 n’ont pas été utilisées : %2. Les commandes par défaut s’appliquent.</translation>
+    </message>
+</context>
+<context>
+    <name>Gamepads</name>
+    <message>
+        <source>stick or d-pad up</source>
+        <translation>stick ou croix haut</translation>
+    </message>
+    <message>
+        <source>stick or d-pad down</source>
+        <translation>stick ou croix bas</translation>
+    </message>
+    <message>
+        <source>stick or d-pad left</source>
+        <translation>stick ou croix gauche</translation>
+    </message>
+    <message>
+        <source>stick or d-pad right</source>
+        <translation>stick ou croix droite</translation>
+    </message>
+    <message>
+        <source>A, let go to fire</source>
+        <translation>A, relâcher pour tirer</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>turn the cannon up (counter-clockwise)</source>
+        <translation>tourner le canon vers le haut (sens antihoraire)</translation>
+    </message>
+    <message>
+        <source>turn the cannon down (clockwise)</source>
+        <translation>tourner le canon vers le bas (sens horaire)</translation>
+    </message>
+    <message>
+        <source>move right</source>
+        <translation>aller à droite</translation>
+    </message>
+    <message>
+        <source>move left</source>
+        <translation>aller à gauche</translation>
+    </message>
+    <message>
+        <source>charge the cannon: hold the key, then let go to fire</source>
+        <translation>charger le canon : maintenir la touche, puis relâcher pour tirer</translation>
+    </message>
+    <message>
+        <source>fire a super shot</source>
+        <translation>lancer un super tir</translation>
+    </message>
+    <message>
+        <source>HOW TO PLAY THIS GAME</source>
+        <translation>COMMENT JOUER</translation>
+    </message>
+    <message>
+        <source>Player 1:</source>
+        <translation>Joueur 1 :</translation>
+    </message>
+    <message>
+        <source>Player 2 (uses the numeric keyboard! Without one, the second keys):</source>
+        <translation>Joueur 2 (utilise le pavé numérique ! Sans pavé, les secondes touches) :</translation>
+    </message>
+    <message>
+        <source>Gamepads: the first pad plays the left ship, the second the right one. The stick or the d-pad moves and turns, A charges (let go to fire), B fires a super shot, Start pauses.</source>
+        <translation>Manettes : la première manette joue le vaisseau de gauche, la seconde celui de droite. Le stick ou la croix déplace et tourne, A charge (relâcher pour tirer), B lance un super tir, Start met en pause.</translation>
+    </message>
+    <message>
+        <source>The &quot;Controls&quot; page changes the keys and the pads.</source>
+        <translation>La page « Commandes » permet de changer les touches et les manettes.</translation>
+    </message>
+    <message>
+        <source>Notice:</source>
+        <translation>Remarque :</translation>
+    </message>
+    <message>
+        <source>The game needs a display of at least 800 x 600 pixels with thousands of colours or more; on a display of 256 colours it does not start. 64K colours or more are recommended.</source>
+        <translation>Le jeu demande un écran d’au moins 800 x 600 pixels en milliers de couleurs ou plus ; en 256 couleurs, il ne démarre pas. 64K couleurs ou plus sont recommandées.</translation>
+    </message>
+    <message>
+        <source>Tips:</source>
+        <translation>Astuces :</translation>
+    </message>
+    <message>
+        <source>Stand completely still, touching no key, and you earn an energy recharge of 10 percent and an extra super shot.</source>
+        <translation>Restez parfaitement immobile, sans toucher aucune touche, et vous regagnez 10 pour cent d’énergie et un super tir de plus.</translation>
+    </message>
+    <message>
+        <source>Tap the fire key so that the shot lands close by: it digs a bunker, from which you can fire. This works well against a human opponent, though the computer aims very well.</source>
+        <translation>Tapotez la touche de tir pour que l’obus tombe tout près : il creuse un bunker d’où vous pouvez tirer. Cela marche bien contre un adversaire humain, mais l’ordinateur vise très bien.</translation>
+    </message>
+    <message>
+        <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
+        <translation>Le niveau le plus difficile s’obtient avec le curseur « Précision de l’ordinateur : » tout à gauche.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMap</name>
+    <message>
+        <source>%1 cannot be used for playing</source>
+        <translation>%1 ne peut pas servir à jouer</translation>
+    </message>
+    <message>
+        <source>%1 is taken by “%2” (Alt+%1)</source>
+        <translation>%1 est pris par « %2 » (Alt+%1)</translation>
+    </message>
+    <message>
+        <source>%1 is taken by player %2 (%3)</source>
+        <translation>%1 est pris par le joueur %2 (%3)</translation>
+    </message>
+    <message>
+        <source>player %1 has no key for %2</source>
+        <translation>le joueur %1 n’a pas de touche pour « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est attribuée deux fois</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>cannon up</source>
+        <translation>canon haut</translation>
+    </message>
+    <message>
+        <source>cannon down</source>
+        <translation>canon bas</translation>
+    </message>
+    <message>
+        <source>move left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>move right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>charge and fire</source>
+        <translation>charger et tirer</translation>
+    </message>
+    <message>
+        <source>super shot</source>
+        <translation>super tir</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
+    </message>
+    <message>
+        <source>%1   %2:%3   score at its start %4 : %5</source>
+        <translation>%1   %2:%3   score au départ %4 : %5</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 colours</source>
+        <translation>%1 couleurs</translation>
+    </message>
+    <message>
+        <source>its colours</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>Marvoke needs a display with thousands of colours or more (a colour depth of at least %1 bits); this display has %2 (a depth of %3 bits).</source>
+        <translation>Marvoke a besoin d’un écran en milliers de couleurs ou plus (une profondeur d’au moins %1 bits) ; cet écran a %2 (une profondeur de %3 bits).</translation>
+    </message>
+    <message>
+        <source>Marvoke cannot be drawn smaller than its own size: the display scale is %1 (QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS); use a scale of 1 or more.</source>
+        <translation>Marvoke ne peut pas être affiché plus petit que sa taille réelle : l’échelle de l’écran est %1 (QT_SCALE_FACTOR ou QT_SCREEN_SCALE_FACTORS) ; utilisez une échelle de 1 ou plus.</translation>
+    </message>
+    <message>
+        <source>Marvoke needs a graphical desktop session: no X11 or Wayland display was found</source>
+        <translation>Marvoke a besoin d’une session de bureau graphique : aucun affichage X11 ou Wayland n’a été trouvé</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::NetSection</name>
+    <message>
+        <source>%1 is not a UDP port (1..65535).</source>
+        <translation>%1 n’est pas un port UDP (1..65535).</translation>
+    </message>
+    <message>
+        <source>Cannot join &quot;%1&quot;: %2.</source>
+        <translation>Impossible de rejoindre « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::ReplaySection</name>
+    <message>
+        <source>The last match could not be kept: %1</source>
+        <translation>La dernière partie n’a pas pu être conservée : %1</translation>
+    </message>
+    <message>
+        <source>This replay cannot be played.</source>
+        <translation>Cette rediffusion ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>Watching %1.</source>
+        <translation>Lecture de %1.</translation>
+    </message>
+    <message>
+        <source>The replay has ended.</source>
+        <translation>La rediffusion est terminée.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TControlsPage</name>
+    <message>
+        <source>Player 1 (left ship)</source>
+        <translation>Joueur 1 (vaisseau gauche)</translation>
+    </message>
+    <message>
+        <source>Player 2 (right ship)</source>
+        <translation>Joueur 2 (vaisseau droit)</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Seconde touche</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Manette</translation>
+    </message>
+    <message>
+        <source>Start = pause</source>
+        <translation>Start = pause</translation>
+    </message>
+    <message>
+        <source>Plays with:</source>
+        <translation>Joue avec :</translation>
+    </message>
+    <message>
+        <source>no pad</source>
+        <translation>aucune manette</translation>
+    </message>
+    <message>
+        <source>pad %1</source>
+        <translation>manette %1</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Rétablir par défaut</translation>
+    </message>
+    <message>
+        <source>pad %1: %2</source>
+        <translation>manette %1 : %2</translation>
+    </message>
+    <message>
+        <source>Pads connected: %1</source>
+        <translation>Manettes branchées : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Not changed: %1.</source>
+        <translation>Non modifié : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TForm1</name>
+    <message>
+        <source>Start &amp;New!</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Game window</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Settings, Statistics and game instructions</source>
+        <translation>Réglages, statistiques et aide</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>The controls are in force, but %1.</source>
+        <translation>Les commandes s’appliquent, mais %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>En attente de l’autre joueur…</translation>
+    </message>
+    <message>
+        <source>Super Shots: </source>
+        <translation>Super tirs : </translation>
+    </message>
+    <message>
+        <source>Recharge in:</source>
+        <translation>Recharge dans :</translation>
+    </message>
+    <message>
+        <source>Recharge in :</source>
+        <translation>Recharge dans :</translation>
+    </message>
+    <message>
+        <source>Super Shots:</source>
+        <translation>Super tirs :</translation>
+    </message>
+    <message>
+        <source>Settings:</source>
+        <translation>Réglages :</translation>
+    </message>
+    <message>
+        <source>Right Player</source>
+        <translation>Joueur de droite</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humain</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Computer Shooting abilities:</source>
+        <translation>Précision de l’ordinateur :</translation>
+    </message>
+    <message>
+        <source>Basically Unbeatable</source>
+        <translation>Pratiquement imbattable</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Super shots at startup:</source>
+        <translation>Super tirs au départ :</translation>
+    </message>
+    <message>
+        <source>Recharge every x ticks:</source>
+        <translation>Recharge tous les x ticks :</translation>
+    </message>
+    <message>
+        <source>Tank Speed: </source>
+        <translation>Vitesse : </translation>
+    </message>
+    <message>
+        <source>Bouncing Walls</source>
+        <translation>Murs rebondissants</translation>
+    </message>
+    <message>
+        <source>Bullet power:</source>
+        <translation>Puissance des tirs :</translation>
+    </message>
+    <message>
+        <source>No damage</source>
+        <translation>Aucun dégât</translation>
+    </message>
+    <message>
+        <source>BIG damage</source>
+        <translation>GROS dégâts</translation>
+    </message>
+    <message>
+        <source>Statistics:</source>
+        <translation>Statistiques :</translation>
+    </message>
+    <message>
+        <source>Player 1 victories:</source>
+        <translation>Victoires joueur 1 :</translation>
+    </message>
+    <message>
+        <source>Player 2 victories:</source>
+        <translation>Victoires joueur 2 :</translation>
+    </message>
+    <message>
+        <source>Midi Music:</source>
+        <translation>Musique MIDI :</translation>
+    </message>
+    <message>
+        <source>Select another midi.</source>
+        <translation>Choisir un autre MIDI.</translation>
+    </message>
+    <message>
+        <source>Two ships, one keyboard.</source>
+        <translation>Deux vaisseaux, un clavier.</translation>
+    </message>
+    <message>
+        <source>Network and replays</source>
+        <translation>Réseau et rediffusions</translation>
+    </message>
+    <message numerus="yes">
+        <source>Player 1 Wins! total games won: %n</source>
+        <translation>
+            <numerusform>Le joueur 1 gagne ! %n partie gagnée au total</numerusform>
+            <numerusform>Le joueur 1 gagne ! %n parties gagnées au total</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Player 2 Wins! total games won: %n</source>
+        <translation>
+            <numerusform>Le joueur 2 gagne ! %n partie gagnée au total</numerusform>
+            <numerusform>Le joueur 2 gagne ! %n parties gagnées au total</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TKeyButton</name>
+    <message>
+        <source>press a key</source>
+        <translation>appuyez sur une touche</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TMediaPlayer</name>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Reculer</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TNetworkBox</name>
+    <message>
+        <source>Network game</source>
+        <translation>Partie en réseau</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Héberger</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>address:port</source>
+        <translation>adresse:port</translation>
+    </message>
+    <message>
+        <source>Host a game for a player on another computer, or join one.</source>
+        <translation>Hébergez une partie pour un joueur sur un autre ordinateur, ou rejoignez-en une.</translation>
+    </message>
+    <message>
+        <source>UDP port:</source>
+        <translation>Port UDP :</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TReplayBar</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Replay playing: %1 / %2</source>
+        <translation>Rediffusion : %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TReplayBox</name>
+    <message>
+        <source>Replays:</source>
+        <translation>Rediffusions :</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>Re&amp;garder</translation>
+    </message>
+    <message>
+        <source>Watch a &amp;file...</source>
+        <translation>Regarder un &amp;fichier...</translation>
+    </message>
+    <message>
+        <source>The last 20 matches are kept for watching again.</source>
+        <translation>Les 20 dernières parties sont conservées pour être revues.</translation>
+    </message>
+    <message>
+        <source>Watch a replay</source>
+        <translation>Regarder une rediffusion</translation>
+    </message>
+    <message>
+        <source>Marvoke replays (*%1);;All files (*)</source>
+        <translation>Rediffusions Marvoke (*%1);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+</TS>

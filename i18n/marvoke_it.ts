@@ -1,0 +1,610 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Marvoke V1.1: a two-player artillery game.</source>
+        <translation>Marvoke V1.1: un gioco di artiglieria per due giocatori.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s version and exit.</source>
+        <translation>Mostra la versione del gioco ed esce.</translation>
+    </message>
+    <message>
+        <source>Watch the replay FILE on the game page, then play on.</source>
+        <translation>Guarda il replay FILE nella pagina di gioco, poi continua a giocare.</translation>
+    </message>
+    <message>
+        <source>Host a network game on UDP port PORT (the argument after it; %1 without one) and wait for a player.</source>
+        <translation>Ospita una partita in rete sulla porta UDP PORT (l’argomento successivo; %1 se manca) e attende un giocatore.</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given).</source>
+        <translation>Si unisce alla partita in rete ospitata su HOST (porta %1 se non indicata).</translation>
+    </message>
+    <message>
+        <source>--host takes a UDP port number 1..65535, not %1</source>
+        <translation>--host vuole un numero di porta UDP da 1 a 65535, non %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argomento inatteso %1</translation>
+    </message>
+    <message>
+        <source>--host, --join and --replay exclude each other</source>
+        <translation>--host, --join e --replay si escludono a vicenda</translation>
+    </message>
+    <message>
+        <source>--replay needs the name of a replay file</source>
+        <translation>--replay richiede il nome di un file di replay</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>%1 is not one key</source>
+        <translation>%1 non è un tasto singolo</translation>
+    </message>
+    <message>
+        <source>%1 = %2 names no key to play with</source>
+        <translation>%1 = %2 non indica alcun tasto per giocare</translation>
+    </message>
+    <message>
+        <source>%1 is not a pad from 0 to %2</source>
+        <translation>%1 non è un controller da 0 a %2</translation>
+    </message>
+    <message>
+        <source>both players have pad %1</source>
+        <translation>entrambi i giocatori hanno il controller %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>non si può leggere</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>non è un file di impostazioni</translation>
+    </message>
+    <message>
+        <source>unknown entry %1</source>
+        <translation>voce sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>The controls in %1 were not used: %2. The default controls are in force.</source>
+        <translation>I comandi in %1 non sono stati usati: %2. Valgono i comandi predefiniti.</translation>
+    </message>
+</context>
+<context>
+    <name>Gamepads</name>
+    <message>
+        <source>stick or d-pad up</source>
+        <translation>stick o croce su</translation>
+    </message>
+    <message>
+        <source>stick or d-pad down</source>
+        <translation>stick o croce giù</translation>
+    </message>
+    <message>
+        <source>stick or d-pad left</source>
+        <translation>stick o croce sinistra</translation>
+    </message>
+    <message>
+        <source>stick or d-pad right</source>
+        <translation>stick o croce destra</translation>
+    </message>
+    <message>
+        <source>A, let go to fire</source>
+        <translation>A, rilascia per sparare</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>turn the cannon up (counter-clockwise)</source>
+        <translation>ruota il cannone in su (senso antiorario)</translation>
+    </message>
+    <message>
+        <source>turn the cannon down (clockwise)</source>
+        <translation>ruota il cannone in giù (senso orario)</translation>
+    </message>
+    <message>
+        <source>move right</source>
+        <translation>vai a destra</translation>
+    </message>
+    <message>
+        <source>move left</source>
+        <translation>vai a sinistra</translation>
+    </message>
+    <message>
+        <source>charge the cannon: hold the key, then let go to fire</source>
+        <translation>carica il cannone: tieni premuto il tasto, poi rilascialo per sparare</translation>
+    </message>
+    <message>
+        <source>fire a super shot</source>
+        <translation>spara un supercolpo</translation>
+    </message>
+    <message>
+        <source>HOW TO PLAY THIS GAME</source>
+        <translation>COME SI GIOCA</translation>
+    </message>
+    <message>
+        <source>Player 1:</source>
+        <translation>Giocatore 1:</translation>
+    </message>
+    <message>
+        <source>Player 2 (uses the numeric keyboard! Without one, the second keys):</source>
+        <translation>Giocatore 2 (usa il tastierino numerico! Senza, i secondi tasti):</translation>
+    </message>
+    <message>
+        <source>Gamepads: the first pad plays the left ship, the second the right one. The stick or the d-pad moves and turns, A charges (let go to fire), B fires a super shot, Start pauses.</source>
+        <translation>Controller: il primo controller guida la nave di sinistra, il secondo quella di destra. Lo stick o la croce muovono e ruotano, A carica (rilascia per sparare), B spara un supercolpo, Start mette in pausa.</translation>
+    </message>
+    <message>
+        <source>The &quot;Controls&quot; page changes the keys and the pads.</source>
+        <translation>Nella pagina «Comandi» si cambiano i tasti e i controller.</translation>
+    </message>
+    <message>
+        <source>Notice:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>The game needs a display of at least 800 x 600 pixels with thousands of colours or more; on a display of 256 colours it does not start. 64K colours or more are recommended.</source>
+        <translation>Il gioco richiede uno schermo di almeno 800 x 600 pixel con migliaia di colori o più; con 256 colori non parte. Si consigliano 64K colori o più.</translation>
+    </message>
+    <message>
+        <source>Tips:</source>
+        <translation>Consigli:</translation>
+    </message>
+    <message>
+        <source>Stand completely still, touching no key, and you earn an energy recharge of 10 percent and an extra super shot.</source>
+        <translation>Resta completamente fermo, senza toccare alcun tasto, e ricarichi il 10 percento di energia e ottieni un supercolpo in più.</translation>
+    </message>
+    <message>
+        <source>Tap the fire key so that the shot lands close by: it digs a bunker, from which you can fire. This works well against a human opponent, though the computer aims very well.</source>
+        <translation>Premi appena il tasto di fuoco perché il colpo cada vicino: scava un bunker da cui puoi sparare. Funziona bene contro un avversario umano, anche se il computer mira molto bene.</translation>
+    </message>
+    <message>
+        <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
+        <translation>Il livello più difficile è con la barra «Mira del computer:» tutta a sinistra.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMap</name>
+    <message>
+        <source>%1 cannot be used for playing</source>
+        <translation>%1 non si può usare per giocare</translation>
+    </message>
+    <message>
+        <source>%1 is taken by “%2” (Alt+%1)</source>
+        <translation>%1 è già di «%2» (Alt+%1)</translation>
+    </message>
+    <message>
+        <source>%1 is taken by player %2 (%3)</source>
+        <translation>%1 è già del giocatore %2 (%3)</translation>
+    </message>
+    <message>
+        <source>player %1 has no key for %2</source>
+        <translation>il giocatore %1 non ha un tasto per «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 è assegnato due volte</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>cannon up</source>
+        <translation>cannone su</translation>
+    </message>
+    <message>
+        <source>cannon down</source>
+        <translation>cannone giù</translation>
+    </message>
+    <message>
+        <source>move left</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>move right</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>charge and fire</source>
+        <translation>carica e spara</translation>
+    </message>
+    <message>
+        <source>super shot</source>
+        <translation>supercolpo</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>damaged</source>
+        <translation>danneggiato</translation>
+    </message>
+    <message>
+        <source>%1   %2:%3   score at its start %4 : %5</source>
+        <translation>%1   %2:%3   punteggio all’inizio %4 : %5</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 colours</source>
+        <translation>%1 colori</translation>
+    </message>
+    <message>
+        <source>its colours</source>
+        <translation>meno</translation>
+    </message>
+    <message>
+        <source>Marvoke needs a display with thousands of colours or more (a colour depth of at least %1 bits); this display has %2 (a depth of %3 bits).</source>
+        <translation>Marvoke richiede uno schermo con migliaia di colori o più (una profondità di colore di almeno %1 bit); questo schermo ha %2 (una profondità di %3 bit).</translation>
+    </message>
+    <message>
+        <source>Marvoke cannot be drawn smaller than its own size: the display scale is %1 (QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS); use a scale of 1 or more.</source>
+        <translation>Marvoke non può essere disegnato più piccolo delle sue dimensioni: la scala dello schermo è %1 (QT_SCALE_FACTOR o QT_SCREEN_SCALE_FACTORS); usa una scala di 1 o più.</translation>
+    </message>
+    <message>
+        <source>Marvoke needs a graphical desktop session: no X11 or Wayland display was found</source>
+        <translation>Marvoke richiede una sessione desktop grafica: non è stato trovato alcun display X11 o Wayland</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::NetSection</name>
+    <message>
+        <source>%1 is not a UDP port (1..65535).</source>
+        <translation>%1 non è una porta UDP (1..65535).</translation>
+    </message>
+    <message>
+        <source>Cannot join &quot;%1&quot;: %2.</source>
+        <translation>Impossibile unirsi a «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::ReplaySection</name>
+    <message>
+        <source>The last match could not be kept: %1</source>
+        <translation>Impossibile conservare l’ultima partita: %1</translation>
+    </message>
+    <message>
+        <source>This replay cannot be played.</source>
+        <translation>Questo replay non si può riprodurre.</translation>
+    </message>
+    <message>
+        <source>Watching %1.</source>
+        <translation>Riproduzione di %1.</translation>
+    </message>
+    <message>
+        <source>The replay has ended.</source>
+        <translation>Il replay è finito.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TControlsPage</name>
+    <message>
+        <source>Player 1 (left ship)</source>
+        <translation>Giocatore 1 (nave sinistra)</translation>
+    </message>
+    <message>
+        <source>Player 2 (right ship)</source>
+        <translation>Giocatore 2 (nave destra)</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tasto</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Secondo tasto</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Start = pause</source>
+        <translation>Start = pausa</translation>
+    </message>
+    <message>
+        <source>Plays with:</source>
+        <translation>Gioca con:</translation>
+    </message>
+    <message>
+        <source>no pad</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>pad %1</source>
+        <translation>controller %1</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>pad %1: %2</source>
+        <translation>controller %1: %2</translation>
+    </message>
+    <message>
+        <source>Pads connected: %1</source>
+        <translation>Controller collegati: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Not changed: %1.</source>
+        <translation>Non cambiato: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TForm1</name>
+    <message>
+        <source>Start &amp;New!</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Game window</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>Settings, Statistics and game instructions</source>
+        <translation>Impostazioni, statistiche e istruzioni</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>The controls are in force, but %1.</source>
+        <translation>I comandi valgono, ma %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>In attesa dell’altro giocatore…</translation>
+    </message>
+    <message>
+        <source>Super Shots: </source>
+        <translation>Supercolpi: </translation>
+    </message>
+    <message>
+        <source>Recharge in:</source>
+        <translation>Ricarica tra:</translation>
+    </message>
+    <message>
+        <source>Recharge in :</source>
+        <translation>Ricarica tra:</translation>
+    </message>
+    <message>
+        <source>Super Shots:</source>
+        <translation>Supercolpi:</translation>
+    </message>
+    <message>
+        <source>Settings:</source>
+        <translation>Impostazioni:</translation>
+    </message>
+    <message>
+        <source>Right Player</source>
+        <translation>Giocatore destro</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Umano</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer Shooting abilities:</source>
+        <translation>Mira del computer:</translation>
+    </message>
+    <message>
+        <source>Basically Unbeatable</source>
+        <translation>Praticamente imbattibile</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Scarsa</translation>
+    </message>
+    <message>
+        <source>Super shots at startup:</source>
+        <translation>Supercolpi all’inizio:</translation>
+    </message>
+    <message>
+        <source>Recharge every x ticks:</source>
+        <translation>Ricarica ogni x tick:</translation>
+    </message>
+    <message>
+        <source>Tank Speed: </source>
+        <translation>Velocità: </translation>
+    </message>
+    <message>
+        <source>Bouncing Walls</source>
+        <translation>Pareti che rimbalzano</translation>
+    </message>
+    <message>
+        <source>Bullet power:</source>
+        <translation>Potenza dei colpi:</translation>
+    </message>
+    <message>
+        <source>No damage</source>
+        <translation>Nessun danno</translation>
+    </message>
+    <message>
+        <source>BIG damage</source>
+        <translation>Danno ENORME</translation>
+    </message>
+    <message>
+        <source>Statistics:</source>
+        <translation>Statistiche:</translation>
+    </message>
+    <message>
+        <source>Player 1 victories:</source>
+        <translation>Vittorie giocatore 1:</translation>
+    </message>
+    <message>
+        <source>Player 2 victories:</source>
+        <translation>Vittorie giocatore 2:</translation>
+    </message>
+    <message>
+        <source>Midi Music:</source>
+        <translation>Musica MIDI:</translation>
+    </message>
+    <message>
+        <source>Select another midi.</source>
+        <translation>Scegli un altro MIDI.</translation>
+    </message>
+    <message>
+        <source>Two ships, one keyboard.</source>
+        <translation>Due navi, una tastiera.</translation>
+    </message>
+    <message>
+        <source>Network and replays</source>
+        <translation>Rete e replay</translation>
+    </message>
+    <message numerus="yes">
+        <source>Player 1 Wins! total games won: %n</source>
+        <translation>
+            <numerusform>Vince il giocatore 1! %n partita vinta in totale</numerusform>
+            <numerusform>Vince il giocatore 1! %n partite vinte in totale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Player 2 Wins! total games won: %n</source>
+        <translation>
+            <numerusform>Vince il giocatore 2! %n partita vinta in totale</numerusform>
+            <numerusform>Vince il giocatore 2! %n partite vinte in totale</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TKeyButton</name>
+    <message>
+        <source>press a key</source>
+        <translation>premi un tasto</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TMediaPlayer</name>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TNetworkBox</name>
+    <message>
+        <source>Network game</source>
+        <translation>Partita in rete</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Ospita</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Unisciti</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>address:port</source>
+        <translation>indirizzo:porta</translation>
+    </message>
+    <message>
+        <source>Host a game for a player on another computer, or join one.</source>
+        <translation>Ospita una partita per un giocatore su un altro computer, o unisciti a una.</translation>
+    </message>
+    <message>
+        <source>UDP port:</source>
+        <translation>Porta UDP:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TReplayBar</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Replay playing: %1 / %2</source>
+        <translation>Replay: %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TReplayBox</name>
+    <message>
+        <source>Replays:</source>
+        <translation>Replay:</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Guarda</translation>
+    </message>
+    <message>
+        <source>Watch a &amp;file...</source>
+        <translation>Guarda un &amp;file...</translation>
+    </message>
+    <message>
+        <source>The last 20 matches are kept for watching again.</source>
+        <translation>Le ultime 20 partite vengono conservate per rivederle.</translation>
+    </message>
+    <message>
+        <source>Watch a replay</source>
+        <translation>Guarda un replay</translation>
+    </message>
+    <message>
+        <source>Marvoke replays (*%1);;All files (*)</source>
+        <translation>Replay di Marvoke (*%1);;Tutti i file (*)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,612 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Marvoke V1.1: a two-player artillery game.</source>
+        <translation>Marvoke V1.1: gra artyleryjska dla dwóch graczy.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Pokazuje tę pomoc i kończy.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s version and exit.</source>
+        <translation>Pokazuje wersję gry i kończy.</translation>
+    </message>
+    <message>
+        <source>Watch the replay FILE on the game page, then play on.</source>
+        <translation>Odtwarza powtórkę FILE na stronie gry, a potem gra toczy się dalej.</translation>
+    </message>
+    <message>
+        <source>Host a network game on UDP port PORT (the argument after it; %1 without one) and wait for a player.</source>
+        <translation>Zakłada grę sieciową na porcie UDP PORT (argument po opcji; bez niego %1) i czeka na gracza.</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given).</source>
+        <translation>Dołącza do gry sieciowej na HOST (port %1, jeśli nie podano innego).</translation>
+    </message>
+    <message>
+        <source>--host takes a UDP port number 1..65535, not %1</source>
+        <translation>--host wymaga numeru portu UDP 1..65535, a nie %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>nieoczekiwany argument %1</translation>
+    </message>
+    <message>
+        <source>--host, --join and --replay exclude each other</source>
+        <translation>--host, --join i --replay wykluczają się nawzajem</translation>
+    </message>
+    <message>
+        <source>--replay needs the name of a replay file</source>
+        <translation>--replay wymaga nazwy pliku powtórki</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>%1 is not one key</source>
+        <translation>%1 nie jest pojedynczym klawiszem</translation>
+    </message>
+    <message>
+        <source>%1 = %2 names no key to play with</source>
+        <translation>%1 = %2 nie wskazuje klawisza do gry</translation>
+    </message>
+    <message>
+        <source>%1 is not a pad from 0 to %2</source>
+        <translation>%1 nie jest padem od 0 do %2</translation>
+    </message>
+    <message>
+        <source>both players have pad %1</source>
+        <translation>obaj gracze mają pad %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>nie da się go odczytać</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>to nie jest plik ustawień</translation>
+    </message>
+    <message>
+        <source>unknown entry %1</source>
+        <translation>nieznany wpis %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>nie udało się zapisać %1</translation>
+    </message>
+    <message>
+        <source>The controls in %1 were not used: %2. The default controls are in force.</source>
+        <translation>Sterowanie z %1 nie zostało użyte: %2. Obowiązuje sterowanie domyślne.</translation>
+    </message>
+</context>
+<context>
+    <name>Gamepads</name>
+    <message>
+        <source>stick or d-pad up</source>
+        <translation>gałka/krzyżak w górę</translation>
+    </message>
+    <message>
+        <source>stick or d-pad down</source>
+        <translation>gałka/krzyżak w dół</translation>
+    </message>
+    <message>
+        <source>stick or d-pad left</source>
+        <translation>gałka/krzyżak w lewo</translation>
+    </message>
+    <message>
+        <source>stick or d-pad right</source>
+        <translation>gałka/krzyżak w prawo</translation>
+    </message>
+    <message>
+        <source>A, let go to fire</source>
+        <translation>A, puść, by strzelić</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source> or </source>
+        <translation> lub </translation>
+    </message>
+    <message>
+        <source>turn the cannon up (counter-clockwise)</source>
+        <translation>obróć działo w górę (przeciwnie do ruchu wskazówek zegara)</translation>
+    </message>
+    <message>
+        <source>turn the cannon down (clockwise)</source>
+        <translation>obróć działo w dół (zgodnie z ruchem wskazówek zegara)</translation>
+    </message>
+    <message>
+        <source>move right</source>
+        <translation>jedź w prawo</translation>
+    </message>
+    <message>
+        <source>move left</source>
+        <translation>jedź w lewo</translation>
+    </message>
+    <message>
+        <source>charge the cannon: hold the key, then let go to fire</source>
+        <translation>naładuj działo: przytrzymaj klawisz, puść, by strzelić</translation>
+    </message>
+    <message>
+        <source>fire a super shot</source>
+        <translation>oddaj superstrzał</translation>
+    </message>
+    <message>
+        <source>HOW TO PLAY THIS GAME</source>
+        <translation>JAK GRAĆ</translation>
+    </message>
+    <message>
+        <source>Player 1:</source>
+        <translation>Gracz 1:</translation>
+    </message>
+    <message>
+        <source>Player 2 (uses the numeric keyboard! Without one, the second keys):</source>
+        <translation>Gracz 2 (używa klawiatury numerycznej! Bez niej – drugich klawiszy):</translation>
+    </message>
+    <message>
+        <source>Gamepads: the first pad plays the left ship, the second the right one. The stick or the d-pad moves and turns, A charges (let go to fire), B fires a super shot, Start pauses.</source>
+        <translation>Pady: pierwszy pad steruje lewym statkiem, drugi prawym. Gałka lub krzyżak jeżdżą i obracają, A ładuje (puść, by strzelić), B oddaje superstrzał, Start wstrzymuje grę.</translation>
+    </message>
+    <message>
+        <source>The &quot;Controls&quot; page changes the keys and the pads.</source>
+        <translation>Na stronie „Sterowanie” można zmienić klawisze i pady.</translation>
+    </message>
+    <message>
+        <source>Notice:</source>
+        <translation>Uwaga:</translation>
+    </message>
+    <message>
+        <source>The game needs a display of at least 800 x 600 pixels with thousands of colours or more; on a display of 256 colours it does not start. 64K colours or more are recommended.</source>
+        <translation>Gra wymaga ekranu o rozdzielczości co najmniej 800 x 600 pikseli z tysiącami kolorów lub więcej; przy 256 kolorach się nie uruchamia. Zalecane jest 64K kolorów lub więcej.</translation>
+    </message>
+    <message>
+        <source>Tips:</source>
+        <translation>Wskazówki:</translation>
+    </message>
+    <message>
+        <source>Stand completely still, touching no key, and you earn an energy recharge of 10 percent and an extra super shot.</source>
+        <translation>Stój zupełnie nieruchomo, nie dotykając żadnego klawisza, a odzyskasz 10 procent energii i dostaniesz dodatkowy superstrzał.</translation>
+    </message>
+    <message>
+        <source>Tap the fire key so that the shot lands close by: it digs a bunker, from which you can fire. This works well against a human opponent, though the computer aims very well.</source>
+        <translation>Stuknij klawisz strzału tak, by pocisk spadł tuż obok: wykopie bunkier, z którego możesz strzelać. Działa to dobrze przeciw ludzkiemu przeciwnikowi, choć komputer celuje bardzo dobrze.</translation>
+    </message>
+    <message>
+        <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
+        <translation>Najtrudniejszy poziom jest przy suwaku „Celność komputera:” przesuniętym całkiem w lewo.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMap</name>
+    <message>
+        <source>%1 cannot be used for playing</source>
+        <translation>%1 nie nadaje się do gry</translation>
+    </message>
+    <message>
+        <source>%1 is taken by “%2” (Alt+%1)</source>
+        <translation>%1 należy do „%2” (Alt+%1)</translation>
+    </message>
+    <message>
+        <source>%1 is taken by player %2 (%3)</source>
+        <translation>%1 ma już gracz %2 (%3)</translation>
+    </message>
+    <message>
+        <source>player %1 has no key for %2</source>
+        <translation>gracz %1 nie ma klawisza dla „%2”</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 przypisano dwa razy</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>cannon up</source>
+        <translation>działo w górę</translation>
+    </message>
+    <message>
+        <source>cannon down</source>
+        <translation>działo w dół</translation>
+    </message>
+    <message>
+        <source>move left</source>
+        <translation>w lewo</translation>
+    </message>
+    <message>
+        <source>move right</source>
+        <translation>w prawo</translation>
+    </message>
+    <message>
+        <source>charge and fire</source>
+        <translation>ładuj i strzelaj</translation>
+    </message>
+    <message>
+        <source>super shot</source>
+        <translation>superstrzał</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>damaged</source>
+        <translation>uszkodzona</translation>
+    </message>
+    <message>
+        <source>%1   %2:%3   score at its start %4 : %5</source>
+        <translation>%1   %2:%3   wynik na starcie %4 : %5</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 colours</source>
+        <translation>%1 kolorów</translation>
+    </message>
+    <message>
+        <source>its colours</source>
+        <translation>mniej</translation>
+    </message>
+    <message>
+        <source>Marvoke needs a display with thousands of colours or more (a colour depth of at least %1 bits); this display has %2 (a depth of %3 bits).</source>
+        <translation>Marvoke wymaga ekranu z tysiącami kolorów lub więcej (głębia kolorów co najmniej %1 bitów); ten ekran ma %2 (głębia %3 bitów).</translation>
+    </message>
+    <message>
+        <source>Marvoke cannot be drawn smaller than its own size: the display scale is %1 (QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS); use a scale of 1 or more.</source>
+        <translation>Marvoke nie może być rysowany w mniejszym rozmiarze niż własny: skala ekranu wynosi %1 (QT_SCALE_FACTOR lub QT_SCREEN_SCALE_FACTORS); użyj skali 1 lub większej.</translation>
+    </message>
+    <message>
+        <source>Marvoke needs a graphical desktop session: no X11 or Wayland display was found</source>
+        <translation>Marvoke wymaga graficznej sesji pulpitu: nie znaleziono ekranu X11 ani Wayland</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::NetSection</name>
+    <message>
+        <source>%1 is not a UDP port (1..65535).</source>
+        <translation>%1 nie jest portem UDP (1..65535).</translation>
+    </message>
+    <message>
+        <source>Cannot join &quot;%1&quot;: %2.</source>
+        <translation>Nie można dołączyć do „%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::ReplaySection</name>
+    <message>
+        <source>The last match could not be kept: %1</source>
+        <translation>Nie udało się zachować ostatniego meczu: %1</translation>
+    </message>
+    <message>
+        <source>This replay cannot be played.</source>
+        <translation>Tej powtórki nie da się odtworzyć.</translation>
+    </message>
+    <message>
+        <source>Watching %1.</source>
+        <translation>Odtwarzanie: %1.</translation>
+    </message>
+    <message>
+        <source>The replay has ended.</source>
+        <translation>Powtórka się skończyła.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TControlsPage</name>
+    <message>
+        <source>Player 1 (left ship)</source>
+        <translation>Gracz 1 (lewy statek)</translation>
+    </message>
+    <message>
+        <source>Player 2 (right ship)</source>
+        <translation>Gracz 2 (prawy statek)</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klawisz</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>Drugi klawisz</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Start = pause</source>
+        <translation>Start = pauza</translation>
+    </message>
+    <message>
+        <source>Plays with:</source>
+        <translation>Gra na:</translation>
+    </message>
+    <message>
+        <source>no pad</source>
+        <translation>bez pada</translation>
+    </message>
+    <message>
+        <source>pad %1</source>
+        <translation>pad %1</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>pad %1: %2</source>
+        <translation>pad %1: %2</translation>
+    </message>
+    <message>
+        <source>Pads connected: %1</source>
+        <translation>Podłączone pady: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Not changed: %1.</source>
+        <translation>Bez zmian: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TForm1</name>
+    <message>
+        <source>Start &amp;New!</source>
+        <translation>&amp;Nowa gra!</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauza</translation>
+    </message>
+    <message>
+        <source>Game window</source>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Settings, Statistics and game instructions</source>
+        <translation>Ustawienia, statystyki i instrukcja</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>The controls are in force, but %1.</source>
+        <translation>Sterowanie obowiązuje, ale %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Czekam na drugiego gracza…</translation>
+    </message>
+    <message>
+        <source>Super Shots: </source>
+        <translation>Superstrzały: </translation>
+    </message>
+    <message>
+        <source>Recharge in:</source>
+        <translation>Ładowanie za:</translation>
+    </message>
+    <message>
+        <source>Recharge in :</source>
+        <translation>Ładowanie za:</translation>
+    </message>
+    <message>
+        <source>Super Shots:</source>
+        <translation>Superstrzały:</translation>
+    </message>
+    <message>
+        <source>Settings:</source>
+        <translation>Ustawienia:</translation>
+    </message>
+    <message>
+        <source>Right Player</source>
+        <translation>Prawy gracz</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Człowiek</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>Computer Shooting abilities:</source>
+        <translation>Celność komputera:</translation>
+    </message>
+    <message>
+        <source>Basically Unbeatable</source>
+        <translation>Praktycznie nie do pokonania</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Słaba</translation>
+    </message>
+    <message>
+        <source>Super shots at startup:</source>
+        <translation>Superstrzały na start:</translation>
+    </message>
+    <message>
+        <source>Recharge every x ticks:</source>
+        <translation>Ładowanie co x taktów:</translation>
+    </message>
+    <message>
+        <source>Tank Speed: </source>
+        <translation>Prędkość: </translation>
+    </message>
+    <message>
+        <source>Bouncing Walls</source>
+        <translation>Odbijające ściany</translation>
+    </message>
+    <message>
+        <source>Bullet power:</source>
+        <translation>Siła pocisku:</translation>
+    </message>
+    <message>
+        <source>No damage</source>
+        <translation>Bez obrażeń</translation>
+    </message>
+    <message>
+        <source>BIG damage</source>
+        <translation>DUŻE obrażenia</translation>
+    </message>
+    <message>
+        <source>Statistics:</source>
+        <translation>Statystyki:</translation>
+    </message>
+    <message>
+        <source>Player 1 victories:</source>
+        <translation>Wygrane gracza 1:</translation>
+    </message>
+    <message>
+        <source>Player 2 victories:</source>
+        <translation>Wygrane gracza 2:</translation>
+    </message>
+    <message>
+        <source>Midi Music:</source>
+        <translation>Muzyka MIDI:</translation>
+    </message>
+    <message>
+        <source>Select another midi.</source>
+        <translation>Wybierz inne MIDI.</translation>
+    </message>
+    <message>
+        <source>Two ships, one keyboard.</source>
+        <translation>Dwa statki, jedna klawiatura.</translation>
+    </message>
+    <message>
+        <source>Network and replays</source>
+        <translation>Sieć i powtórki</translation>
+    </message>
+    <message numerus="yes">
+        <source>Player 1 Wins! total games won: %n</source>
+        <translation>
+            <numerusform>Wygrywa gracz 1! Łącznie %n wygrana gra</numerusform>
+            <numerusform>Wygrywa gracz 1! Łącznie %n wygrane gry</numerusform>
+            <numerusform>Wygrywa gracz 1! Łącznie %n wygranych gier</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Player 2 Wins! total games won: %n</source>
+        <translation>
+            <numerusform>Wygrywa gracz 2! Łącznie %n wygrana gra</numerusform>
+            <numerusform>Wygrywa gracz 2! Łącznie %n wygrane gry</numerusform>
+            <numerusform>Wygrywa gracz 2! Łącznie %n wygranych gier</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TKeyButton</name>
+    <message>
+        <source>press a key</source>
+        <translation>naciśnij klawisz</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TMediaPlayer</name>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TNetworkBox</name>
+    <message>
+        <source>Network game</source>
+        <translation>Gra sieciowa</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Utwórz</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Dołącz</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Opuść</translation>
+    </message>
+    <message>
+        <source>address:port</source>
+        <translation>adres:port</translation>
+    </message>
+    <message>
+        <source>Host a game for a player on another computer, or join one.</source>
+        <translation>Utwórz grę dla gracza na innym komputerze albo dołącz do czyjejś.</translation>
+    </message>
+    <message>
+        <source>UDP port:</source>
+        <translation>Port UDP:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TReplayBar</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Replay playing: %1 / %2</source>
+        <translation>Powtórka: %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TReplayBox</name>
+    <message>
+        <source>Replays:</source>
+        <translation>Powtórki:</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>O&amp;bejrzyj</translation>
+    </message>
+    <message>
+        <source>Watch a &amp;file...</source>
+        <translation>Obejrzyj p&amp;lik...</translation>
+    </message>
+    <message>
+        <source>The last 20 matches are kept for watching again.</source>
+        <translation>Ostatnie 20 meczów jest zachowywanych do ponownego obejrzenia.</translation>
+    </message>
+    <message>
+        <source>Watch a replay</source>
+        <translation>Obejrzyj powtórkę</translation>
+    </message>
+    <message>
+        <source>Marvoke replays (*%1);;All files (*)</source>
+        <translation>Powtórki Marvoke (*%1);;Wszystkie pliki (*)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,612 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Marvoke V1.1: a two-player artillery game.</source>
+        <translation>Marvoke V1.1: артиллерийская игра для двоих.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s version and exit.</source>
+        <translation>Показать версию игры и выйти.</translation>
+    </message>
+    <message>
+        <source>Watch the replay FILE on the game page, then play on.</source>
+        <translation>Посмотреть повтор FILE на странице игры, затем играть дальше.</translation>
+    </message>
+    <message>
+        <source>Host a network game on UDP port PORT (the argument after it; %1 without one) and wait for a player.</source>
+        <translation>Создать сетевую игру на UDP-порту PORT (аргумент после параметра; без него %1) и ждать игрока.</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given).</source>
+        <translation>Подключиться к сетевой игре на HOST (порт %1, если не указан).</translation>
+    </message>
+    <message>
+        <source>--host takes a UDP port number 1..65535, not %1</source>
+        <translation>--host ожидает номер UDP-порта 1..65535, а не %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>неожиданный аргумент %1</translation>
+    </message>
+    <message>
+        <source>--host, --join and --replay exclude each other</source>
+        <translation>--host, --join и --replay нельзя указывать вместе</translation>
+    </message>
+    <message>
+        <source>--replay needs the name of a replay file</source>
+        <translation>--replay требует имя файла повтора</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>%1 is not one key</source>
+        <translation>%1 — не одна клавиша</translation>
+    </message>
+    <message>
+        <source>%1 = %2 names no key to play with</source>
+        <translation>%1 = %2 не задаёт клавишу для игры</translation>
+    </message>
+    <message>
+        <source>%1 is not a pad from 0 to %2</source>
+        <translation>%1 — не геймпад от 0 до %2</translation>
+    </message>
+    <message>
+        <source>both players have pad %1</source>
+        <translation>у обоих игроков геймпад %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>его нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>это не файл настроек</translation>
+    </message>
+    <message>
+        <source>unknown entry %1</source>
+        <translation>неизвестная запись %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>не удалось записать %1</translation>
+    </message>
+    <message>
+        <source>The controls in %1 were not used: %2. The default controls are in force.</source>
+        <translation>Управление из %1 не применено: %2. Действует управление по умолчанию.</translation>
+    </message>
+</context>
+<context>
+    <name>Gamepads</name>
+    <message>
+        <source>stick or d-pad up</source>
+        <translation>стик/D-pad вверх</translation>
+    </message>
+    <message>
+        <source>stick or d-pad down</source>
+        <translation>стик/D-pad вниз</translation>
+    </message>
+    <message>
+        <source>stick or d-pad left</source>
+        <translation>стик/D-pad влево</translation>
+    </message>
+    <message>
+        <source>stick or d-pad right</source>
+        <translation>стик/D-pad вправо</translation>
+    </message>
+    <message>
+        <source>A, let go to fire</source>
+        <translation>A, отпустить — огонь</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source> or </source>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>turn the cannon up (counter-clockwise)</source>
+        <translation>повернуть пушку вверх (против часовой стрелки)</translation>
+    </message>
+    <message>
+        <source>turn the cannon down (clockwise)</source>
+        <translation>повернуть пушку вниз (по часовой стрелке)</translation>
+    </message>
+    <message>
+        <source>move right</source>
+        <translation>ехать вправо</translation>
+    </message>
+    <message>
+        <source>move left</source>
+        <translation>ехать влево</translation>
+    </message>
+    <message>
+        <source>charge the cannon: hold the key, then let go to fire</source>
+        <translation>зарядить пушку: удерживать клавишу, отпустить для выстрела</translation>
+    </message>
+    <message>
+        <source>fire a super shot</source>
+        <translation>сделать супервыстрел</translation>
+    </message>
+    <message>
+        <source>HOW TO PLAY THIS GAME</source>
+        <translation>КАК ИГРАТЬ</translation>
+    </message>
+    <message>
+        <source>Player 1:</source>
+        <translation>Игрок 1:</translation>
+    </message>
+    <message>
+        <source>Player 2 (uses the numeric keyboard! Without one, the second keys):</source>
+        <translation>Игрок 2 (играет на цифровой клавиатуре! Без неё — вторыми клавишами):</translation>
+    </message>
+    <message>
+        <source>Gamepads: the first pad plays the left ship, the second the right one. The stick or the d-pad moves and turns, A charges (let go to fire), B fires a super shot, Start pauses.</source>
+        <translation>Геймпады: первый геймпад управляет левым кораблём, второй — правым. Стик или крестовина двигают и поворачивают, A заряжает (отпустить для выстрела), B делает супервыстрел, Start ставит на паузу.</translation>
+    </message>
+    <message>
+        <source>The &quot;Controls&quot; page changes the keys and the pads.</source>
+        <translation>На странице «Управление» можно сменить клавиши и геймпады.</translation>
+    </message>
+    <message>
+        <source>Notice:</source>
+        <translation>Внимание:</translation>
+    </message>
+    <message>
+        <source>The game needs a display of at least 800 x 600 pixels with thousands of colours or more; on a display of 256 colours it does not start. 64K colours or more are recommended.</source>
+        <translation>Игре нужен экран не меньше 800 x 600 пикселей с тысячами цветов или больше; при 256 цветах она не запускается. Рекомендуется 64K цветов или больше.</translation>
+    </message>
+    <message>
+        <source>Tips:</source>
+        <translation>Советы:</translation>
+    </message>
+    <message>
+        <source>Stand completely still, touching no key, and you earn an energy recharge of 10 percent and an extra super shot.</source>
+        <translation>Стойте совсем неподвижно, не трогая клавиш, — и вы восстановите 10 процентов энергии и получите лишний супервыстрел.</translation>
+    </message>
+    <message>
+        <source>Tap the fire key so that the shot lands close by: it digs a bunker, from which you can fire. This works well against a human opponent, though the computer aims very well.</source>
+        <translation>Коротко нажмите клавишу выстрела, чтобы снаряд упал рядом: он выроет бункер, из которого можно стрелять. Это хорошо работает против человека, хотя компьютер целится очень метко.</translation>
+    </message>
+    <message>
+        <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
+        <translation>Самый трудный уровень — ползунок «Меткость компьютера:» в крайнем левом положении.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMap</name>
+    <message>
+        <source>%1 cannot be used for playing</source>
+        <translation>%1 нельзя использовать для игры</translation>
+    </message>
+    <message>
+        <source>%1 is taken by “%2” (Alt+%1)</source>
+        <translation>%1 занята кнопкой «%2» (Alt+%1)</translation>
+    </message>
+    <message>
+        <source>%1 is taken by player %2 (%3)</source>
+        <translation>%1 занята игроком %2 (%3)</translation>
+    </message>
+    <message>
+        <source>player %1 has no key for %2</source>
+        <translation>у игрока %1 нет клавиши для действия «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 назначена дважды</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>cannon up</source>
+        <translation>пушка вверх</translation>
+    </message>
+    <message>
+        <source>cannon down</source>
+        <translation>пушка вниз</translation>
+    </message>
+    <message>
+        <source>move left</source>
+        <translation>влево</translation>
+    </message>
+    <message>
+        <source>move right</source>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>charge and fire</source>
+        <translation>заряд и выстрел</translation>
+    </message>
+    <message>
+        <source>super shot</source>
+        <translation>супервыстрел</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>damaged</source>
+        <translation>повреждён</translation>
+    </message>
+    <message>
+        <source>%1   %2:%3   score at its start %4 : %5</source>
+        <translation>%1   %2:%3   счёт в начале %4 : %5</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 colours</source>
+        <translation>%1 цветов</translation>
+    </message>
+    <message>
+        <source>its colours</source>
+        <translation>меньше</translation>
+    </message>
+    <message>
+        <source>Marvoke needs a display with thousands of colours or more (a colour depth of at least %1 bits); this display has %2 (a depth of %3 bits).</source>
+        <translation>Marvoke нужен экран с тысячами цветов или больше (глубина цвета не меньше %1 бит); у этого экрана %2 (глубина %3 бит).</translation>
+    </message>
+    <message>
+        <source>Marvoke cannot be drawn smaller than its own size: the display scale is %1 (QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS); use a scale of 1 or more.</source>
+        <translation>Marvoke нельзя рисовать меньше его собственного размера: масштаб экрана %1 (QT_SCALE_FACTOR или QT_SCREEN_SCALE_FACTORS); используйте масштаб 1 или больше.</translation>
+    </message>
+    <message>
+        <source>Marvoke needs a graphical desktop session: no X11 or Wayland display was found</source>
+        <translation>Marvoke нужен графический сеанс рабочего стола: не найден ни дисплей X11, ни Wayland</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::NetSection</name>
+    <message>
+        <source>%1 is not a UDP port (1..65535).</source>
+        <translation>%1 — не UDP-порт (1..65535).</translation>
+    </message>
+    <message>
+        <source>Cannot join &quot;%1&quot;: %2.</source>
+        <translation>Не удалось подключиться к «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::ReplaySection</name>
+    <message>
+        <source>The last match could not be kept: %1</source>
+        <translation>Не удалось сохранить последний матч: %1</translation>
+    </message>
+    <message>
+        <source>This replay cannot be played.</source>
+        <translation>Этот повтор нельзя воспроизвести.</translation>
+    </message>
+    <message>
+        <source>Watching %1.</source>
+        <translation>Просмотр: %1.</translation>
+    </message>
+    <message>
+        <source>The replay has ended.</source>
+        <translation>Повтор закончился.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TControlsPage</name>
+    <message>
+        <source>Player 1 (left ship)</source>
+        <translation>Игрок 1 (левый корабль)</translation>
+    </message>
+    <message>
+        <source>Player 2 (right ship)</source>
+        <translation>Игрок 2 (правый корабль)</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>2-я клавиша</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Геймпад</translation>
+    </message>
+    <message>
+        <source>Start = pause</source>
+        <translation>Start = пауза</translation>
+    </message>
+    <message>
+        <source>Plays with:</source>
+        <translation>Играет с:</translation>
+    </message>
+    <message>
+        <source>no pad</source>
+        <translation>без геймпада</translation>
+    </message>
+    <message>
+        <source>pad %1</source>
+        <translation>геймпад %1</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Вернуть по умолчанию</translation>
+    </message>
+    <message>
+        <source>pad %1: %2</source>
+        <translation>геймпад %1: %2</translation>
+    </message>
+    <message>
+        <source>Pads connected: %1</source>
+        <translation>Подключённые геймпады: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Not changed: %1.</source>
+        <translation>Не изменено: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TForm1</name>
+    <message>
+        <source>Start &amp;New!</source>
+        <translation>Новая игра (&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Пауза (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Game window</source>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Settings, Statistics and game instructions</source>
+        <translation>Настройки, статистика и правила</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>The controls are in force, but %1.</source>
+        <translation>Управление действует, но %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Ждём другого игрока…</translation>
+    </message>
+    <message>
+        <source>Super Shots: </source>
+        <translation>Супервыстрелы: </translation>
+    </message>
+    <message>
+        <source>Recharge in:</source>
+        <translation>Зарядка через:</translation>
+    </message>
+    <message>
+        <source>Recharge in :</source>
+        <translation>Зарядка через:</translation>
+    </message>
+    <message>
+        <source>Super Shots:</source>
+        <translation>Супервыстрелы:</translation>
+    </message>
+    <message>
+        <source>Settings:</source>
+        <translation>Настройки:</translation>
+    </message>
+    <message>
+        <source>Right Player</source>
+        <translation>Правый игрок</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Человек</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Computer Shooting abilities:</source>
+        <translation>Меткость компьютера:</translation>
+    </message>
+    <message>
+        <source>Basically Unbeatable</source>
+        <translation>Практически непобедим</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Слабый</translation>
+    </message>
+    <message>
+        <source>Super shots at startup:</source>
+        <translation>Супервыстрелы в начале:</translation>
+    </message>
+    <message>
+        <source>Recharge every x ticks:</source>
+        <translation>Зарядка каждые x тиков:</translation>
+    </message>
+    <message>
+        <source>Tank Speed: </source>
+        <translation>Скорость: </translation>
+    </message>
+    <message>
+        <source>Bouncing Walls</source>
+        <translation>Отскок от стен</translation>
+    </message>
+    <message>
+        <source>Bullet power:</source>
+        <translation>Сила выстрела:</translation>
+    </message>
+    <message>
+        <source>No damage</source>
+        <translation>Без урона</translation>
+    </message>
+    <message>
+        <source>BIG damage</source>
+        <translation>БОЛЬШОЙ урон</translation>
+    </message>
+    <message>
+        <source>Statistics:</source>
+        <translation>Статистика:</translation>
+    </message>
+    <message>
+        <source>Player 1 victories:</source>
+        <translation>Побед игрока 1:</translation>
+    </message>
+    <message>
+        <source>Player 2 victories:</source>
+        <translation>Побед игрока 2:</translation>
+    </message>
+    <message>
+        <source>Midi Music:</source>
+        <translation>MIDI-музыка:</translation>
+    </message>
+    <message>
+        <source>Select another midi.</source>
+        <translation>Другой MIDI-файл.</translation>
+    </message>
+    <message>
+        <source>Two ships, one keyboard.</source>
+        <translation>Два корабля, одна клавиатура.</translation>
+    </message>
+    <message>
+        <source>Network and replays</source>
+        <translation>Сеть и повторы</translation>
+    </message>
+    <message numerus="yes">
+        <source>Player 1 Wins! total games won: %n</source>
+        <translation>
+            <numerusform>Игрок 1 победил! Всего %n победа</numerusform>
+            <numerusform>Игрок 1 победил! Всего %n победы</numerusform>
+            <numerusform>Игрок 1 победил! Всего %n побед</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Player 2 Wins! total games won: %n</source>
+        <translation>
+            <numerusform>Игрок 2 победил! Всего %n победа</numerusform>
+            <numerusform>Игрок 2 победил! Всего %n победы</numerusform>
+            <numerusform>Игрок 2 победил! Всего %n побед</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TKeyButton</name>
+    <message>
+        <source>press a key</source>
+        <translation>нажмите клавишу</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TMediaPlayer</name>
+    <message>
+        <source>Play</source>
+        <translation>Играть</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TNetworkBox</name>
+    <message>
+        <source>Network game</source>
+        <translation>Сетевая игра</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Создать</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Подключиться</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Выйти</translation>
+    </message>
+    <message>
+        <source>address:port</source>
+        <translation>адрес:порт</translation>
+    </message>
+    <message>
+        <source>Host a game for a player on another computer, or join one.</source>
+        <translation>Создайте игру для игрока на другом компьютере или подключитесь к чужой.</translation>
+    </message>
+    <message>
+        <source>UDP port:</source>
+        <translation>UDP-порт:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Хост:</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TReplayBar</name>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Replay playing: %1 / %2</source>
+        <translation>Повтор: %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TReplayBox</name>
+    <message>
+        <source>Replays:</source>
+        <translation>Повторы:</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>С&amp;мотреть</translation>
+    </message>
+    <message>
+        <source>Watch a &amp;file...</source>
+        <translation>Смотреть &amp;файл...</translation>
+    </message>
+    <message>
+        <source>The last 20 matches are kept for watching again.</source>
+        <translation>Последние 20 матчей сохраняются для повторного просмотра.</translation>
+    </message>
+    <message>
+        <source>Watch a replay</source>
+        <translation>Смотреть повтор</translation>
+    </message>
+    <message>
+        <source>Marvoke replays (*%1);;All files (*)</source>
+        <translation>Повторы Marvoke (*%1);;Все файлы (*)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,612 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Marvoke V1.1: a two-player artillery game.</source>
+        <translation>Marvoke V1.1: артилерійська гра для двох.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показати цю довідку й вийти.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s version and exit.</source>
+        <translation>Показати версію гри й вийти.</translation>
+    </message>
+    <message>
+        <source>Watch the replay FILE on the game page, then play on.</source>
+        <translation>Переглянути повтор FILE на сторінці гри, потім грати далі.</translation>
+    </message>
+    <message>
+        <source>Host a network game on UDP port PORT (the argument after it; %1 without one) and wait for a player.</source>
+        <translation>Створити мережеву гру на UDP-порту PORT (аргумент після параметра; без нього %1) і чекати на гравця.</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given).</source>
+        <translation>Приєднатися до мережевої гри на HOST (порт %1, якщо не вказано).</translation>
+    </message>
+    <message>
+        <source>--host takes a UDP port number 1..65535, not %1</source>
+        <translation>--host очікує номер UDP-порту 1..65535, а не %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>неочікуваний аргумент %1</translation>
+    </message>
+    <message>
+        <source>--host, --join and --replay exclude each other</source>
+        <translation>--host, --join і --replay не можна вказувати разом</translation>
+    </message>
+    <message>
+        <source>--replay needs the name of a replay file</source>
+        <translation>--replay потребує назви файлу повтору</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>%1 is not one key</source>
+        <translation>%1 — не одна клавіша</translation>
+    </message>
+    <message>
+        <source>%1 = %2 names no key to play with</source>
+        <translation>%1 = %2 не задає клавішу для гри</translation>
+    </message>
+    <message>
+        <source>%1 is not a pad from 0 to %2</source>
+        <translation>%1 — не геймпад від 0 до %2</translation>
+    </message>
+    <message>
+        <source>both players have pad %1</source>
+        <translation>обидва гравці мають геймпад %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>його не вдається прочитати</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>це не файл налаштувань</translation>
+    </message>
+    <message>
+        <source>unknown entry %1</source>
+        <translation>невідомий запис %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>не вдалося записати %1</translation>
+    </message>
+    <message>
+        <source>The controls in %1 were not used: %2. The default controls are in force.</source>
+        <translation>Керування з %1 не застосовано: %2. Діє типове керування.</translation>
+    </message>
+</context>
+<context>
+    <name>Gamepads</name>
+    <message>
+        <source>stick or d-pad up</source>
+        <translation>стік/D-pad угору</translation>
+    </message>
+    <message>
+        <source>stick or d-pad down</source>
+        <translation>стік/D-pad униз</translation>
+    </message>
+    <message>
+        <source>stick or d-pad left</source>
+        <translation>стік/D-pad ліворуч</translation>
+    </message>
+    <message>
+        <source>stick or d-pad right</source>
+        <translation>стік/D-pad праворуч</translation>
+    </message>
+    <message>
+        <source>A, let go to fire</source>
+        <translation>A, відпустити — вогонь</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source> or </source>
+        <translation> або </translation>
+    </message>
+    <message>
+        <source>turn the cannon up (counter-clockwise)</source>
+        <translation>повернути гармату вгору (проти годинникової стрілки)</translation>
+    </message>
+    <message>
+        <source>turn the cannon down (clockwise)</source>
+        <translation>повернути гармату вниз (за годинниковою стрілкою)</translation>
+    </message>
+    <message>
+        <source>move right</source>
+        <translation>їхати праворуч</translation>
+    </message>
+    <message>
+        <source>move left</source>
+        <translation>їхати ліворуч</translation>
+    </message>
+    <message>
+        <source>charge the cannon: hold the key, then let go to fire</source>
+        <translation>зарядити гармату: тримати клавішу, відпустити для пострілу</translation>
+    </message>
+    <message>
+        <source>fire a super shot</source>
+        <translation>зробити суперпостріл</translation>
+    </message>
+    <message>
+        <source>HOW TO PLAY THIS GAME</source>
+        <translation>ЯК ГРАТИ</translation>
+    </message>
+    <message>
+        <source>Player 1:</source>
+        <translation>Гравець 1:</translation>
+    </message>
+    <message>
+        <source>Player 2 (uses the numeric keyboard! Without one, the second keys):</source>
+        <translation>Гравець 2 (грає на цифровій клавіатурі! Без неї — другими клавішами):</translation>
+    </message>
+    <message>
+        <source>Gamepads: the first pad plays the left ship, the second the right one. The stick or the d-pad moves and turns, A charges (let go to fire), B fires a super shot, Start pauses.</source>
+        <translation>Геймпади: перший геймпад керує лівим кораблем, другий — правим. Стік або хрестовина рухають і повертають, A заряджає (відпустити для пострілу), B робить суперпостріл, Start ставить на паузу.</translation>
+    </message>
+    <message>
+        <source>The &quot;Controls&quot; page changes the keys and the pads.</source>
+        <translation>На сторінці «Керування» можна змінити клавіші й геймпади.</translation>
+    </message>
+    <message>
+        <source>Notice:</source>
+        <translation>Увага:</translation>
+    </message>
+    <message>
+        <source>The game needs a display of at least 800 x 600 pixels with thousands of colours or more; on a display of 256 colours it does not start. 64K colours or more are recommended.</source>
+        <translation>Грі потрібен екран щонайменше 800 x 600 пікселів із тисячами кольорів або більше; за 256 кольорів вона не запускається. Рекомендовано 64K кольорів або більше.</translation>
+    </message>
+    <message>
+        <source>Tips:</source>
+        <translation>Поради:</translation>
+    </message>
+    <message>
+        <source>Stand completely still, touching no key, and you earn an energy recharge of 10 percent and an extra super shot.</source>
+        <translation>Стійте зовсім нерухомо, не торкаючись клавіш, — і ви відновите 10 відсотків енергії та отримаєте додатковий суперпостріл.</translation>
+    </message>
+    <message>
+        <source>Tap the fire key so that the shot lands close by: it digs a bunker, from which you can fire. This works well against a human opponent, though the computer aims very well.</source>
+        <translation>Коротко натисніть клавішу пострілу, щоб снаряд упав поруч: він вириє бункер, з якого можна стріляти. Це добре діє проти людини, хоча комп’ютер цілиться дуже влучно.</translation>
+    </message>
+    <message>
+        <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
+        <translation>Найважчий рівень — повзунок «Влучність комп’ютера:» у крайньому лівому положенні.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMap</name>
+    <message>
+        <source>%1 cannot be used for playing</source>
+        <translation>%1 не можна використати для гри</translation>
+    </message>
+    <message>
+        <source>%1 is taken by “%2” (Alt+%1)</source>
+        <translation>%1 зайнята кнопкою «%2» (Alt+%1)</translation>
+    </message>
+    <message>
+        <source>%1 is taken by player %2 (%3)</source>
+        <translation>%1 зайнята гравцем %2 (%3)</translation>
+    </message>
+    <message>
+        <source>player %1 has no key for %2</source>
+        <translation>у гравця %1 немає клавіші для дії «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 призначена двічі</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>cannon up</source>
+        <translation>гармата вгору</translation>
+    </message>
+    <message>
+        <source>cannon down</source>
+        <translation>гармата вниз</translation>
+    </message>
+    <message>
+        <source>move left</source>
+        <translation>ліворуч</translation>
+    </message>
+    <message>
+        <source>move right</source>
+        <translation>праворуч</translation>
+    </message>
+    <message>
+        <source>charge and fire</source>
+        <translation>заряд і постріл</translation>
+    </message>
+    <message>
+        <source>super shot</source>
+        <translation>суперпостріл</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>damaged</source>
+        <translation>пошкоджений</translation>
+    </message>
+    <message>
+        <source>%1   %2:%3   score at its start %4 : %5</source>
+        <translation>%1   %2:%3   рахунок на початку %4 : %5</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 colours</source>
+        <translation>%1 кольорів</translation>
+    </message>
+    <message>
+        <source>its colours</source>
+        <translation>менше</translation>
+    </message>
+    <message>
+        <source>Marvoke needs a display with thousands of colours or more (a colour depth of at least %1 bits); this display has %2 (a depth of %3 bits).</source>
+        <translation>Marvoke потрібен екран із тисячами кольорів або більше (глибина кольору щонайменше %1 біт); у цього екрана %2 (глибина %3 біт).</translation>
+    </message>
+    <message>
+        <source>Marvoke cannot be drawn smaller than its own size: the display scale is %1 (QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS); use a scale of 1 or more.</source>
+        <translation>Marvoke не можна малювати меншим за власний розмір: масштаб екрана %1 (QT_SCALE_FACTOR або QT_SCREEN_SCALE_FACTORS); використайте масштаб 1 або більше.</translation>
+    </message>
+    <message>
+        <source>Marvoke needs a graphical desktop session: no X11 or Wayland display was found</source>
+        <translation>Marvoke потрібен графічний сеанс стільниці: не знайдено ні дисплея X11, ні Wayland</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::NetSection</name>
+    <message>
+        <source>%1 is not a UDP port (1..65535).</source>
+        <translation>%1 — не UDP-порт (1..65535).</translation>
+    </message>
+    <message>
+        <source>Cannot join &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося приєднатися до «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::ReplaySection</name>
+    <message>
+        <source>The last match could not be kept: %1</source>
+        <translation>Не вдалося зберегти останній матч: %1</translation>
+    </message>
+    <message>
+        <source>This replay cannot be played.</source>
+        <translation>Цей повтор неможливо відтворити.</translation>
+    </message>
+    <message>
+        <source>Watching %1.</source>
+        <translation>Перегляд: %1.</translation>
+    </message>
+    <message>
+        <source>The replay has ended.</source>
+        <translation>Повтор закінчився.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TControlsPage</name>
+    <message>
+        <source>Player 1 (left ship)</source>
+        <translation>Гравець 1 (лівий корабель)</translation>
+    </message>
+    <message>
+        <source>Player 2 (right ship)</source>
+        <translation>Гравець 2 (правий корабель)</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавіша</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>2-га клавіша</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Геймпад</translation>
+    </message>
+    <message>
+        <source>Start = pause</source>
+        <translation>Start = пауза</translation>
+    </message>
+    <message>
+        <source>Plays with:</source>
+        <translation>Грає з:</translation>
+    </message>
+    <message>
+        <source>no pad</source>
+        <translation>без геймпада</translation>
+    </message>
+    <message>
+        <source>pad %1</source>
+        <translation>геймпад %1</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Відновити типові</translation>
+    </message>
+    <message>
+        <source>pad %1: %2</source>
+        <translation>геймпад %1: %2</translation>
+    </message>
+    <message>
+        <source>Pads connected: %1</source>
+        <translation>Підключені геймпади: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>Not changed: %1.</source>
+        <translation>Не змінено: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TForm1</name>
+    <message>
+        <source>Start &amp;New!</source>
+        <translation>Нова гра (&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Пауза (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Game window</source>
+        <translation>Гра</translation>
+    </message>
+    <message>
+        <source>Settings, Statistics and game instructions</source>
+        <translation>Налаштування, статистика й правила</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Керування</translation>
+    </message>
+    <message>
+        <source>The controls are in force, but %1.</source>
+        <translation>Керування діє, але %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Чекаємо на іншого гравця…</translation>
+    </message>
+    <message>
+        <source>Super Shots: </source>
+        <translation>Суперпостріли: </translation>
+    </message>
+    <message>
+        <source>Recharge in:</source>
+        <translation>Заряд через:</translation>
+    </message>
+    <message>
+        <source>Recharge in :</source>
+        <translation>Заряд через:</translation>
+    </message>
+    <message>
+        <source>Super Shots:</source>
+        <translation>Суперпостріли:</translation>
+    </message>
+    <message>
+        <source>Settings:</source>
+        <translation>Налаштування:</translation>
+    </message>
+    <message>
+        <source>Right Player</source>
+        <translation>Правий гравець</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Людина</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Комп’ютер</translation>
+    </message>
+    <message>
+        <source>Computer Shooting abilities:</source>
+        <translation>Влучність комп’ютера:</translation>
+    </message>
+    <message>
+        <source>Basically Unbeatable</source>
+        <translation>Практично непереможний</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Слабкий</translation>
+    </message>
+    <message>
+        <source>Super shots at startup:</source>
+        <translation>Суперпострілів на старті:</translation>
+    </message>
+    <message>
+        <source>Recharge every x ticks:</source>
+        <translation>Заряд кожні x тіків:</translation>
+    </message>
+    <message>
+        <source>Tank Speed: </source>
+        <translation>Швидкість: </translation>
+    </message>
+    <message>
+        <source>Bouncing Walls</source>
+        <translation>Відбиття від стін</translation>
+    </message>
+    <message>
+        <source>Bullet power:</source>
+        <translation>Сила пострілу:</translation>
+    </message>
+    <message>
+        <source>No damage</source>
+        <translation>Без шкоди</translation>
+    </message>
+    <message>
+        <source>BIG damage</source>
+        <translation>ВЕЛИКА шкода</translation>
+    </message>
+    <message>
+        <source>Statistics:</source>
+        <translation>Статистика:</translation>
+    </message>
+    <message>
+        <source>Player 1 victories:</source>
+        <translation>Перемог гравця 1:</translation>
+    </message>
+    <message>
+        <source>Player 2 victories:</source>
+        <translation>Перемог гравця 2:</translation>
+    </message>
+    <message>
+        <source>Midi Music:</source>
+        <translation>MIDI-музика:</translation>
+    </message>
+    <message>
+        <source>Select another midi.</source>
+        <translation>Інший MIDI-файл.</translation>
+    </message>
+    <message>
+        <source>Two ships, one keyboard.</source>
+        <translation>Два кораблі, одна клавіатура.</translation>
+    </message>
+    <message>
+        <source>Network and replays</source>
+        <translation>Мережа й повтори</translation>
+    </message>
+    <message numerus="yes">
+        <source>Player 1 Wins! total games won: %n</source>
+        <translation>
+            <numerusform>Гравець 1 переміг! Усього %n перемога</numerusform>
+            <numerusform>Гравець 1 переміг! Усього %n перемоги</numerusform>
+            <numerusform>Гравець 1 переміг! Усього %n перемог</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Player 2 Wins! total games won: %n</source>
+        <translation>
+            <numerusform>Гравець 2 переміг! Усього %n перемога</numerusform>
+            <numerusform>Гравець 2 переміг! Усього %n перемоги</numerusform>
+            <numerusform>Гравець 2 переміг! Усього %n перемог</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TKeyButton</name>
+    <message>
+        <source>press a key</source>
+        <translation>натисніть клавішу</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TMediaPlayer</name>
+    <message>
+        <source>Play</source>
+        <translation>Грати</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Уперед</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TNetworkBox</name>
+    <message>
+        <source>Network game</source>
+        <translation>Мережева гра</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Створити</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Приєднатися</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Вийти</translation>
+    </message>
+    <message>
+        <source>address:port</source>
+        <translation>адреса:порт</translation>
+    </message>
+    <message>
+        <source>Host a game for a player on another computer, or join one.</source>
+        <translation>Створіть гру для гравця на іншому комп’ютері або приєднайтеся до чужої.</translation>
+    </message>
+    <message>
+        <source>UDP port:</source>
+        <translation>UDP-порт:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Хост:</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TReplayBar</name>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Replay playing: %1 / %2</source>
+        <translation>Повтор: %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>marvoke::TReplayBox</name>
+    <message>
+        <source>Replays:</source>
+        <translation>Повтори:</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Дивитися</translation>
+    </message>
+    <message>
+        <source>Watch a &amp;file...</source>
+        <translation>Дивитися &amp;файл...</translation>
+    </message>
+    <message>
+        <source>The last 20 matches are kept for watching again.</source>
+        <translation>Останні 20 матчів зберігаються для повторного перегляду.</translation>
+    </message>
+    <message>
+        <source>Watch a replay</source>
+        <translation>Дивитися повтор</translation>
+    </message>
+    <message>
+        <source>Marvoke replays (*%1);;All files (*)</source>
+        <translation>Повтори Marvoke (*%1);;Усі файли (*)</translation>
+    </message>
+</context>
+</TS>
