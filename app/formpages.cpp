@@ -34,9 +34,19 @@ namespace marvoke {
 
 namespace {
 
-QLabel* label(QWidget* parent, const QString& text, QPoint place, bool bold = false)
+// The English text a control was made with, kept so that fitTexts() can tell how much wider its translation is.
+constexpr const char* sourceProperty = "marvoke_source";
+
+QString translated(QWidget* w, const char* source)
 {
-    auto* l = new QLabel(text, parent);
+    w->setProperty(sourceProperty, QString::fromUtf8(source));
+    return TForm1::tr(source);
+}
+
+QLabel* label(QWidget* parent, const char* source, QPoint place, bool bold = false)
+{
+    auto* l = new QLabel(parent);
+    l->setText(translated(l, source));
     if (bold) {
         QFont f = l->font();
         f.setBold(true);
@@ -192,20 +202,22 @@ void TForm1::buildGamePage()
 
     ProgressBar3 = progressBar(Panel1, layout::at("ProgressBar3").rect());
     Gauge1 = gauge(Panel1, layout::at("Gauge1").rect(), QColor(0, 0, 255));
-    BitBtn1 = new QPushButton(tr("Start &New!"), Panel1);
+    BitBtn1 = new QPushButton(Panel1);
+    BitBtn1->setText(translated(BitBtn1, QT_TR_NOOP("Start &New!")));
     BitBtn1->setGeometry(layout::at("BitBtn1").rect());
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     Gauge2 = gauge(Panel1, layout::at("Gauge2").rect(), QColor(0, 255, 255));
     ProgressBar4 = progressBar(Panel1, layout::at("ProgressBar4").rect());
-    Label1 = label(Panel1, tr("Super Shots: "), layout::at("Label1").topLeft());
+    Label1 = label(Panel1, QT_TR_NOOP("Super Shots: "), layout::at("Label1").topLeft());
     Label5 = label(Panel1, "0", layout::at("Label5").topLeft(), true);
-    Label2 = label(Panel1, tr("Recharge in:"), layout::at("Label2").topLeft());
+    Label2 = label(Panel1, QT_TR_NOOP("Recharge in:"), layout::at("Label2").topLeft());
     Label6 = label(Panel1, "0", layout::at("Label6").topLeft(), true);
-    CheckBox2 = new QCheckBox(tr("&Pause"), Panel1);
+    CheckBox2 = new QCheckBox(Panel1);
+    CheckBox2->setText(translated(CheckBox2, QT_TR_NOOP("&Pause")));
     CheckBox2->setGeometry(layout::at("CheckBox2").rect());
-    Label4 = label(Panel1, tr("Recharge in :"), layout::at("Label4").topLeft());
+    Label4 = label(Panel1, QT_TR_NOOP("Recharge in :"), layout::at("Label4").topLeft());
     Label7 = label(Panel1, "0", layout::at("Label7").topLeft(), true);
-    Label3 = label(Panel1, tr("Super Shots:"), layout::at("Label3").topLeft());
+    Label3 = label(Panel1, QT_TR_NOOP("Super Shots:"), layout::at("Label3").topLeft());
     Label8 = label(Panel1, "0", layout::at("Label8").topLeft(), true);
     for (QLabel* value : {Label5, Label6, Label7, Label8}) {
         value->setMinimumWidth(48);
@@ -220,31 +232,31 @@ void TForm1::buildSettingsPage()
     RadioGroup1->setGeometry(layout::at("RadioGroup1").rect());
     RadioGroup1->setItemIndex(setting("RadioGroup1").initial);
     connect(RadioGroup1, &TRadioGroup::clicked, this, &TForm1::RadioGroup1Click);
-    Label10 = label(GroupBox1, tr("Computer Shooting abilities:"), layout::at("Label10").topLeft());
+    Label10 = label(GroupBox1, QT_TR_NOOP("Computer Shooting abilities:"), layout::at("Label10").topLeft());
     TrackBar1 = trackBar(GroupBox1, layout::at("TrackBar1").rect(), setting("TrackBar1"));
-    Label12 = label(GroupBox1, tr("Basically Unbeatable"), layout::at("Label12").topLeft());
-    Label11 = label(GroupBox1, tr("Poor"), layout::at("Label11").topLeft());
+    Label12 = label(GroupBox1, QT_TR_NOOP("Basically Unbeatable"), layout::at("Label12").topLeft());
+    Label11 = label(GroupBox1, QT_TR_NOOP("Poor"), layout::at("Label11").topLeft());
     for (QWidget* w : std::initializer_list<QWidget*>{Label10, TrackBar1, Label12, Label11}) {
         w->setEnabled(false);
     }
-    Label13 = label(GroupBox1, tr("Super shots at startup:"), layout::at("Label13").topLeft());
+    Label13 = label(GroupBox1, QT_TR_NOOP("Super shots at startup:"), layout::at("Label13").topLeft());
     SpinEdit1 = spinEdit(GroupBox1, layout::at("SpinEdit1").rect(), setting("SpinEdit1"));
-    Label17 = label(GroupBox1, tr("Recharge every x ticks:"), layout::at("Label17").topLeft());
+    Label17 = label(GroupBox1, QT_TR_NOOP("Recharge every x ticks:"), layout::at("Label17").topLeft());
     SpinEdit2 = spinEdit(GroupBox1, layout::at("SpinEdit2").rect(), setting("SpinEdit2"));
-    Label22 = label(GroupBox1, tr("Tank Speed: "), layout::at("Label22").topLeft());
+    Label22 = label(GroupBox1, QT_TR_NOOP("Tank Speed: "), layout::at("Label22").topLeft());
     SpinEdit3 = spinEdit(GroupBox1, layout::at("SpinEdit3").rect(), setting("SpinEdit3"));
     CheckBox1 = new QCheckBox(tr("Bouncing Walls"), GroupBox1);
     CheckBox1->setGeometry(layout::at("CheckBox1").rect());
-    Label14 = label(GroupBox1, tr("Bullet power:"), layout::at("Label14").topLeft());
+    Label14 = label(GroupBox1, QT_TR_NOOP("Bullet power:"), layout::at("Label14").topLeft());
     TrackBar2 = trackBar(GroupBox1, layout::at("TrackBar2").rect(), setting("TrackBar2"));
-    Label15 = label(GroupBox1, tr("No damage"), layout::at("Label15").topLeft());
-    Label16 = label(GroupBox1, tr("BIG damage"), layout::at("Label16").topLeft());
+    Label15 = label(GroupBox1, QT_TR_NOOP("No damage"), layout::at("Label15").topLeft());
+    Label16 = label(GroupBox1, QT_TR_NOOP("BIG damage"), layout::at("Label16").topLeft());
 
     GroupBox2 = new QGroupBox(tr("Statistics:"), TabSheet2);
     GroupBox2->setGeometry(layout::at("GroupBox2").rect());
-    Label19 = label(GroupBox2, tr("Player 1 victories:"), layout::at("Label19").topLeft(), true);
+    Label19 = label(GroupBox2, QT_TR_NOOP("Player 1 victories:"), layout::at("Label19").topLeft(), true);
     Label18 = label(GroupBox2, "0", layout::at("Label18").topLeft());
-    Label20 = label(GroupBox2, tr("Player 2 victories:"), layout::at("Label20").topLeft(), true);
+    Label20 = label(GroupBox2, QT_TR_NOOP("Player 2 victories:"), layout::at("Label20").topLeft(), true);
     Label21 = label(GroupBox2, "0", layout::at("Label21").topLeft());
     for (QLabel* value : {Label18, Label21}) {
         value->setMinimumWidth(60);
@@ -270,7 +282,7 @@ void TForm1::buildSettingsPage()
     QFont small("Arial");
     small.setPixelSize(9);
     Label9 = label(GroupBox4, "Marvoke V1.1", layout::at("Label9").topLeft());
-    Label23 = label(GroupBox4, tr("Two ships, one keyboard."), layout::at("Label23").topLeft());
+    Label23 = label(GroupBox4, QT_TR_NOOP("Two ships, one keyboard."), layout::at("Label23").topLeft());
     for (QLabel* line : {Label9, Label23}) {
         line->setFont(small);
         line->setFixedSize(layout::at("Label9").rect().size());
@@ -288,58 +300,45 @@ void TForm1::buildSettingsPage()
 
 namespace {
 
-// The width a label's text takes on the screen: trailing spaces draw nothing.
-int drawnWidth(const QLabel* l)
+// How much wider a control's translated text is on the screen than the English it was made with, and a pixel
+// either side when it is: 0 for English and for a translation no wider.
+int extraWidth(const QWidget* w, QString text)
 {
-    QString text = l->text();
-    while (text.endsWith(QLatin1Char(' '))) {
-        text.chop(1);
-    }
-    return l->fontMetrics().horizontalAdvance(text);
+    QString source = w->property(sourceProperty).toString();
+    const QFontMetrics& fm = w->fontMetrics();
+    const int extra = fm.horizontalAdvance(text.remove(QLatin1Char('&'))) -
+                      fm.horizontalAdvance(source.remove(QLatin1Char('&')));
+    return extra > 0 ? extra + 2 : 0;
+}
+
+int extraWidth(const QLabel* l)
+{
+    return extraWidth(l, l->text());
 }
 
 }  // namespace
 
-// The English texts fit the layout table exactly, and nothing here moves them. A translation may be longer:
-// a value then follows its caption, a caption before a spin edit moves left, a caption under the right end of a
-// track bar keeps its right edge there, and the two panel buttons grow (the button around its centre). The
-// window test checks the English places, the translation test that every text still has room.
+// The English texts fit the layout table, and with them nothing here moves. A translation may be wider: a value
+// then moves right behind its caption by as much, a caption before a spin edit or under the right end of a
+// track bar moves left by as much, and the two panel buttons grow (the push button about its centre). The
+// window test checks the English places, the translation test that every translated text still has room.
 void TForm1::fitTexts()
 {
-    constexpr int gap = 3;
     const std::pair<QLabel*, QLabel*> values[] = {
         {Label1, Label5}, {Label2, Label6}, {Label4, Label7}, {Label3, Label8}, {Label19, Label18}, {Label20, Label21},
     };
     for (const auto& [caption, value] : values) {
-        const int end = caption->x() + drawnWidth(caption);
-        if (end > value->x()) {
-            value->move(end + gap, value->y());
-        }
+        value->move(value->x() + extraWidth(caption), value->y());
     }
-    const std::pair<QLabel*, QWidget*> besides[] = {{Label13, SpinEdit1}, {Label17, SpinEdit2}, {Label22, SpinEdit3}};
-    for (const auto& [caption, edit] : besides) {
-        const int room = edit->x() - gap;
-        if (caption->x() + drawnWidth(caption) > room) {
-            caption->move(std::max(gap, room - drawnWidth(caption)), caption->y());
-        }
+    constexpr int leftmost = 3;  // inside the group's frame
+    for (QLabel* caption : {Label13, Label17, Label22, Label11, Label16}) {
+        caption->move(std::max(leftmost, caption->x() - extraWidth(caption)), caption->y());
     }
-    const std::pair<QLabel*, QWidget*> underRightEnds[] = {{Label11, TrackBar1}, {Label16, TrackBar2}};
-    for (const auto& [caption, bar] : underRightEnds) {
-        const int right = bar->geometry().right() + 1;
-        if (caption->x() + caption->width() > right) {
-            caption->move(right - caption->width(), caption->y());
-        }
-    }
-    // The button's text with the margins Fusion draws around it; the box's with its indicator.
-    const int button = BitBtn1->fontMetrics().horizontalAdvance(BitBtn1->text().remove(QLatin1Char('&'))) + 24;
-    if (button > BitBtn1->width()) {
+    if (const int extra = extraWidth(BitBtn1, BitBtn1->text()); extra > 0) {
         const QRect r = BitBtn1->geometry();
-        BitBtn1->setGeometry(r.center().x() - button / 2, r.y(), button, r.height());
+        BitBtn1->setGeometry(r.x() - extra / 2, r.y(), r.width() + extra, r.height());
     }
-    const int box = CheckBox2->sizeHint().width();
-    if (box > CheckBox2->width()) {
-        CheckBox2->resize(box, CheckBox2->height());
-    }
+    CheckBox2->resize(CheckBox2->width() + extraWidth(CheckBox2, CheckBox2->text()), CheckBox2->height());
 }
 
 void TForm1::buildReplaysPage()

@@ -44,8 +44,11 @@ int main(int argc, char** argv)
     std::optional<marvoke::CommandLineParse> parsed;
     QString noDisplay;
     {
+        // Named plainly, so the help's usage line says "marvoke" however the program was started.
+        char name[] = "marvoke";
+        char* names[] = {name, nullptr};
         int count = 1;
-        QCoreApplication reader(count, argv);
+        QCoreApplication reader(count, names);
         marvoke::i18n::Translations translations;
         static_cast<void>(translations.use(language));
         parsed = marvoke::parsecommandline(arguments);

@@ -11,18 +11,16 @@ namespace marvoke::i18n {
 
 namespace {
 
-// "de-AT" and "de_DE.UTF-8" both speak "de"; Brazilian and European Portuguese both get "pt_BR".
-QString ourCode(const QString& uiLanguage)
+// "de" for "de-AT", "de_DE.UTF-8" and "de"; lower case, so "C" is "c".
+QString languageOf(const QString& uiLanguage)
 {
-    const QString name = uiLanguage.section(QLatin1Char('.'), 0, 0).replace(QLatin1Char('-'), QLatin1Char('_'));
-    const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
-    for (std::string_view code : languages) {
-        const QString ours = QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
-        if (ours.section(QLatin1Char('_'), 0, 0) == language) {
-            return ours;
-        }
-    }
-    return {};
+    return uiLanguage.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0)
+        .toLower();
+}
+
+QString fromCode(std::string_view code)
+{
+    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
 }
 
 }  // namespace
@@ -30,13 +28,15 @@ QString ourCode(const QString& uiLanguage)
 QString chooseLanguage(const QStringList& uiLanguages)
 {
     for (const QString& wanted : uiLanguages) {
-        const QString language = wanted.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('-'), 0, 0)
-                                     .section(QLatin1Char('_'), 0, 0).toLower();
+        const QString language = languageOf(wanted);
         if (language == QLatin1String("en") || language == QLatin1String("c") || language == QLatin1String("posix")) {
             return {};
         }
-        if (QString code = ourCode(wanted); !code.isEmpty()) {
-            return code;
+        // Every Portuguese reaches pt_BR, the only one of that language.
+        for (std::string_view code : languages) {
+            if (languageOf(fromCode(code)) == language) {
+                return fromCode(code);
+            }
         }
     }
     return {};
@@ -55,9 +55,8 @@ Translations::~Translations()
 bool Translations::use(const QString& code)
 {
     remove();
-    const bool known = std::any_of(languages.begin(), languages.end(), [&code](std::string_view c) {
-        return code == QLatin1String(c.data(), static_cast<qsizetype>(c.size()));
-    });
+    const bool known = std::any_of(languages.begin(), languages.end(),
+                                   [&code](std::string_view c) { return code == fromCode(c); });
     if (!known) {
         return code.isEmpty();
     }

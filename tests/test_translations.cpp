@@ -184,7 +184,7 @@ public:
             } else if (laidOut(l) || l->minimumWidth() == l->maximumWidth()) {
                 need(l, l->text(), textwidth(fm, l->text()), room.width());
             } else if (isValue(l)) {
-                need(l, l->text(), l->minimumWidth(), roomright(l));
+                need(l, QStringLiteral("99999"), valuewidth(l), roomright(l));
                 inside(l, footprint(l));
             } else {
                 // A label placed by hand is as wide as its text; its room reaches to its neighbour.
@@ -245,6 +245,7 @@ public:
         return layout != nullptr && layout->indexOf(w) >= 0;
     }
 
+    // How far a hand-placed label's text reaches from its left edge: trailing spaces draw nothing.
     static int drawnwidth(const QLabel* l)
     {
         QString text = shown(l->text());
@@ -252,6 +253,12 @@ public:
             text.chop(1);
         }
         return l->fontMetrics().horizontalAdvance(text);
+    }
+
+    // The room a value keeps for its number: five digits, more super shots or wins than a match brings.
+    static int valuewidth(const QWidget* w)
+    {
+        return w->fontMetrics().horizontalAdvance(QStringLiteral("99999"));
     }
 
     static std::vector<const QWidget*> siblings(const QWidget* w)
@@ -266,8 +273,8 @@ public:
         return found;
     }
 
-    // A value shown beside its caption (the super shots, a win count): a hand-placed label that keeps room for
-    // its number.
+    // A value shown beside its caption (the super shots, a win count): a hand-placed label with a minimum
+    // width for its number.
     static bool isValue(const QWidget* w)
     {
         const auto* l = qobject_cast<const QLabel*>(w);
@@ -282,13 +289,13 @@ public:
         for (const QWidget* s : siblings(w)) {
             const QRect g = s->geometry();
             if (g.left() > w->x() && g.top() <= w->geometry().bottom() && g.bottom() >= w->y()) {
-                limit = std::min(limit, isValue(s) ? s->x() + roomright(s) - s->minimumWidth() : g.left());
+                limit = std::min(limit, isValue(s) ? s->x() + roomright(s) - valuewidth(s) : g.left());
             }
         }
         return limit - w->x();
     }
 
-    // Where a widget shows: a hand-placed label only as far as its text is drawn.
+    // Where a widget shows: a hand-placed label only as far as its text reaches.
     static QRect footprint(const QWidget* w)
     {
         const auto* l = qobject_cast<const QLabel*>(w);
@@ -305,8 +312,10 @@ public:
         if (!parent->rect().contains(drawn)) {
             faults.push_back({named(w), "runs out of " + named(parent)});
         }
+        // Touching is allowed, as the English captions and their values do: sharing more than one column is not.
         for (const QWidget* s : siblings(w)) {
-            if (footprint(s).intersects(drawn)) {
+            const QRect both = footprint(s).intersected(drawn);
+            if (both.width() > 1 && both.height() > 0) {
                 faults.push_back({named(w), "overlaps " + named(s)});
             }
         }
