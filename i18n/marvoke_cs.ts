@@ -63,10 +63,6 @@
         <translation>oba hráči mají gamepad %1</translation>
     </message>
     <message>
-        <source>it cannot be read</source>
-        <translation>nelze jej přečíst</translation>
-    </message>
-    <message>
         <source>it is not a settings file</source>
         <translation>není to soubor nastavení</translation>
     </message>
@@ -75,12 +71,24 @@
         <translation>neznámá položka %1</translation>
     </message>
     <message>
-        <source>%1 could not be written</source>
-        <translation>%1 nelze zapsat</translation>
-    </message>
-    <message>
         <source>The controls in %1 were not used: %2. The default controls are in force.</source>
         <translation>Ovládání z %1 nebylo použito: %2. Platí výchozí ovládání.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>je větší než %1 KiB</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>nelze jej přečíst (%1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>složku %1 nelze vytvořit</translation>
     </message>
 </context>
 <context>
@@ -353,6 +361,50 @@
     <message>
         <source>Not changed: %1.</source>
         <translation>Nezměněno: %1.</translation>
+    </message>
+    <message>
+        <source>turns the cannon up</source>
+        <translation>otáčí dělo nahoru</translation>
+    </message>
+    <message>
+        <source>turns the cannon down</source>
+        <translation>otáčí dělo dolů</translation>
+    </message>
+    <message>
+        <source>moves left</source>
+        <translation>jede doleva</translation>
+    </message>
+    <message>
+        <source>moves right</source>
+        <translation>jede doprava</translation>
+    </message>
+    <message>
+        <source>charges and fires</source>
+        <translation>nabíjí a střílí</translation>
+    </message>
+    <message>
+        <source>fires the super shot</source>
+        <translation>vystřelí superstřelu</translation>
+    </message>
+    <message>
+        <source>%1 now %2</source>
+        <translation>%1 teď %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 took its other place</source>
+        <translation>%1; %2 zaujala jeho druhé místo</translation>
+    </message>
+    <message>
+        <source>%1; %2 has no second key now</source>
+        <translation>%1; „%2“ teď nemá druhou klávesu</translation>
+    </message>
+    <message>
+        <source>%1; %2 took %3</source>
+        <translation>%1; „%2“ dostala %3</translation>
+    </message>
+    <message>
+        <source>Not changed: %1 is the only key for %2.</source>
+        <translation>Nezměněno: %1 je jediná klávesa pro „%2“.</translation>
     </message>
 </context>
 <context>

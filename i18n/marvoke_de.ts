@@ -63,10 +63,6 @@
         <translation>beide Spieler haben Gamepad %1</translation>
     </message>
     <message>
-        <source>it cannot be read</source>
-        <translation>sie kann nicht gelesen werden</translation>
-    </message>
-    <message>
         <source>it is not a settings file</source>
         <translation>sie ist keine Einstellungsdatei</translation>
     </message>
@@ -75,12 +71,24 @@
         <translation>unbekannter Eintrag %1</translation>
     </message>
     <message>
-        <source>%1 could not be written</source>
-        <translation>%1 konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>The controls in %1 were not used: %2. The default controls are in force.</source>
         <translation>Die Steuerung in %1 wurde nicht verwendet: %2. Es gilt die Standardsteuerung.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>sie ist größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -353,6 +361,50 @@
     <message>
         <source>Not changed: %1.</source>
         <translation>Nicht geändert: %1.</translation>
+    </message>
+    <message>
+        <source>turns the cannon up</source>
+        <translation>dreht die Kanone nach oben</translation>
+    </message>
+    <message>
+        <source>turns the cannon down</source>
+        <translation>dreht die Kanone nach unten</translation>
+    </message>
+    <message>
+        <source>moves left</source>
+        <translation>fährt nach links</translation>
+    </message>
+    <message>
+        <source>moves right</source>
+        <translation>fährt nach rechts</translation>
+    </message>
+    <message>
+        <source>charges and fires</source>
+        <translation>lädt und feuert</translation>
+    </message>
+    <message>
+        <source>fires the super shot</source>
+        <translation>feuert den Superschuss ab</translation>
+    </message>
+    <message>
+        <source>%1 now %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 took its other place</source>
+        <translation>%1; %2 liegt jetzt auf dem anderen Platz</translation>
+    </message>
+    <message>
+        <source>%1; %2 has no second key now</source>
+        <translation>%1; „%2“ hat jetzt keine zweite Taste</translation>
+    </message>
+    <message>
+        <source>%1; %2 took %3</source>
+        <translation>%1; „%2“ hat jetzt %3</translation>
+    </message>
+    <message>
+        <source>Not changed: %1 is the only key for %2.</source>
+        <translation>Nicht geändert: %1 ist die einzige Taste für „%2“.</translation>
     </message>
 </context>
 <context>

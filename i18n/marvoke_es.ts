@@ -63,10 +63,6 @@
         <translation>ambos jugadores tienen el mando %1</translation>
     </message>
     <message>
-        <source>it cannot be read</source>
-        <translation>no se puede leer</translation>
-    </message>
-    <message>
         <source>it is not a settings file</source>
         <translation>no es un archivo de configuración</translation>
     </message>
@@ -75,12 +71,24 @@
         <translation>entrada desconocida %1</translation>
     </message>
     <message>
-        <source>%1 could not be written</source>
-        <translation>no se pudo escribir %1</translation>
-    </message>
-    <message>
         <source>The controls in %1 were not used: %2. The default controls are in force.</source>
         <translation>No se usaron los controles de %1: %2. Se aplican los controles predeterminados.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>ocupa más de %1 KiB</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -353,6 +361,50 @@
     <message>
         <source>Not changed: %1.</source>
         <translation>Sin cambios: %1.</translation>
+    </message>
+    <message>
+        <source>turns the cannon up</source>
+        <translation>gira el cañón hacia arriba</translation>
+    </message>
+    <message>
+        <source>turns the cannon down</source>
+        <translation>gira el cañón hacia abajo</translation>
+    </message>
+    <message>
+        <source>moves left</source>
+        <translation>va a la izquierda</translation>
+    </message>
+    <message>
+        <source>moves right</source>
+        <translation>va a la derecha</translation>
+    </message>
+    <message>
+        <source>charges and fires</source>
+        <translation>carga y dispara</translation>
+    </message>
+    <message>
+        <source>fires the super shot</source>
+        <translation>lanza el supertiro</translation>
+    </message>
+    <message>
+        <source>%1 now %2</source>
+        <translation>%1 ahora %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 took its other place</source>
+        <translation>%1; %2 pasó a su otro puesto</translation>
+    </message>
+    <message>
+        <source>%1; %2 has no second key now</source>
+        <translation>%1; «%2» ya no tiene segunda tecla</translation>
+    </message>
+    <message>
+        <source>%1; %2 took %3</source>
+        <translation>%1; «%2» tomó %3</translation>
+    </message>
+    <message>
+        <source>Not changed: %1 is the only key for %2.</source>
+        <translation>Sin cambios: %1 es la única tecla para «%2».</translation>
     </message>
 </context>
 <context>

@@ -63,10 +63,6 @@
         <translation>les deux joueurs ont la manette %1</translation>
     </message>
     <message>
-        <source>it cannot be read</source>
-        <translation>il est illisible</translation>
-    </message>
-    <message>
         <source>it is not a settings file</source>
         <translation>ce n’est pas un fichier de réglages</translation>
     </message>
@@ -75,12 +71,24 @@
         <translation>entrée inconnue %1</translation>
     </message>
     <message>
-        <source>%1 could not be written</source>
-        <translation>%1 n’a pas pu être écrit</translation>
-    </message>
-    <message>
         <source>The controls in %1 were not used: %2. The default controls are in force.</source>
         <translation>Les commandes de %1 n’ont pas été utilisées : %2. Les commandes par défaut s’appliquent.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>il dépasse %1 Kio</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>il est illisible (%1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
 </context>
 <context>
@@ -353,6 +361,50 @@
     <message>
         <source>Not changed: %1.</source>
         <translation>Non modifié : %1.</translation>
+    </message>
+    <message>
+        <source>turns the cannon up</source>
+        <translation>tourne le canon vers le haut</translation>
+    </message>
+    <message>
+        <source>turns the cannon down</source>
+        <translation>tourne le canon vers le bas</translation>
+    </message>
+    <message>
+        <source>moves left</source>
+        <translation>va à gauche</translation>
+    </message>
+    <message>
+        <source>moves right</source>
+        <translation>va à droite</translation>
+    </message>
+    <message>
+        <source>charges and fires</source>
+        <translation>charge et tire</translation>
+    </message>
+    <message>
+        <source>fires the super shot</source>
+        <translation>lance le super tir</translation>
+    </message>
+    <message>
+        <source>%1 now %2</source>
+        <translation>désormais, %1 %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 took its other place</source>
+        <translation>%1 ; %2 a pris son autre place</translation>
+    </message>
+    <message>
+        <source>%1; %2 has no second key now</source>
+        <translation>%1 ; « %2 » n’a plus de seconde touche</translation>
+    </message>
+    <message>
+        <source>%1; %2 took %3</source>
+        <translation>%1 ; « %2 » a pris %3</translation>
+    </message>
+    <message>
+        <source>Not changed: %1 is the only key for %2.</source>
+        <translation>Non modifié : %1 est la seule touche pour « %2 ».</translation>
     </message>
 </context>
 <context>

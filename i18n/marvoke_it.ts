@@ -63,10 +63,6 @@
         <translation>entrambi i giocatori hanno il controller %1</translation>
     </message>
     <message>
-        <source>it cannot be read</source>
-        <translation>non si può leggere</translation>
-    </message>
-    <message>
         <source>it is not a settings file</source>
         <translation>non è un file di impostazioni</translation>
     </message>
@@ -75,12 +71,24 @@
         <translation>voce sconosciuta %1</translation>
     </message>
     <message>
-        <source>%1 could not be written</source>
-        <translation>impossibile scrivere %1</translation>
-    </message>
-    <message>
         <source>The controls in %1 were not used: %2. The default controls are in force.</source>
         <translation>I comandi in %1 non sono stati usati: %2. Valgono i comandi predefiniti.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>supera %1 KiB</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>impossibile creare la cartella %1</translation>
     </message>
 </context>
 <context>
@@ -353,6 +361,50 @@
     <message>
         <source>Not changed: %1.</source>
         <translation>Non cambiato: %1.</translation>
+    </message>
+    <message>
+        <source>turns the cannon up</source>
+        <translation>ruota il cannone in su</translation>
+    </message>
+    <message>
+        <source>turns the cannon down</source>
+        <translation>ruota il cannone in giù</translation>
+    </message>
+    <message>
+        <source>moves left</source>
+        <translation>va a sinistra</translation>
+    </message>
+    <message>
+        <source>moves right</source>
+        <translation>va a destra</translation>
+    </message>
+    <message>
+        <source>charges and fires</source>
+        <translation>carica e spara</translation>
+    </message>
+    <message>
+        <source>fires the super shot</source>
+        <translation>spara il supercolpo</translation>
+    </message>
+    <message>
+        <source>%1 now %2</source>
+        <translation>ora %1 %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 took its other place</source>
+        <translation>%1; %2 è passato all’altro posto</translation>
+    </message>
+    <message>
+        <source>%1; %2 has no second key now</source>
+        <translation>%1; «%2» ora non ha un secondo tasto</translation>
+    </message>
+    <message>
+        <source>%1; %2 took %3</source>
+        <translation>%1; «%2» ha preso %3</translation>
+    </message>
+    <message>
+        <source>Not changed: %1 is the only key for %2.</source>
+        <translation>Non cambiato: %1 è l’unico tasto per «%2».</translation>
     </message>
 </context>
 <context>

@@ -63,10 +63,6 @@
         <translation>beide spelers hebben gamepad %1</translation>
     </message>
     <message>
-        <source>it cannot be read</source>
-        <translation>het kan niet worden gelezen</translation>
-    </message>
-    <message>
         <source>it is not a settings file</source>
         <translation>het is geen instellingenbestand</translation>
     </message>
@@ -75,12 +71,24 @@
         <translation>onbekende regel %1</translation>
     </message>
     <message>
-        <source>%1 could not be written</source>
-        <translation>%1 kon niet worden geschreven</translation>
-    </message>
-    <message>
         <source>The controls in %1 were not used: %2. The default controls are in force.</source>
         <translation>De besturing in %1 is niet gebruikt: %2. De standaardbesturing geldt.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>het is groter dan %1 KiB</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>het kan niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>de map %1 kan niet worden gemaakt</translation>
     </message>
 </context>
 <context>
@@ -353,6 +361,50 @@
     <message>
         <source>Not changed: %1.</source>
         <translation>Niet gewijzigd: %1.</translation>
+    </message>
+    <message>
+        <source>turns the cannon up</source>
+        <translation>draait het kanon omhoog</translation>
+    </message>
+    <message>
+        <source>turns the cannon down</source>
+        <translation>draait het kanon omlaag</translation>
+    </message>
+    <message>
+        <source>moves left</source>
+        <translation>rijdt naar links</translation>
+    </message>
+    <message>
+        <source>moves right</source>
+        <translation>rijdt naar rechts</translation>
+    </message>
+    <message>
+        <source>charges and fires</source>
+        <translation>laadt en vuurt</translation>
+    </message>
+    <message>
+        <source>fires the super shot</source>
+        <translation>vuurt het superschot af</translation>
+    </message>
+    <message>
+        <source>%1 now %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 took its other place</source>
+        <translation>%1; %2 staat nu op de andere plek</translation>
+    </message>
+    <message>
+        <source>%1; %2 has no second key now</source>
+        <translation>%1; ‘%2’ heeft nu geen tweede toets</translation>
+    </message>
+    <message>
+        <source>%1; %2 took %3</source>
+        <translation>%1; ‘%2’ kreeg %3</translation>
+    </message>
+    <message>
+        <source>Not changed: %1 is the only key for %2.</source>
+        <translation>Niet gewijzigd: %1 is de enige toets voor ‘%2’.</translation>
     </message>
 </context>
 <context>

@@ -63,10 +63,6 @@
         <translation>obaj gracze mają pad %1</translation>
     </message>
     <message>
-        <source>it cannot be read</source>
-        <translation>nie da się go odczytać</translation>
-    </message>
-    <message>
         <source>it is not a settings file</source>
         <translation>to nie jest plik ustawień</translation>
     </message>
@@ -75,12 +71,24 @@
         <translation>nieznany wpis %1</translation>
     </message>
     <message>
-        <source>%1 could not be written</source>
-        <translation>nie udało się zapisać %1</translation>
-    </message>
-    <message>
         <source>The controls in %1 were not used: %2. The default controls are in force.</source>
         <translation>Sterowanie z %1 nie zostało użyte: %2. Obowiązuje sterowanie domyślne.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>jest większy niż %1 KiB</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>nie da się go odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>nie udało się zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>nie można utworzyć folderu %1</translation>
     </message>
 </context>
 <context>
@@ -353,6 +361,50 @@
     <message>
         <source>Not changed: %1.</source>
         <translation>Bez zmian: %1.</translation>
+    </message>
+    <message>
+        <source>turns the cannon up</source>
+        <translation>obraca działo w górę</translation>
+    </message>
+    <message>
+        <source>turns the cannon down</source>
+        <translation>obraca działo w dół</translation>
+    </message>
+    <message>
+        <source>moves left</source>
+        <translation>jedzie w lewo</translation>
+    </message>
+    <message>
+        <source>moves right</source>
+        <translation>jedzie w prawo</translation>
+    </message>
+    <message>
+        <source>charges and fires</source>
+        <translation>ładuje i strzela</translation>
+    </message>
+    <message>
+        <source>fires the super shot</source>
+        <translation>oddaje superstrzał</translation>
+    </message>
+    <message>
+        <source>%1 now %2</source>
+        <translation>%1 teraz %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 took its other place</source>
+        <translation>%1; %2 zajął jego drugie miejsce</translation>
+    </message>
+    <message>
+        <source>%1; %2 has no second key now</source>
+        <translation>%1; „%2” nie ma teraz drugiego klawisza</translation>
+    </message>
+    <message>
+        <source>%1; %2 took %3</source>
+        <translation>%1; „%2” dostaje %3</translation>
+    </message>
+    <message>
+        <source>Not changed: %1 is the only key for %2.</source>
+        <translation>Bez zmian: %1 to jedyny klawisz dla „%2”.</translation>
     </message>
 </context>
 <context>

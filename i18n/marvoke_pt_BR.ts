@@ -63,10 +63,6 @@
         <translation>os dois jogadores têm o controle %1</translation>
     </message>
     <message>
-        <source>it cannot be read</source>
-        <translation>não pode ser lido</translation>
-    </message>
-    <message>
         <source>it is not a settings file</source>
         <translation>não é um arquivo de configurações</translation>
     </message>
@@ -75,12 +71,24 @@
         <translation>entrada desconhecida %1</translation>
     </message>
     <message>
-        <source>%1 could not be written</source>
-        <translation>não foi possível gravar %1</translation>
-    </message>
-    <message>
         <source>The controls in %1 were not used: %2. The default controls are in force.</source>
         <translation>Os comandos em %1 não foram usados: %2. Valem os comandos padrão.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>ele passa de %1 KiB</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>não foi possível criar a pasta %1</translation>
     </message>
 </context>
 <context>
@@ -353,6 +361,50 @@
     <message>
         <source>Not changed: %1.</source>
         <translation>Não alterado: %1.</translation>
+    </message>
+    <message>
+        <source>turns the cannon up</source>
+        <translation>gira o canhão para cima</translation>
+    </message>
+    <message>
+        <source>turns the cannon down</source>
+        <translation>gira o canhão para baixo</translation>
+    </message>
+    <message>
+        <source>moves left</source>
+        <translation>vai para a esquerda</translation>
+    </message>
+    <message>
+        <source>moves right</source>
+        <translation>vai para a direita</translation>
+    </message>
+    <message>
+        <source>charges and fires</source>
+        <translation>carrega e atira</translation>
+    </message>
+    <message>
+        <source>fires the super shot</source>
+        <translation>dispara o supertiro</translation>
+    </message>
+    <message>
+        <source>%1 now %2</source>
+        <translation>agora %1 %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 took its other place</source>
+        <translation>%1; %2 ficou com o outro lugar</translation>
+    </message>
+    <message>
+        <source>%1; %2 has no second key now</source>
+        <translation>%1; &quot;%2&quot; agora não tem segunda tecla</translation>
+    </message>
+    <message>
+        <source>%1; %2 took %3</source>
+        <translation>%1; &quot;%2&quot; ficou com %3</translation>
+    </message>
+    <message>
+        <source>Not changed: %1 is the only key for %2.</source>
+        <translation>Não alterado: %1 é a única tecla para &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -63,10 +63,6 @@
         <translation>у обоих игроков геймпад %1</translation>
     </message>
     <message>
-        <source>it cannot be read</source>
-        <translation>его нельзя прочитать</translation>
-    </message>
-    <message>
         <source>it is not a settings file</source>
         <translation>это не файл настроек</translation>
     </message>
@@ -75,12 +71,24 @@
         <translation>неизвестная запись %1</translation>
     </message>
     <message>
-        <source>%1 could not be written</source>
-        <translation>не удалось записать %1</translation>
-    </message>
-    <message>
         <source>The controls in %1 were not used: %2. The default controls are in force.</source>
         <translation>Управление из %1 не применено: %2. Действует управление по умолчанию.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>он больше %1 КиБ</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>его нельзя прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>не удалось создать папку %1</translation>
     </message>
 </context>
 <context>
@@ -353,6 +361,50 @@
     <message>
         <source>Not changed: %1.</source>
         <translation>Не изменено: %1.</translation>
+    </message>
+    <message>
+        <source>turns the cannon up</source>
+        <translation>поворачивает пушку вверх</translation>
+    </message>
+    <message>
+        <source>turns the cannon down</source>
+        <translation>поворачивает пушку вниз</translation>
+    </message>
+    <message>
+        <source>moves left</source>
+        <translation>едет влево</translation>
+    </message>
+    <message>
+        <source>moves right</source>
+        <translation>едет вправо</translation>
+    </message>
+    <message>
+        <source>charges and fires</source>
+        <translation>заряжает и стреляет</translation>
+    </message>
+    <message>
+        <source>fires the super shot</source>
+        <translation>делает супервыстрел</translation>
+    </message>
+    <message>
+        <source>%1 now %2</source>
+        <translation>%1 теперь %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 took its other place</source>
+        <translation>%1; %2 заняла её другое место</translation>
+    </message>
+    <message>
+        <source>%1; %2 has no second key now</source>
+        <translation>%1; у действия «%2» теперь нет второй клавиши</translation>
+    </message>
+    <message>
+        <source>%1; %2 took %3</source>
+        <translation>%1; действию «%2» досталась %3</translation>
+    </message>
+    <message>
+        <source>Not changed: %1 is the only key for %2.</source>
+        <translation>Не изменено: %1 — единственная клавиша для действия «%2».</translation>
     </message>
 </context>
 <context>

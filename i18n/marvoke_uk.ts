@@ -63,10 +63,6 @@
         <translation>обидва гравці мають геймпад %1</translation>
     </message>
     <message>
-        <source>it cannot be read</source>
-        <translation>його не вдається прочитати</translation>
-    </message>
-    <message>
         <source>it is not a settings file</source>
         <translation>це не файл налаштувань</translation>
     </message>
@@ -75,12 +71,24 @@
         <translation>невідомий запис %1</translation>
     </message>
     <message>
-        <source>%1 could not be written</source>
-        <translation>не вдалося записати %1</translation>
-    </message>
-    <message>
         <source>The controls in %1 were not used: %2. The default controls are in force.</source>
         <translation>Керування з %1 не застосовано: %2. Діє типове керування.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>він більший за %1 КіБ</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>його не вдається прочитати (%1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>не вдалося записати %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>не вдалося створити теку %1</translation>
     </message>
 </context>
 <context>
@@ -353,6 +361,50 @@
     <message>
         <source>Not changed: %1.</source>
         <translation>Не змінено: %1.</translation>
+    </message>
+    <message>
+        <source>turns the cannon up</source>
+        <translation>повертає гармату вгору</translation>
+    </message>
+    <message>
+        <source>turns the cannon down</source>
+        <translation>повертає гармату вниз</translation>
+    </message>
+    <message>
+        <source>moves left</source>
+        <translation>їде ліворуч</translation>
+    </message>
+    <message>
+        <source>moves right</source>
+        <translation>їде праворуч</translation>
+    </message>
+    <message>
+        <source>charges and fires</source>
+        <translation>заряджає й стріляє</translation>
+    </message>
+    <message>
+        <source>fires the super shot</source>
+        <translation>робить суперпостріл</translation>
+    </message>
+    <message>
+        <source>%1 now %2</source>
+        <translation>%1 тепер %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 took its other place</source>
+        <translation>%1; %2 зайняла її інше місце</translation>
+    </message>
+    <message>
+        <source>%1; %2 has no second key now</source>
+        <translation>%1; у дії «%2» тепер немає другої клавіші</translation>
+    </message>
+    <message>
+        <source>%1; %2 took %3</source>
+        <translation>%1; дії «%2» дісталася %3</translation>
+    </message>
+    <message>
+        <source>Not changed: %1 is the only key for %2.</source>
+        <translation>Не змінено: %1 — єдина клавіша для дії «%2».</translation>
     </message>
 </context>
 <context>
