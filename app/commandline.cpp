@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "net/session.h"
+#include "ui/librarytexts.h"
 
 namespace marvoke {
 
@@ -94,7 +95,7 @@ CommandLineParse parsecommandline(const QStringList& arguments)
     if (parser.isSet(join)) {
         const net::Endpoint e = net::parseEndpoint(options.join.toStdString());
         if (!e.ok()) {
-            result.text = "marvoke: --join " + options.join + ": " + QString::fromStdString(e.error) + "\n";
+            result.text = "marvoke: --join " + options.join + ": " + librarytext("Network", e.error) + "\n";
             result.exitcode = 2;
             return result;
         }

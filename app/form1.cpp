@@ -29,6 +29,7 @@
 #include "ui/musicerror.h"
 #include "ui/opendialog.h"
 #include "ui/winmessage.h"
+#include "ui/librarytexts.h"
 
 namespace marvoke {
 
@@ -158,7 +159,7 @@ void TForm1::rewindAndPlayMusic()
 bool TForm1::musicOk(const MusicStatus& status)
 {
     if (!status.ok()) {
-        musicerrors_->show(QString::fromStdString(status.text));
+        musicerrors_->show(librarytext("Music", status.text));
     }
     return status.ok();
 }

@@ -241,14 +241,455 @@
     </message>
 </context>
 <context>
-    <name>ReplayList</name>
+    <name>Music</name>
     <message>
-        <source>damaged</source>
-        <translation>poškozený</translation>
+        <source>No MIDI file was named.</source>
+        <translation>Nebyl zadán žádný soubor MIDI.</translation>
     </message>
     <message>
-        <source>%1   %2:%3   score at its start %4 : %5</source>
-        <translation>%1   %2:%3   skóre na začátku %4 : %5</translation>
+        <source>Cannot find the file &quot;%1&quot;. Make sure the path and file name are correct.</source>
+        <translation>Soubor „%1“ nebyl nalezen. Zkontrolujte cestu a název souboru.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <translation>Soubor „%1“ nelze přečíst: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;.</source>
+        <translation>Soubor „%1“ nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Soubor „%1“ je prázdný.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a MIDI tune (%2 bytes; at most %3 are played).</source>
+        <translation>Soubor „%1“ je na melodii MIDI příliš velký (%2 bajtů; přehrává se nejvýše %3).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a MIDI file.</source>
+        <translation>Soubor „%1“ není soubor MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is cut short: %2.</source>
+        <translation>Soubor MIDI „%1“ je useknutý: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is damaged: %2.</source>
+        <translation>Soubor MIDI „%1“ je poškozený: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; cannot be played: %2.</source>
+        <translation>Soubor MIDI „%1“ nelze přehrát: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>je to složka</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>není to běžný soubor</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found (looked for %1 in %2); the package timgm6mb-soundfont provides one.</source>
+        <translation>Nebyl nalezen žádný SoundFont General MIDI (hledáno %1 v %2); jeden obsahuje balíček timgm6mb-soundfont.</translation>
+    </message>
+    <message>
+        <source>The SoundFont %1 is damaged: it cannot be loaded.</source>
+        <translation>SoundFont %1 je poškozený: nelze jej načíst.</translation>
+    </message>
+    <message>
+        <source>The SoundFonts %1 are damaged: none of them can be loaded.</source>
+        <translation>SoundFonty %1 jsou poškozené: žádný z nich nelze načíst.</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1).</source>
+        <translation>Nepodařilo se otevřít žádné zvukové zařízení (%1).</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1). %2.</source>
+        <translation>Nepodařilo se otevřít žádné zvukové zařízení (%1). %2.</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Není otevřeno žádné zařízení MCI</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Neznámý kód chyby</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>„%1“ není číslo portu (1..65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a host name or IPv4 address</source>
+        <translation>„%1“ není název hostitele ani adresa IPv4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
+        <translation>„%1“ vypadá jako adresa IPv6: IPv6 zatím není podporováno</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>Síťovou knihovnu nelze připravit.</translation>
+    </message>
+    <message>
+        <source>Cannot listen on UDP port %1: is another program using it?</source>
+        <translation>Na portu UDP %1 nelze naslouchat: nepoužívá ho jiný program?</translation>
+    </message>
+    <message>
+        <source>Cannot find the host &apos;%1&apos;.</source>
+        <translation>Hostitel „%1“ nebyl nalezen.</translation>
+    </message>
+    <message>
+        <source>Cannot open a UDP socket.</source>
+        <translation>Nelze otevřít soket UDP.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1.</source>
+        <translation>Nelze se připojit k %1.</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>Hledá se %1…</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: no answer within %2 s.</source>
+        <translation>%1 nelze vyhledat: žádná odpověď do %2 s.</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: %2.</source>
+        <translation>%1 nelze vyhledat: %2.</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>takový hostitel není</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Připojování k %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <translation>Čeká se na hráče na portu %1…</translation>
+    </message>
+    <message>
+        <source>%1 Waiting for a player on port %2…</source>
+        <translation>%1 Čeká se na hráče na portu %2…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, agreeing on the game…</source>
+        <translation>Připojeno k %1, domlouvá se hra…</translation>
+    </message>
+    <message>
+        <source>A player is joining…</source>
+        <translation>Připojuje se hráč…</translation>
+    </message>
+    <message>
+        <source>A player did not finish joining.</source>
+        <translation>Hráč nedokončil připojení.</translation>
+    </message>
+    <message>
+        <source>version %1 (network protocol %2)</source>
+        <translation>verze %1 (síťový protokol %2)</translation>
+    </message>
+    <message>
+        <source>A player with %1 was turned away: this game is %2.</source>
+        <translation>Hráč s verzí %1 byl odmítnut: tato hra je %2.</translation>
+    </message>
+    <message>
+        <source>The host runs %1, this game is %2: the game cannot start.</source>
+        <translation>Hostitel má %1, tato hra je %2: hra nemůže začít.</translation>
+    </message>
+    <message>
+        <source>The host at %1 is already playing with someone else.</source>
+        <translation>Hostitel na %1 už hraje s někým jiným.</translation>
+    </message>
+    <message>
+        <source>This match is waiting for its own player.</source>
+        <translation>Tento zápas čeká na svého hráče.</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the left ship).</source>
+        <translation>Hra proti druhému hráči (jsi levá loď).</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the right ship).</source>
+        <translation>Hra proti druhému hráči (jsi pravá loď).</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1; stopping…</source>
+        <translation>Obě hry se rozešly v tiku %1; zastavuje se…</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1: the network game is stopped; %2.</source>
+        <translation>Obě hry se rozešly v tiku %1: síťová hra je zastavena; %2.</translation>
+    </message>
+    <message>
+        <source>no report was written</source>
+        <translation>žádná zpráva nebyla zapsána</translation>
+    </message>
+    <message>
+        <source>the report is in %1</source>
+        <translation>zpráva je v %1</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1</source>
+        <translation>zprávu nelze zapsat do %1</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Na %1 neodpověděla žádná hra.</translation>
+    </message>
+    <message>
+        <source>The other player left the game; it goes on here as a local game.</source>
+        <translation>Druhý hráč hru opustil; pokračuje zde jako místní hra.</translation>
+    </message>
+    <message>
+        <source>The other side found our messages malformed and closed the connection.</source>
+        <translation>Druhá strana považovala naše zprávy za chybné a ukončila spojení.</translation>
+    </message>
+    <message>
+        <source>The other side found the two games out of step: the network game is stopped.</source>
+        <translation>Druhá strana zjistila, že se hry rozešly: síťová hra je zastavena.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost; the game goes on here as a local game.</source>
+        <translation>Spojení s druhým hráčem se přerušilo; hra pokračuje zde jako místní.</translation>
+    </message>
+    <message>
+        <source>A player sent a malformed message (%1) and was turned away.</source>
+        <translation>Hráč poslal chybnou zprávu (%1) a byl odmítnut.</translation>
+    </message>
+    <message>
+        <source>The other side sent a malformed message (%1); the connection is closed.</source>
+        <translation>Druhá strana poslala chybnou zprávu (%1); spojení je ukončeno.</translation>
+    </message>
+    <message>
+        <source>Messages that do not fit this match arrived (%1): damaged on the way or not from the other player. The network game is stopped.</source>
+        <translation>Přišly zprávy, které k tomuto zápasu nepatří (%1): poškozené cestou, nebo ne od druhého hráče. Síťová hra je zastavena.</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Opustil jsi síťovou hru.</translation>
+    </message>
+    <message>
+        <source>Connection lost, trying to reconnect… (%1 s)</source>
+        <translation>Spojení ztraceno, zkouší se znovu připojit… (%1 s)</translation>
+    </message>
+    <message>
+        <source>The connection is back; playing on.</source>
+        <translation>Spojení je zpět; hraje se dál.</translation>
+    </message>
+    <message>
+        <source>an unexpected greeting</source>
+        <translation>nečekaný pozdrav</translation>
+    </message>
+    <message>
+        <source>an unexpected welcome</source>
+        <translation>nečekané přivítání</translation>
+    </message>
+    <message>
+        <source>an unexpected refusal</source>
+        <translation>nečekané odmítnutí</translation>
+    </message>
+    <message>
+        <source>an unexpected seat</source>
+        <translation>nečekané místo</translation>
+    </message>
+    <message>
+        <source>an unexpected resume</source>
+        <translation>nečekané pokračování</translation>
+    </message>
+    <message>
+        <source>input before the game started</source>
+        <translation>vstup před začátkem hry</translation>
+    </message>
+    <message>
+        <source>settings from the joining side</source>
+        <translation>nastavení od připojující se strany</translation>
+    </message>
+    <message>
+        <source>input for tick %1 out of order</source>
+        <translation>vstup pro tik %1 mimo pořadí</translation>
+    </message>
+    <message>
+        <source>input for tick %1 too far ahead</source>
+        <translation>vstup pro tik %1 příliš napřed</translation>
+    </message>
+    <message>
+        <source>a state hash before the game started</source>
+        <translation>haš stavu před začátkem hry</translation>
+    </message>
+    <message>
+        <source>a state hash for tick %1 out of turn</source>
+        <translation>haš stavu pro tik %1 mimo pořadí</translation>
+    </message>
+    <message>
+        <source>a second trace</source>
+        <translation>druhý záznam průběhu</translation>
+    </message>
+    <message>
+        <source>a trace before the game started</source>
+        <translation>záznam průběhu před začátkem hry</translation>
+    </message>
+    <message>
+        <source>a count of watchers from the joining side</source>
+        <translation>počet diváků od připojující se strany</translation>
+    </message>
+    <message>
+        <source>a message a player has no use for</source>
+        <translation>zpráva, se kterou hráč nic nenadělá</translation>
+    </message>
+    <message>
+        <source>message too short</source>
+        <translation>zpráva je příliš krátká</translation>
+    </message>
+    <message>
+        <source>message too long</source>
+        <translation>zpráva je příliš dlouhá</translation>
+    </message>
+    <message>
+        <source>unknown message type %1</source>
+        <translation>neznámý druh zprávy %1</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>the replay file is empty</source>
+        <translation>soubor se záznamem je prázdný</translation>
+    </message>
+    <message>
+        <source>not a Marvoke replay file</source>
+        <translation>není to soubor se záznamem Marvoke</translation>
+    </message>
+    <message>
+        <source>the replay file is too large (over %1 MiB)</source>
+        <translation>soubor se záznamem je příliš velký (přes %1 MiB)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 bytes)</source>
+        <translation>soubor se záznamem je useknutý (%1 bajtů)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 of %2 bytes)</source>
+        <translation>soubor se záznamem je useknutý (%1 z %2 bajtů)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded by a newer Marvoke (file format %1; this one reads up to %2)</source>
+        <translation>záznam pořídil novější Marvoke (formát souboru %1; tento čte do %2)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded on a game area of %1 x %2 pixels; this game plays on %3 x %4</source>
+        <translation>záznam vznikl na hrací ploše %1 x %2 pixelů; tato hra hraje na %3 x %4</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: its checksum does not match its contents</source>
+        <translation>soubor se záznamem je poškozený: kontrolní součet nesouhlasí s obsahem</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: no game version</source>
+        <translation>soubor se záznamem je poškozený: chybí verze hry</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the game version is not plain text</source>
+        <translation>soubor se záznamem je poškozený: verze hry není prostý text</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: a win count is out of range</source>
+        <translation>soubor se záznamem je poškozený: počet výher je mimo rozsah</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the computer&apos;s walk is out of range</source>
+        <translation>soubor se záznamem je poškozený: pohyb počítače je mimo rozsah</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at the start is out of range</source>
+        <translation>soubor se záznamem je poškozený: %1 je na začátku mimo rozsah</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at byte %2</source>
+        <translation>soubor se záznamem je poškozený: %1 na bajtu %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 nelze otevřít: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file (not a regular file)</source>
+        <translation>%1 není soubor se záznamem (není to běžný soubor)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>složku %1 nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the end</source>
+        <translation>%1 bajtů za koncem</translation>
+    </message>
+    <message>
+        <source>a header of the wrong size</source>
+        <translation>hlavička chybné velikosti</translation>
+    </message>
+    <message>
+        <source>file format 0</source>
+        <translation>formát souboru 0</translation>
+    </message>
+    <message>
+        <source>unknown record %1</source>
+        <translation>neznámá položka %1</translation>
+    </message>
+    <message>
+        <source>%1 has the value %2 outside %3..%4</source>
+        <translation>%1 má hodnotu %2 mimo %3..%4</translation>
+    </message>
+    <message>
+        <source>a setting&apos;s value is cut or too long</source>
+        <translation>hodnota nastavení je useknutá nebo příliš dlouhá</translation>
+    </message>
+    <message>
+        <source>a run of idle ticks is cut, too long or shorter than 2</source>
+        <translation>řada klidných tiků je useknutá, příliš dlouhá nebo kratší než 2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>kept %1</source>
+        <translation>uloženo %1</translation>
+    </message>
+    <message>
+        <source>%1, damaged</source>
+        <translation>%1, poškozený</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3–%4 at the start</source>
+        <translation>%1, %2, %3–%4 na začátku</translation>
     </message>
 </context>
 <context>
@@ -288,10 +729,6 @@
 <context>
     <name>marvoke::ReplaySection</name>
     <message>
-        <source>The last match could not be kept: %1</source>
-        <translation>Poslední zápas nelze uložit: %1</translation>
-    </message>
-    <message>
         <source>This replay cannot be played.</source>
         <translation>Tento záznam nelze přehrát.</translation>
     </message>
@@ -302,6 +739,10 @@
     <message>
         <source>The replay has ended.</source>
         <translation>Záznam skončil.</translation>
+    </message>
+    <message>
+        <source>The match could not be kept: %1</source>
+        <translation>Zápas nelze uložit: %1</translation>
     </message>
 </context>
 <context>

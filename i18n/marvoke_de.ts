@@ -241,14 +241,455 @@
     </message>
 </context>
 <context>
-    <name>ReplayList</name>
+    <name>Music</name>
     <message>
-        <source>damaged</source>
-        <translation>beschädigt</translation>
+        <source>No MIDI file was named.</source>
+        <translation>Es wurde keine MIDI-Datei angegeben.</translation>
     </message>
     <message>
-        <source>%1   %2:%3   score at its start %4 : %5</source>
-        <translation>%1   %2:%3   Stand zu Beginn %4 : %5</translation>
+        <source>Cannot find the file &quot;%1&quot;. Make sure the path and file name are correct.</source>
+        <translation>Die Datei „%1“ wurde nicht gefunden. Bitte Pfad und Dateinamen prüfen.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Die Datei „%1“ ist leer.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a MIDI tune (%2 bytes; at most %3 are played).</source>
+        <translation>Die Datei „%1“ ist zu groß für eine MIDI-Melodie (%2 Byte; höchstens %3 werden gespielt).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a MIDI file.</source>
+        <translation>Die Datei „%1“ ist keine MIDI-Datei.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is cut short: %2.</source>
+        <translation>Die MIDI-Datei „%1“ ist abgeschnitten: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is damaged: %2.</source>
+        <translation>Die MIDI-Datei „%1“ ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; cannot be played: %2.</source>
+        <translation>Die MIDI-Datei „%1“ kann nicht gespielt werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found (looked for %1 in %2); the package timgm6mb-soundfont provides one.</source>
+        <translation>Es wurde keine General-MIDI-SoundFont gefunden (gesucht: %1 in %2); das Paket timgm6mb-soundfont enthält eine.</translation>
+    </message>
+    <message>
+        <source>The SoundFont %1 is damaged: it cannot be loaded.</source>
+        <translation>Die SoundFont %1 ist beschädigt: Sie kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The SoundFonts %1 are damaged: none of them can be loaded.</source>
+        <translation>Die SoundFonts %1 sind beschädigt: Keine davon kann geladen werden.</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1).</source>
+        <translation>Es konnte kein Audiogerät geöffnet werden (%1).</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1). %2.</source>
+        <translation>Es konnte kein Audiogerät geöffnet werden (%1). %2.</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Kein MCI-Gerät geöffnet</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Unbekannter Fehlercode</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>„%1“ ist keine Portnummer (1..65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a host name or IPv4 address</source>
+        <translation>„%1“ ist kein Hostname und keine IPv4-Adresse</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
+        <translation>„%1“ sieht wie eine IPv6-Adresse aus: IPv6 wird noch nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>Die Netzwerkbibliothek konnte nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot listen on UDP port %1: is another program using it?</source>
+        <translation>UDP-Port %1 kann nicht geöffnet werden: Benutzt ihn ein anderes Programm?</translation>
+    </message>
+    <message>
+        <source>Cannot find the host &apos;%1&apos;.</source>
+        <translation>Der Host „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Cannot open a UDP socket.</source>
+        <translation>Es kann kein UDP-Socket geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1.</source>
+        <translation>Keine Verbindung zu %1 möglich.</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>%1 wird gesucht…</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: no answer within %2 s.</source>
+        <translation>%1 konnte nicht aufgelöst werden: keine Antwort innerhalb von %2 s.</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: %2.</source>
+        <translation>%1 konnte nicht aufgelöst werden: %2.</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>Host unbekannt</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbinde mit %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <translation>Warte auf einen Mitspieler an Port %1…</translation>
+    </message>
+    <message>
+        <source>%1 Waiting for a player on port %2…</source>
+        <translation>%1 Warte auf einen Mitspieler an Port %2…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, agreeing on the game…</source>
+        <translation>Mit %1 verbunden, das Spiel wird abgestimmt…</translation>
+    </message>
+    <message>
+        <source>A player is joining…</source>
+        <translation>Ein Mitspieler tritt bei…</translation>
+    </message>
+    <message>
+        <source>A player did not finish joining.</source>
+        <translation>Ein Mitspieler hat den Beitritt nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>version %1 (network protocol %2)</source>
+        <translation>Version %1 (Netzwerkprotokoll %2)</translation>
+    </message>
+    <message>
+        <source>A player with %1 was turned away: this game is %2.</source>
+        <translation>Ein Mitspieler mit %1 wurde abgewiesen: Dieses Spiel ist %2.</translation>
+    </message>
+    <message>
+        <source>The host runs %1, this game is %2: the game cannot start.</source>
+        <translation>Der Host hat %1, dieses Spiel ist %2: Das Spiel kann nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>The host at %1 is already playing with someone else.</source>
+        <translation>Der Host unter %1 spielt bereits mit jemand anderem.</translation>
+    </message>
+    <message>
+        <source>This match is waiting for its own player.</source>
+        <translation>Diese Partie wartet auf ihren eigenen Mitspieler.</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the left ship).</source>
+        <translation>Spiel gegen den anderen Spieler (du bist das linke Schiff).</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the right ship).</source>
+        <translation>Spiel gegen den anderen Spieler (du bist das rechte Schiff).</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1; stopping…</source>
+        <translation>Die beiden Spiele sind bei Tick %1 auseinandergelaufen; wird beendet…</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1: the network game is stopped; %2.</source>
+        <translation>Die beiden Spiele sind bei Tick %1 auseinandergelaufen: Das Netzwerkspiel ist beendet; %2.</translation>
+    </message>
+    <message>
+        <source>no report was written</source>
+        <translation>es wurde kein Bericht geschrieben</translation>
+    </message>
+    <message>
+        <source>the report is in %1</source>
+        <translation>der Bericht liegt in %1</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1</source>
+        <translation>der Bericht konnte nicht nach %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Unter %1 hat kein Spiel geantwortet.</translation>
+    </message>
+    <message>
+        <source>The other player left the game; it goes on here as a local game.</source>
+        <translation>Der andere Spieler hat das Spiel verlassen; es geht hier als lokales Spiel weiter.</translation>
+    </message>
+    <message>
+        <source>The other side found our messages malformed and closed the connection.</source>
+        <translation>Die Gegenseite hielt unsere Nachrichten für fehlerhaft und hat die Verbindung getrennt.</translation>
+    </message>
+    <message>
+        <source>The other side found the two games out of step: the network game is stopped.</source>
+        <translation>Die Gegenseite hat festgestellt, dass die Spiele auseinandergelaufen sind: Das Netzwerkspiel ist beendet.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost; the game goes on here as a local game.</source>
+        <translation>Die Verbindung zum anderen Spieler ist abgerissen; es geht hier als lokales Spiel weiter.</translation>
+    </message>
+    <message>
+        <source>A player sent a malformed message (%1) and was turned away.</source>
+        <translation>Ein Mitspieler hat eine fehlerhafte Nachricht geschickt (%1) und wurde abgewiesen.</translation>
+    </message>
+    <message>
+        <source>The other side sent a malformed message (%1); the connection is closed.</source>
+        <translation>Die Gegenseite hat eine fehlerhafte Nachricht geschickt (%1); die Verbindung ist getrennt.</translation>
+    </message>
+    <message>
+        <source>Messages that do not fit this match arrived (%1): damaged on the way or not from the other player. The network game is stopped.</source>
+        <translation>Es kamen Nachrichten, die nicht zu dieser Partie passen (%1): unterwegs beschädigt oder nicht vom anderen Spieler. Das Netzwerkspiel ist beendet.</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Du hast das Netzwerkspiel verlassen.</translation>
+    </message>
+    <message>
+        <source>Connection lost, trying to reconnect… (%1 s)</source>
+        <translation>Verbindung verloren, neuer Versuch… (%1 s)</translation>
+    </message>
+    <message>
+        <source>The connection is back; playing on.</source>
+        <translation>Die Verbindung steht wieder; es geht weiter.</translation>
+    </message>
+    <message>
+        <source>an unexpected greeting</source>
+        <translation>ein unerwarteter Gruß</translation>
+    </message>
+    <message>
+        <source>an unexpected welcome</source>
+        <translation>eine unerwartete Begrüßung</translation>
+    </message>
+    <message>
+        <source>an unexpected refusal</source>
+        <translation>eine unerwartete Absage</translation>
+    </message>
+    <message>
+        <source>an unexpected seat</source>
+        <translation>ein unerwarteter Platz</translation>
+    </message>
+    <message>
+        <source>an unexpected resume</source>
+        <translation>eine unerwartete Fortsetzung</translation>
+    </message>
+    <message>
+        <source>input before the game started</source>
+        <translation>Eingaben vor Spielbeginn</translation>
+    </message>
+    <message>
+        <source>settings from the joining side</source>
+        <translation>Einstellungen von der beitretenden Seite</translation>
+    </message>
+    <message>
+        <source>input for tick %1 out of order</source>
+        <translation>Eingaben für Tick %1 in falscher Reihenfolge</translation>
+    </message>
+    <message>
+        <source>input for tick %1 too far ahead</source>
+        <translation>Eingaben für Tick %1 zu weit voraus</translation>
+    </message>
+    <message>
+        <source>a state hash before the game started</source>
+        <translation>ein Spielstand-Hash vor Spielbeginn</translation>
+    </message>
+    <message>
+        <source>a state hash for tick %1 out of turn</source>
+        <translation>ein Spielstand-Hash für Tick %1 zur falschen Zeit</translation>
+    </message>
+    <message>
+        <source>a second trace</source>
+        <translation>eine zweite Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>a trace before the game started</source>
+        <translation>eine Aufzeichnung vor Spielbeginn</translation>
+    </message>
+    <message>
+        <source>a count of watchers from the joining side</source>
+        <translation>eine Zuschauerzahl von der beitretenden Seite</translation>
+    </message>
+    <message>
+        <source>a message a player has no use for</source>
+        <translation>eine Nachricht, mit der ein Spieler nichts anfangen kann</translation>
+    </message>
+    <message>
+        <source>message too short</source>
+        <translation>Nachricht zu kurz</translation>
+    </message>
+    <message>
+        <source>message too long</source>
+        <translation>Nachricht zu lang</translation>
+    </message>
+    <message>
+        <source>unknown message type %1</source>
+        <translation>unbekannte Nachrichtenart %1</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>the replay file is empty</source>
+        <translation>die Aufzeichnungsdatei ist leer</translation>
+    </message>
+    <message>
+        <source>not a Marvoke replay file</source>
+        <translation>keine Marvoke-Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>the replay file is too large (over %1 MiB)</source>
+        <translation>die Aufzeichnungsdatei ist zu groß (über %1 MiB)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 bytes)</source>
+        <translation>die Aufzeichnungsdatei ist abgeschnitten (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 of %2 bytes)</source>
+        <translation>die Aufzeichnungsdatei ist abgeschnitten (%1 von %2 Byte)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded by a newer Marvoke (file format %1; this one reads up to %2)</source>
+        <translation>die Aufzeichnung stammt von einem neueren Marvoke (Dateiformat %1; dieses liest bis %2)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded on a game area of %1 x %2 pixels; this game plays on %3 x %4</source>
+        <translation>die Aufzeichnung entstand auf einem Spielfeld von %1 x %2 Pixeln; dieses Spiel läuft auf %3 x %4</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: its checksum does not match its contents</source>
+        <translation>die Aufzeichnungsdatei ist beschädigt: ihre Prüfsumme passt nicht zum Inhalt</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: no game version</source>
+        <translation>die Aufzeichnungsdatei ist beschädigt: keine Spielversion</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the game version is not plain text</source>
+        <translation>die Aufzeichnungsdatei ist beschädigt: die Spielversion ist kein einfacher Text</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: a win count is out of range</source>
+        <translation>die Aufzeichnungsdatei ist beschädigt: ein Siegzähler liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the computer&apos;s walk is out of range</source>
+        <translation>die Aufzeichnungsdatei ist beschädigt: der Weg des Computers liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at the start is out of range</source>
+        <translation>die Aufzeichnungsdatei ist beschädigt: %1 liegt zu Beginn außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at byte %2</source>
+        <translation>die Aufzeichnungsdatei ist beschädigt: %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file (not a regular file)</source>
+        <translation>%1 ist keine Aufzeichnungsdatei (keine normale Datei)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the end</source>
+        <translation>%1 Byte nach dem Ende</translation>
+    </message>
+    <message>
+        <source>a header of the wrong size</source>
+        <translation>ein Kopf der falschen Größe</translation>
+    </message>
+    <message>
+        <source>file format 0</source>
+        <translation>Dateiformat 0</translation>
+    </message>
+    <message>
+        <source>unknown record %1</source>
+        <translation>unbekannter Eintrag %1</translation>
+    </message>
+    <message>
+        <source>%1 has the value %2 outside %3..%4</source>
+        <translation>%1 hat den Wert %2 außerhalb von %3..%4</translation>
+    </message>
+    <message>
+        <source>a setting&apos;s value is cut or too long</source>
+        <translation>der Wert einer Einstellung ist abgeschnitten oder zu lang</translation>
+    </message>
+    <message>
+        <source>a run of idle ticks is cut, too long or shorter than 2</source>
+        <translation>eine Folge ruhiger Ticks ist abgeschnitten, zu lang oder kürzer als 2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>kept %1</source>
+        <translation>gespeichert %1</translation>
+    </message>
+    <message>
+        <source>%1, damaged</source>
+        <translation>%1, beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3–%4 at the start</source>
+        <translation>%1, %2, %3–%4 zu Beginn</translation>
     </message>
 </context>
 <context>
@@ -288,10 +729,6 @@
 <context>
     <name>marvoke::ReplaySection</name>
     <message>
-        <source>The last match could not be kept: %1</source>
-        <translation>Die letzte Partie konnte nicht aufbewahrt werden: %1</translation>
-    </message>
-    <message>
         <source>This replay cannot be played.</source>
         <translation>Diese Aufzeichnung kann nicht abgespielt werden.</translation>
     </message>
@@ -302,6 +739,10 @@
     <message>
         <source>The replay has ended.</source>
         <translation>Die Wiedergabe ist zu Ende.</translation>
+    </message>
+    <message>
+        <source>The match could not be kept: %1</source>
+        <translation>Die Partie konnte nicht aufbewahrt werden: %1</translation>
     </message>
 </context>
 <context>

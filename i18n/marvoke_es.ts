@@ -241,14 +241,455 @@
     </message>
 </context>
 <context>
-    <name>ReplayList</name>
+    <name>Music</name>
     <message>
-        <source>damaged</source>
-        <translation>dañada</translation>
+        <source>No MIDI file was named.</source>
+        <translation>No se indicó ningún archivo MIDI.</translation>
     </message>
     <message>
-        <source>%1   %2:%3   score at its start %4 : %5</source>
-        <translation>%1   %2:%3   marcador al inicio %4 : %5</translation>
+        <source>Cannot find the file &quot;%1&quot;. Make sure the path and file name are correct.</source>
+        <translation>No se encuentra el archivo «%1». Comprueba la ruta y el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer el archivo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;.</source>
+        <translation>No se puede leer el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>El archivo «%1» está vacío.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a MIDI tune (%2 bytes; at most %3 are played).</source>
+        <translation>El archivo «%1» es demasiado grande para ser una melodía MIDI (%2 bytes; se tocan como mucho %3).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a MIDI file.</source>
+        <translation>El archivo «%1» no es un archivo MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is cut short: %2.</source>
+        <translation>El archivo MIDI «%1» está cortado: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is damaged: %2.</source>
+        <translation>El archivo MIDI «%1» está dañado: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; cannot be played: %2.</source>
+        <translation>El archivo MIDI «%1» no se puede tocar: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found (looked for %1 in %2); the package timgm6mb-soundfont provides one.</source>
+        <translation>No se encontró ninguna SoundFont General MIDI (se buscó %1 en %2); el paquete timgm6mb-soundfont trae una.</translation>
+    </message>
+    <message>
+        <source>The SoundFont %1 is damaged: it cannot be loaded.</source>
+        <translation>La SoundFont %1 está dañada: no se puede cargar.</translation>
+    </message>
+    <message>
+        <source>The SoundFonts %1 are damaged: none of them can be loaded.</source>
+        <translation>Las SoundFonts %1 están dañadas: no se puede cargar ninguna.</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1).</source>
+        <translation>No se pudo abrir ningún dispositivo de audio (%1).</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1). %2.</source>
+        <translation>No se pudo abrir ningún dispositivo de audio (%1). %2.</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Ningún dispositivo MCI abierto</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Código de error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>«%1» no es un número de puerto (1..65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a host name or IPv4 address</source>
+        <translation>«%1» no es un nombre de host ni una dirección IPv4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
+        <translation>«%1» parece una dirección IPv6: IPv6 aún no se admite</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>No se pudo preparar la biblioteca de red.</translation>
+    </message>
+    <message>
+        <source>Cannot listen on UDP port %1: is another program using it?</source>
+        <translation>No se puede escuchar en el puerto UDP %1: ¿lo usa otro programa?</translation>
+    </message>
+    <message>
+        <source>Cannot find the host &apos;%1&apos;.</source>
+        <translation>No se encuentra el host «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot open a UDP socket.</source>
+        <translation>No se puede abrir un socket UDP.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1.</source>
+        <translation>No se puede conectar con %1.</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>Buscando %1…</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: no answer within %2 s.</source>
+        <translation>No se pudo resolver %1: sin respuesta en %2 s.</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: %2.</source>
+        <translation>No se pudo resolver %1: %2.</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>host desconocido</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Conectando con %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <translation>Esperando a un jugador en el puerto %1…</translation>
+    </message>
+    <message>
+        <source>%1 Waiting for a player on port %2…</source>
+        <translation>%1 Esperando a un jugador en el puerto %2…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, agreeing on the game…</source>
+        <translation>Conectado con %1, acordando la partida…</translation>
+    </message>
+    <message>
+        <source>A player is joining…</source>
+        <translation>Un jugador se está uniendo…</translation>
+    </message>
+    <message>
+        <source>A player did not finish joining.</source>
+        <translation>Un jugador no terminó de unirse.</translation>
+    </message>
+    <message>
+        <source>version %1 (network protocol %2)</source>
+        <translation>versión %1 (protocolo de red %2)</translation>
+    </message>
+    <message>
+        <source>A player with %1 was turned away: this game is %2.</source>
+        <translation>Se rechazó a un jugador con la %1: este juego es la %2.</translation>
+    </message>
+    <message>
+        <source>The host runs %1, this game is %2: the game cannot start.</source>
+        <translation>El anfitrión tiene la %1 y este juego la %2: la partida no puede empezar.</translation>
+    </message>
+    <message>
+        <source>The host at %1 is already playing with someone else.</source>
+        <translation>El anfitrión en %1 ya está jugando con otra persona.</translation>
+    </message>
+    <message>
+        <source>This match is waiting for its own player.</source>
+        <translation>Esta partida espera a su propio jugador.</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the left ship).</source>
+        <translation>Jugando contra el otro jugador (eres la nave izquierda).</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the right ship).</source>
+        <translation>Jugando contra el otro jugador (eres la nave derecha).</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1; stopping…</source>
+        <translation>Las dos partidas se desincronizaron en el tick %1; deteniendo…</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1: the network game is stopped; %2.</source>
+        <translation>Las dos partidas se desincronizaron en el tick %1: la partida en red se ha detenido; %2.</translation>
+    </message>
+    <message>
+        <source>no report was written</source>
+        <translation>no se escribió ningún informe</translation>
+    </message>
+    <message>
+        <source>the report is in %1</source>
+        <translation>el informe está en %1</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1</source>
+        <translation>no se pudo escribir el informe en %1</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Ninguna partida respondió en %1.</translation>
+    </message>
+    <message>
+        <source>The other player left the game; it goes on here as a local game.</source>
+        <translation>El otro jugador dejó la partida; sigue aquí como partida local.</translation>
+    </message>
+    <message>
+        <source>The other side found our messages malformed and closed the connection.</source>
+        <translation>El otro lado consideró erróneos nuestros mensajes y cerró la conexión.</translation>
+    </message>
+    <message>
+        <source>The other side found the two games out of step: the network game is stopped.</source>
+        <translation>El otro lado vio las partidas desincronizadas: la partida en red se ha detenido.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost; the game goes on here as a local game.</source>
+        <translation>Se perdió la conexión con el otro jugador; la partida sigue aquí como partida local.</translation>
+    </message>
+    <message>
+        <source>A player sent a malformed message (%1) and was turned away.</source>
+        <translation>Un jugador envió un mensaje erróneo (%1) y fue rechazado.</translation>
+    </message>
+    <message>
+        <source>The other side sent a malformed message (%1); the connection is closed.</source>
+        <translation>El otro lado envió un mensaje erróneo (%1); la conexión se ha cerrado.</translation>
+    </message>
+    <message>
+        <source>Messages that do not fit this match arrived (%1): damaged on the way or not from the other player. The network game is stopped.</source>
+        <translation>Llegaron mensajes que no encajan con esta partida (%1): dañados por el camino o no enviados por el otro jugador. La partida en red se ha detenido.</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Has dejado la partida en red.</translation>
+    </message>
+    <message>
+        <source>Connection lost, trying to reconnect… (%1 s)</source>
+        <translation>Conexión perdida, intentando reconectar… (%1 s)</translation>
+    </message>
+    <message>
+        <source>The connection is back; playing on.</source>
+        <translation>La conexión ha vuelto; se sigue jugando.</translation>
+    </message>
+    <message>
+        <source>an unexpected greeting</source>
+        <translation>un saludo inesperado</translation>
+    </message>
+    <message>
+        <source>an unexpected welcome</source>
+        <translation>una bienvenida inesperada</translation>
+    </message>
+    <message>
+        <source>an unexpected refusal</source>
+        <translation>un rechazo inesperado</translation>
+    </message>
+    <message>
+        <source>an unexpected seat</source>
+        <translation>un puesto inesperado</translation>
+    </message>
+    <message>
+        <source>an unexpected resume</source>
+        <translation>una reanudación inesperada</translation>
+    </message>
+    <message>
+        <source>input before the game started</source>
+        <translation>entradas antes de empezar la partida</translation>
+    </message>
+    <message>
+        <source>settings from the joining side</source>
+        <translation>ajustes del lado que se une</translation>
+    </message>
+    <message>
+        <source>input for tick %1 out of order</source>
+        <translation>entradas para el tick %1 fuera de orden</translation>
+    </message>
+    <message>
+        <source>input for tick %1 too far ahead</source>
+        <translation>entradas para el tick %1 demasiado adelantadas</translation>
+    </message>
+    <message>
+        <source>a state hash before the game started</source>
+        <translation>un hash de estado antes de empezar la partida</translation>
+    </message>
+    <message>
+        <source>a state hash for tick %1 out of turn</source>
+        <translation>un hash de estado para el tick %1 fuera de turno</translation>
+    </message>
+    <message>
+        <source>a second trace</source>
+        <translation>una segunda traza</translation>
+    </message>
+    <message>
+        <source>a trace before the game started</source>
+        <translation>una traza antes de empezar la partida</translation>
+    </message>
+    <message>
+        <source>a count of watchers from the joining side</source>
+        <translation>un número de espectadores del lado que se une</translation>
+    </message>
+    <message>
+        <source>a message a player has no use for</source>
+        <translation>un mensaje que a un jugador no le sirve</translation>
+    </message>
+    <message>
+        <source>message too short</source>
+        <translation>mensaje demasiado corto</translation>
+    </message>
+    <message>
+        <source>message too long</source>
+        <translation>mensaje demasiado largo</translation>
+    </message>
+    <message>
+        <source>unknown message type %1</source>
+        <translation>tipo de mensaje desconocido %1</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>the replay file is empty</source>
+        <translation>el archivo de repetición está vacío</translation>
+    </message>
+    <message>
+        <source>not a Marvoke replay file</source>
+        <translation>no es un archivo de repetición de Marvoke</translation>
+    </message>
+    <message>
+        <source>the replay file is too large (over %1 MiB)</source>
+        <translation>el archivo de repetición es demasiado grande (más de %1 MiB)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 bytes)</source>
+        <translation>el archivo de repetición está truncado (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 of %2 bytes)</source>
+        <translation>el archivo de repetición está truncado (%1 de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded by a newer Marvoke (file format %1; this one reads up to %2)</source>
+        <translation>la repetición se grabó con un Marvoke más nuevo (formato %1; este lee hasta el %2)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded on a game area of %1 x %2 pixels; this game plays on %3 x %4</source>
+        <translation>la repetición se grabó en un área de juego de %1 x %2 píxeles; este juego usa %3 x %4</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: its checksum does not match its contents</source>
+        <translation>el archivo de repetición está dañado: su suma de control no coincide con su contenido</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: no game version</source>
+        <translation>el archivo de repetición está dañado: no tiene versión del juego</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the game version is not plain text</source>
+        <translation>el archivo de repetición está dañado: la versión del juego no es texto simple</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: a win count is out of range</source>
+        <translation>el archivo de repetición está dañado: un recuento de victorias está fuera de rango</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the computer&apos;s walk is out of range</source>
+        <translation>el archivo de repetición está dañado: el paseo del ordenador está fuera de rango</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at the start is out of range</source>
+        <translation>el archivo de repetición está dañado: %1 al inicio está fuera de rango</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at byte %2</source>
+        <translation>el archivo de repetición está dañado: %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file (not a regular file)</source>
+        <translation>%1 no es un archivo de repetición (no es un archivo normal)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the end</source>
+        <translation>%1 bytes tras el final</translation>
+    </message>
+    <message>
+        <source>a header of the wrong size</source>
+        <translation>una cabecera de tamaño incorrecto</translation>
+    </message>
+    <message>
+        <source>file format 0</source>
+        <translation>formato de archivo 0</translation>
+    </message>
+    <message>
+        <source>unknown record %1</source>
+        <translation>registro desconocido %1</translation>
+    </message>
+    <message>
+        <source>%1 has the value %2 outside %3..%4</source>
+        <translation>%1 vale %2, fuera de %3..%4</translation>
+    </message>
+    <message>
+        <source>a setting&apos;s value is cut or too long</source>
+        <translation>el valor de un ajuste está cortado o es demasiado largo</translation>
+    </message>
+    <message>
+        <source>a run of idle ticks is cut, too long or shorter than 2</source>
+        <translation>una serie de ticks inactivos está cortada, es demasiado larga o más corta que 2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>kept %1</source>
+        <translation>guardada %1</translation>
+    </message>
+    <message>
+        <source>%1, damaged</source>
+        <translation>%1, dañada</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3–%4 at the start</source>
+        <translation>%1, %2, %3–%4 al inicio</translation>
     </message>
 </context>
 <context>
@@ -288,10 +729,6 @@
 <context>
     <name>marvoke::ReplaySection</name>
     <message>
-        <source>The last match could not be kept: %1</source>
-        <translation>No se pudo guardar la última partida: %1</translation>
-    </message>
-    <message>
         <source>This replay cannot be played.</source>
         <translation>Esta repetición no se puede reproducir.</translation>
     </message>
@@ -302,6 +739,10 @@
     <message>
         <source>The replay has ended.</source>
         <translation>La repetición ha terminado.</translation>
+    </message>
+    <message>
+        <source>The match could not be kept: %1</source>
+        <translation>No se pudo guardar la partida: %1</translation>
     </message>
 </context>
 <context>

@@ -241,14 +241,455 @@
     </message>
 </context>
 <context>
-    <name>ReplayList</name>
+    <name>Music</name>
     <message>
-        <source>damaged</source>
-        <translation>endommagé</translation>
+        <source>No MIDI file was named.</source>
+        <translation>Aucun fichier MIDI n’a été indiqué.</translation>
     </message>
     <message>
-        <source>%1   %2:%3   score at its start %4 : %5</source>
-        <translation>%1   %2:%3   score au départ %4 : %5</translation>
+        <source>Cannot find the file &quot;%1&quot;. Make sure the path and file name are correct.</source>
+        <translation>Le fichier « %1 » est introuvable. Vérifiez le chemin et le nom du fichier.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire le fichier « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;.</source>
+        <translation>Impossible de lire le fichier « %1 ».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Le fichier « %1 » est vide.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a MIDI tune (%2 bytes; at most %3 are played).</source>
+        <translation>Le fichier « %1 » est trop gros pour être un air MIDI (%2 octets ; au plus %3 sont joués).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a MIDI file.</source>
+        <translation>Le fichier « %1 » n’est pas un fichier MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is cut short: %2.</source>
+        <translation>Le fichier MIDI « %1 » est tronqué : %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is damaged: %2.</source>
+        <translation>Le fichier MIDI « %1 » est endommagé : %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; cannot be played: %2.</source>
+        <translation>Le fichier MIDI « %1 » ne peut pas être joué : %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found (looked for %1 in %2); the package timgm6mb-soundfont provides one.</source>
+        <translation>Aucune SoundFont General MIDI n’a été trouvée (recherche de %1 dans %2) ; le paquet timgm6mb-soundfont en fournit une.</translation>
+    </message>
+    <message>
+        <source>The SoundFont %1 is damaged: it cannot be loaded.</source>
+        <translation>La SoundFont %1 est endommagée : elle ne peut pas être chargée.</translation>
+    </message>
+    <message>
+        <source>The SoundFonts %1 are damaged: none of them can be loaded.</source>
+        <translation>Les SoundFonts %1 sont endommagées : aucune ne peut être chargée.</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1).</source>
+        <translation>Aucun périphérique audio n’a pu être ouvert (%1).</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1). %2.</source>
+        <translation>Aucun périphérique audio n’a pu être ouvert (%1). %2.</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Aucun périphérique MCI ouvert</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Code d’erreur inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>« %1 » n’est pas un numéro de port (1..65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a host name or IPv4 address</source>
+        <translation>« %1 » n’est ni un nom d’hôte ni une adresse IPv4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
+        <translation>« %1 » ressemble à une adresse IPv6 : IPv6 n’est pas encore pris en charge</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>La bibliothèque réseau n’a pas pu être initialisée.</translation>
+    </message>
+    <message>
+        <source>Cannot listen on UDP port %1: is another program using it?</source>
+        <translation>Impossible d’écouter sur le port UDP %1 : un autre programme l’utilise-t-il ?</translation>
+    </message>
+    <message>
+        <source>Cannot find the host &apos;%1&apos;.</source>
+        <translation>L’hôte « %1 » est introuvable.</translation>
+    </message>
+    <message>
+        <source>Cannot open a UDP socket.</source>
+        <translation>Impossible d’ouvrir un socket UDP.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1.</source>
+        <translation>Impossible de se connecter à %1.</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>Recherche de %1…</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: no answer within %2 s.</source>
+        <translation>Impossible de trouver %1 : pas de réponse en %2 s.</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: %2.</source>
+        <translation>Impossible de trouver %1 : %2.</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>hôte inconnu</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connexion à %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <translation>En attente d’un joueur sur le port %1…</translation>
+    </message>
+    <message>
+        <source>%1 Waiting for a player on port %2…</source>
+        <translation>%1 En attente d’un joueur sur le port %2…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, agreeing on the game…</source>
+        <translation>Connecté à %1, accord sur la partie…</translation>
+    </message>
+    <message>
+        <source>A player is joining…</source>
+        <translation>Un joueur se connecte…</translation>
+    </message>
+    <message>
+        <source>A player did not finish joining.</source>
+        <translation>Un joueur n’a pas fini de se connecter.</translation>
+    </message>
+    <message>
+        <source>version %1 (network protocol %2)</source>
+        <translation>version %1 (protocole réseau %2)</translation>
+    </message>
+    <message>
+        <source>A player with %1 was turned away: this game is %2.</source>
+        <translation>Un joueur avec la %1 a été refusé : ce jeu est en %2.</translation>
+    </message>
+    <message>
+        <source>The host runs %1, this game is %2: the game cannot start.</source>
+        <translation>L’hôte a la %1, ce jeu est en %2 : la partie ne peut pas commencer.</translation>
+    </message>
+    <message>
+        <source>The host at %1 is already playing with someone else.</source>
+        <translation>L’hôte %1 joue déjà avec quelqu’un d’autre.</translation>
+    </message>
+    <message>
+        <source>This match is waiting for its own player.</source>
+        <translation>Cette partie attend son propre joueur.</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the left ship).</source>
+        <translation>Partie contre l’autre joueur (vous êtes le vaisseau de gauche).</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the right ship).</source>
+        <translation>Partie contre l’autre joueur (vous êtes le vaisseau de droite).</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1; stopping…</source>
+        <translation>Les deux parties se sont désynchronisées au tick %1 ; arrêt…</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1: the network game is stopped; %2.</source>
+        <translation>Les deux parties se sont désynchronisées au tick %1 : la partie en réseau est arrêtée ; %2.</translation>
+    </message>
+    <message>
+        <source>no report was written</source>
+        <translation>aucun rapport n’a été écrit</translation>
+    </message>
+    <message>
+        <source>the report is in %1</source>
+        <translation>le rapport est dans %1</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1</source>
+        <translation>le rapport n’a pas pu être écrit dans %1</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Aucune partie n’a répondu à %1.</translation>
+    </message>
+    <message>
+        <source>The other player left the game; it goes on here as a local game.</source>
+        <translation>L’autre joueur a quitté la partie ; elle continue ici en local.</translation>
+    </message>
+    <message>
+        <source>The other side found our messages malformed and closed the connection.</source>
+        <translation>L’autre côté a jugé nos messages invalides et a fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>The other side found the two games out of step: the network game is stopped.</source>
+        <translation>L’autre côté a constaté une désynchronisation : la partie en réseau est arrêtée.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost; the game goes on here as a local game.</source>
+        <translation>La connexion avec l’autre joueur est perdue ; la partie continue ici en local.</translation>
+    </message>
+    <message>
+        <source>A player sent a malformed message (%1) and was turned away.</source>
+        <translation>Un joueur a envoyé un message invalide (%1) et a été refusé.</translation>
+    </message>
+    <message>
+        <source>The other side sent a malformed message (%1); the connection is closed.</source>
+        <translation>L’autre côté a envoyé un message invalide (%1) ; la connexion est fermée.</translation>
+    </message>
+    <message>
+        <source>Messages that do not fit this match arrived (%1): damaged on the way or not from the other player. The network game is stopped.</source>
+        <translation>Des messages qui ne correspondent pas à cette partie sont arrivés (%1) : abîmés en route ou ne venant pas de l’autre joueur. La partie en réseau est arrêtée.</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Vous avez quitté la partie en réseau.</translation>
+    </message>
+    <message>
+        <source>Connection lost, trying to reconnect… (%1 s)</source>
+        <translation>Connexion perdue, nouvelle tentative… (%1 s)</translation>
+    </message>
+    <message>
+        <source>The connection is back; playing on.</source>
+        <translation>La connexion est rétablie ; la partie continue.</translation>
+    </message>
+    <message>
+        <source>an unexpected greeting</source>
+        <translation>un salut inattendu</translation>
+    </message>
+    <message>
+        <source>an unexpected welcome</source>
+        <translation>un accueil inattendu</translation>
+    </message>
+    <message>
+        <source>an unexpected refusal</source>
+        <translation>un refus inattendu</translation>
+    </message>
+    <message>
+        <source>an unexpected seat</source>
+        <translation>une place inattendue</translation>
+    </message>
+    <message>
+        <source>an unexpected resume</source>
+        <translation>une reprise inattendue</translation>
+    </message>
+    <message>
+        <source>input before the game started</source>
+        <translation>des commandes avant le début de la partie</translation>
+    </message>
+    <message>
+        <source>settings from the joining side</source>
+        <translation>des réglages venant du joueur qui rejoint</translation>
+    </message>
+    <message>
+        <source>input for tick %1 out of order</source>
+        <translation>des commandes pour le tick %1 dans le désordre</translation>
+    </message>
+    <message>
+        <source>input for tick %1 too far ahead</source>
+        <translation>des commandes pour le tick %1 trop en avance</translation>
+    </message>
+    <message>
+        <source>a state hash before the game started</source>
+        <translation>une empreinte d’état avant le début de la partie</translation>
+    </message>
+    <message>
+        <source>a state hash for tick %1 out of turn</source>
+        <translation>une empreinte d’état pour le tick %1 hors de son tour</translation>
+    </message>
+    <message>
+        <source>a second trace</source>
+        <translation>une seconde trace</translation>
+    </message>
+    <message>
+        <source>a trace before the game started</source>
+        <translation>une trace avant le début de la partie</translation>
+    </message>
+    <message>
+        <source>a count of watchers from the joining side</source>
+        <translation>un nombre de spectateurs venant du joueur qui rejoint</translation>
+    </message>
+    <message>
+        <source>a message a player has no use for</source>
+        <translation>un message dont un joueur n’a que faire</translation>
+    </message>
+    <message>
+        <source>message too short</source>
+        <translation>message trop court</translation>
+    </message>
+    <message>
+        <source>message too long</source>
+        <translation>message trop long</translation>
+    </message>
+    <message>
+        <source>unknown message type %1</source>
+        <translation>type de message inconnu %1</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>the replay file is empty</source>
+        <translation>le fichier de rediffusion est vide</translation>
+    </message>
+    <message>
+        <source>not a Marvoke replay file</source>
+        <translation>ce n’est pas un fichier de rediffusion Marvoke</translation>
+    </message>
+    <message>
+        <source>the replay file is too large (over %1 MiB)</source>
+        <translation>le fichier de rediffusion est trop gros (plus de %1 Mio)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 bytes)</source>
+        <translation>le fichier de rediffusion est tronqué (%1 octets)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 of %2 bytes)</source>
+        <translation>le fichier de rediffusion est tronqué (%1 octets sur %2)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded by a newer Marvoke (file format %1; this one reads up to %2)</source>
+        <translation>la rediffusion a été enregistrée par un Marvoke plus récent (format %1 ; celui-ci lit jusqu’au %2)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded on a game area of %1 x %2 pixels; this game plays on %3 x %4</source>
+        <translation>la rediffusion a été enregistrée sur une aire de jeu de %1 x %2 pixels ; ce jeu se joue sur %3 x %4</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: its checksum does not match its contents</source>
+        <translation>le fichier de rediffusion est endommagé : sa somme de contrôle ne correspond pas à son contenu</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: no game version</source>
+        <translation>le fichier de rediffusion est endommagé : pas de version du jeu</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the game version is not plain text</source>
+        <translation>le fichier de rediffusion est endommagé : la version du jeu n’est pas du texte simple</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: a win count is out of range</source>
+        <translation>le fichier de rediffusion est endommagé : un nombre de victoires est hors limites</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the computer&apos;s walk is out of range</source>
+        <translation>le fichier de rediffusion est endommagé : la marche de l’ordinateur est hors limites</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at the start is out of range</source>
+        <translation>le fichier de rediffusion est endommagé : %1 est hors limites au départ</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at byte %2</source>
+        <translation>le fichier de rediffusion est endommagé : %1 à l’octet %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file (not a regular file)</source>
+        <translation>%1 n’est pas un fichier de rediffusion (pas un fichier ordinaire)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the end</source>
+        <translation>%1 octets après la fin</translation>
+    </message>
+    <message>
+        <source>a header of the wrong size</source>
+        <translation>un en-tête de mauvaise taille</translation>
+    </message>
+    <message>
+        <source>file format 0</source>
+        <translation>format de fichier 0</translation>
+    </message>
+    <message>
+        <source>unknown record %1</source>
+        <translation>enregistrement inconnu %1</translation>
+    </message>
+    <message>
+        <source>%1 has the value %2 outside %3..%4</source>
+        <translation>%1 vaut %2, hors de %3..%4</translation>
+    </message>
+    <message>
+        <source>a setting&apos;s value is cut or too long</source>
+        <translation>la valeur d’un réglage est tronquée ou trop longue</translation>
+    </message>
+    <message>
+        <source>a run of idle ticks is cut, too long or shorter than 2</source>
+        <translation>une suite de ticks inactifs est tronquée, trop longue ou plus courte que 2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>kept %1</source>
+        <translation>conservée %1</translation>
+    </message>
+    <message>
+        <source>%1, damaged</source>
+        <translation>%1, endommagée</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3–%4 at the start</source>
+        <translation>%1, %2, %3–%4 au départ</translation>
     </message>
 </context>
 <context>
@@ -288,10 +729,6 @@
 <context>
     <name>marvoke::ReplaySection</name>
     <message>
-        <source>The last match could not be kept: %1</source>
-        <translation>La dernière partie n’a pas pu être conservée : %1</translation>
-    </message>
-    <message>
         <source>This replay cannot be played.</source>
         <translation>Cette rediffusion ne peut pas être lue.</translation>
     </message>
@@ -302,6 +739,10 @@
     <message>
         <source>The replay has ended.</source>
         <translation>La rediffusion est terminée.</translation>
+    </message>
+    <message>
+        <source>The match could not be kept: %1</source>
+        <translation>La partie n’a pas pu être conservée : %1</translation>
     </message>
 </context>
 <context>

@@ -241,14 +241,455 @@
     </message>
 </context>
 <context>
-    <name>ReplayList</name>
+    <name>Music</name>
     <message>
-        <source>damaged</source>
-        <translation>danneggiato</translation>
+        <source>No MIDI file was named.</source>
+        <translation>Non è stato indicato alcun file MIDI.</translation>
     </message>
     <message>
-        <source>%1   %2:%3   score at its start %4 : %5</source>
-        <translation>%1   %2:%3   punteggio all’inizio %4 : %5</translation>
+        <source>Cannot find the file &quot;%1&quot;. Make sure the path and file name are correct.</source>
+        <translation>Impossibile trovare il file «%1». Controlla il percorso e il nome del file.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <translation>Impossibile leggere il file «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;.</source>
+        <translation>Impossibile leggere il file «%1».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Il file «%1» è vuoto.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a MIDI tune (%2 bytes; at most %3 are played).</source>
+        <translation>Il file «%1» è troppo grande per una melodia MIDI (%2 byte; se ne suonano al massimo %3).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a MIDI file.</source>
+        <translation>Il file «%1» non è un file MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is cut short: %2.</source>
+        <translation>Il file MIDI «%1» è troncato: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is damaged: %2.</source>
+        <translation>Il file MIDI «%1» è danneggiato: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; cannot be played: %2.</source>
+        <translation>Il file MIDI «%1» non si può suonare: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found (looked for %1 in %2); the package timgm6mb-soundfont provides one.</source>
+        <translation>Nessuna SoundFont General MIDI trovata (cercato %1 in %2); il pacchetto timgm6mb-soundfont ne fornisce una.</translation>
+    </message>
+    <message>
+        <source>The SoundFont %1 is damaged: it cannot be loaded.</source>
+        <translation>La SoundFont %1 è danneggiata: non si può caricare.</translation>
+    </message>
+    <message>
+        <source>The SoundFonts %1 are damaged: none of them can be loaded.</source>
+        <translation>Le SoundFont %1 sono danneggiate: nessuna si può caricare.</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1).</source>
+        <translation>Impossibile aprire un dispositivo audio (%1).</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1). %2.</source>
+        <translation>Impossibile aprire un dispositivo audio (%1). %2.</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Nessun dispositivo MCI aperto</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Codice di errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>«%1» non è un numero di porta (1..65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a host name or IPv4 address</source>
+        <translation>«%1» non è un nome host né un indirizzo IPv4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
+        <translation>«%1» sembra un indirizzo IPv6: IPv6 non è ancora supportato</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>Impossibile preparare la libreria di rete.</translation>
+    </message>
+    <message>
+        <source>Cannot listen on UDP port %1: is another program using it?</source>
+        <translation>Impossibile ascoltare sulla porta UDP %1: la usa un altro programma?</translation>
+    </message>
+    <message>
+        <source>Cannot find the host &apos;%1&apos;.</source>
+        <translation>Impossibile trovare l’host «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot open a UDP socket.</source>
+        <translation>Impossibile aprire un socket UDP.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1.</source>
+        <translation>Impossibile connettersi a %1.</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>Ricerca di %1…</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: no answer within %2 s.</source>
+        <translation>Impossibile risolvere %1: nessuna risposta entro %2 s.</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: %2.</source>
+        <translation>Impossibile risolvere %1: %2.</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>host sconosciuto</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connessione a %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <translation>In attesa di un giocatore sulla porta %1…</translation>
+    </message>
+    <message>
+        <source>%1 Waiting for a player on port %2…</source>
+        <translation>%1 In attesa di un giocatore sulla porta %2…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, agreeing on the game…</source>
+        <translation>Connesso a %1, accordo sulla partita…</translation>
+    </message>
+    <message>
+        <source>A player is joining…</source>
+        <translation>Un giocatore si sta unendo…</translation>
+    </message>
+    <message>
+        <source>A player did not finish joining.</source>
+        <translation>Un giocatore non ha finito di unirsi.</translation>
+    </message>
+    <message>
+        <source>version %1 (network protocol %2)</source>
+        <translation>versione %1 (protocollo di rete %2)</translation>
+    </message>
+    <message>
+        <source>A player with %1 was turned away: this game is %2.</source>
+        <translation>Un giocatore con la %1 è stato respinto: questo gioco è la %2.</translation>
+    </message>
+    <message>
+        <source>The host runs %1, this game is %2: the game cannot start.</source>
+        <translation>L’host ha la %1, questo gioco la %2: la partita non può iniziare.</translation>
+    </message>
+    <message>
+        <source>The host at %1 is already playing with someone else.</source>
+        <translation>L’host su %1 sta già giocando con qualcun altro.</translation>
+    </message>
+    <message>
+        <source>This match is waiting for its own player.</source>
+        <translation>Questa partita aspetta il suo giocatore.</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the left ship).</source>
+        <translation>Partita contro l’altro giocatore (sei la nave di sinistra).</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the right ship).</source>
+        <translation>Partita contro l’altro giocatore (sei la nave di destra).</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1; stopping…</source>
+        <translation>Le due partite si sono desincronizzate al tick %1; arresto…</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1: the network game is stopped; %2.</source>
+        <translation>Le due partite si sono desincronizzate al tick %1: la partita in rete è ferma; %2.</translation>
+    </message>
+    <message>
+        <source>no report was written</source>
+        <translation>nessun rapporto è stato scritto</translation>
+    </message>
+    <message>
+        <source>the report is in %1</source>
+        <translation>il rapporto è in %1</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1</source>
+        <translation>impossibile scrivere il rapporto in %1</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Nessuna partita ha risposto su %1.</translation>
+    </message>
+    <message>
+        <source>The other player left the game; it goes on here as a local game.</source>
+        <translation>L’altro giocatore ha lasciato la partita; continua qui come partita locale.</translation>
+    </message>
+    <message>
+        <source>The other side found our messages malformed and closed the connection.</source>
+        <translation>L’altra parte ha trovato i nostri messaggi malformati e ha chiuso la connessione.</translation>
+    </message>
+    <message>
+        <source>The other side found the two games out of step: the network game is stopped.</source>
+        <translation>L’altra parte ha trovato le partite desincronizzate: la partita in rete è ferma.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost; the game goes on here as a local game.</source>
+        <translation>La connessione con l’altro giocatore si è persa; la partita continua qui in locale.</translation>
+    </message>
+    <message>
+        <source>A player sent a malformed message (%1) and was turned away.</source>
+        <translation>Un giocatore ha inviato un messaggio malformato (%1) ed è stato respinto.</translation>
+    </message>
+    <message>
+        <source>The other side sent a malformed message (%1); the connection is closed.</source>
+        <translation>L’altra parte ha inviato un messaggio malformato (%1); la connessione è chiusa.</translation>
+    </message>
+    <message>
+        <source>Messages that do not fit this match arrived (%1): damaged on the way or not from the other player. The network game is stopped.</source>
+        <translation>Sono arrivati messaggi che non appartengono a questa partita (%1): danneggiati lungo la strada o non inviati dall’altro giocatore. La partita in rete è ferma.</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Hai lasciato la partita in rete.</translation>
+    </message>
+    <message>
+        <source>Connection lost, trying to reconnect… (%1 s)</source>
+        <translation>Connessione persa, nuovo tentativo… (%1 s)</translation>
+    </message>
+    <message>
+        <source>The connection is back; playing on.</source>
+        <translation>La connessione è tornata; si continua a giocare.</translation>
+    </message>
+    <message>
+        <source>an unexpected greeting</source>
+        <translation>un saluto inatteso</translation>
+    </message>
+    <message>
+        <source>an unexpected welcome</source>
+        <translation>un benvenuto inatteso</translation>
+    </message>
+    <message>
+        <source>an unexpected refusal</source>
+        <translation>un rifiuto inatteso</translation>
+    </message>
+    <message>
+        <source>an unexpected seat</source>
+        <translation>un posto inatteso</translation>
+    </message>
+    <message>
+        <source>an unexpected resume</source>
+        <translation>una ripresa inattesa</translation>
+    </message>
+    <message>
+        <source>input before the game started</source>
+        <translation>comandi prima dell’inizio della partita</translation>
+    </message>
+    <message>
+        <source>settings from the joining side</source>
+        <translation>impostazioni dalla parte che si unisce</translation>
+    </message>
+    <message>
+        <source>input for tick %1 out of order</source>
+        <translation>comandi per il tick %1 fuori ordine</translation>
+    </message>
+    <message>
+        <source>input for tick %1 too far ahead</source>
+        <translation>comandi per il tick %1 troppo in anticipo</translation>
+    </message>
+    <message>
+        <source>a state hash before the game started</source>
+        <translation>un hash di stato prima dell’inizio della partita</translation>
+    </message>
+    <message>
+        <source>a state hash for tick %1 out of turn</source>
+        <translation>un hash di stato per il tick %1 fuori turno</translation>
+    </message>
+    <message>
+        <source>a second trace</source>
+        <translation>una seconda traccia</translation>
+    </message>
+    <message>
+        <source>a trace before the game started</source>
+        <translation>una traccia prima dell’inizio della partita</translation>
+    </message>
+    <message>
+        <source>a count of watchers from the joining side</source>
+        <translation>un numero di spettatori dalla parte che si unisce</translation>
+    </message>
+    <message>
+        <source>a message a player has no use for</source>
+        <translation>un messaggio che a un giocatore non serve</translation>
+    </message>
+    <message>
+        <source>message too short</source>
+        <translation>messaggio troppo corto</translation>
+    </message>
+    <message>
+        <source>message too long</source>
+        <translation>messaggio troppo lungo</translation>
+    </message>
+    <message>
+        <source>unknown message type %1</source>
+        <translation>tipo di messaggio sconosciuto %1</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>the replay file is empty</source>
+        <translation>il file di replay è vuoto</translation>
+    </message>
+    <message>
+        <source>not a Marvoke replay file</source>
+        <translation>non è un file di replay di Marvoke</translation>
+    </message>
+    <message>
+        <source>the replay file is too large (over %1 MiB)</source>
+        <translation>il file di replay è troppo grande (oltre %1 MiB)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 bytes)</source>
+        <translation>il file di replay è troncato (%1 byte)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 of %2 bytes)</source>
+        <translation>il file di replay è troncato (%1 di %2 byte)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded by a newer Marvoke (file format %1; this one reads up to %2)</source>
+        <translation>il replay è stato registrato da un Marvoke più recente (formato %1; questo legge fino al %2)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded on a game area of %1 x %2 pixels; this game plays on %3 x %4</source>
+        <translation>il replay è stato registrato su un’area di gioco di %1 x %2 pixel; questo gioco usa %3 x %4</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: its checksum does not match its contents</source>
+        <translation>il file di replay è danneggiato: il suo checksum non corrisponde al contenuto</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: no game version</source>
+        <translation>il file di replay è danneggiato: manca la versione del gioco</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the game version is not plain text</source>
+        <translation>il file di replay è danneggiato: la versione del gioco non è testo semplice</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: a win count is out of range</source>
+        <translation>il file di replay è danneggiato: un conteggio di vittorie è fuori intervallo</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the computer&apos;s walk is out of range</source>
+        <translation>il file di replay è danneggiato: il percorso del computer è fuori intervallo</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at the start is out of range</source>
+        <translation>il file di replay è danneggiato: %1 all’inizio è fuori intervallo</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at byte %2</source>
+        <translation>il file di replay è danneggiato: %1 al byte %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file (not a regular file)</source>
+        <translation>%1 non è un file di replay (non è un file normale)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the end</source>
+        <translation>%1 byte dopo la fine</translation>
+    </message>
+    <message>
+        <source>a header of the wrong size</source>
+        <translation>un’intestazione di dimensione sbagliata</translation>
+    </message>
+    <message>
+        <source>file format 0</source>
+        <translation>formato file 0</translation>
+    </message>
+    <message>
+        <source>unknown record %1</source>
+        <translation>record sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>%1 has the value %2 outside %3..%4</source>
+        <translation>%1 vale %2, fuori da %3..%4</translation>
+    </message>
+    <message>
+        <source>a setting&apos;s value is cut or too long</source>
+        <translation>il valore di un’impostazione è troncato o troppo lungo</translation>
+    </message>
+    <message>
+        <source>a run of idle ticks is cut, too long or shorter than 2</source>
+        <translation>una serie di tick inattivi è troncata, troppo lunga o più corta di 2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>kept %1</source>
+        <translation>salvata %1</translation>
+    </message>
+    <message>
+        <source>%1, damaged</source>
+        <translation>%1, danneggiata</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3–%4 at the start</source>
+        <translation>%1, %2, %3–%4 all’inizio</translation>
     </message>
 </context>
 <context>
@@ -288,10 +729,6 @@
 <context>
     <name>marvoke::ReplaySection</name>
     <message>
-        <source>The last match could not be kept: %1</source>
-        <translation>Impossibile conservare l’ultima partita: %1</translation>
-    </message>
-    <message>
         <source>This replay cannot be played.</source>
         <translation>Questo replay non si può riprodurre.</translation>
     </message>
@@ -302,6 +739,10 @@
     <message>
         <source>The replay has ended.</source>
         <translation>Il replay è finito.</translation>
+    </message>
+    <message>
+        <source>The match could not be kept: %1</source>
+        <translation>Impossibile conservare la partita: %1</translation>
     </message>
 </context>
 <context>

@@ -241,14 +241,455 @@
     </message>
 </context>
 <context>
-    <name>ReplayList</name>
+    <name>Music</name>
     <message>
-        <source>damaged</source>
-        <translation>beschadigd</translation>
+        <source>No MIDI file was named.</source>
+        <translation>Er is geen MIDI-bestand opgegeven.</translation>
     </message>
     <message>
-        <source>%1   %2:%3   score at its start %4 : %5</source>
-        <translation>%1   %2:%3   stand bij de start %4 : %5</translation>
+        <source>Cannot find the file &quot;%1&quot;. Make sure the path and file name are correct.</source>
+        <translation>Kan het bestand ‘%1’ niet vinden. Controleer het pad en de bestandsnaam.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <translation>Kan het bestand ‘%1’ niet lezen: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;.</source>
+        <translation>Kan het bestand ‘%1’ niet lezen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Het bestand ‘%1’ is leeg.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a MIDI tune (%2 bytes; at most %3 are played).</source>
+        <translation>Het bestand ‘%1’ is te groot voor een MIDI-melodie (%2 bytes; hoogstens %3 worden gespeeld).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a MIDI file.</source>
+        <translation>Het bestand ‘%1’ is geen MIDI-bestand.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is cut short: %2.</source>
+        <translation>Het MIDI-bestand ‘%1’ is afgekapt: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is damaged: %2.</source>
+        <translation>Het MIDI-bestand ‘%1’ is beschadigd: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; cannot be played: %2.</source>
+        <translation>Het MIDI-bestand ‘%1’ kan niet worden gespeeld: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found (looked for %1 in %2); the package timgm6mb-soundfont provides one.</source>
+        <translation>Er is geen General MIDI-SoundFont gevonden (gezocht naar %1 in %2); het pakket timgm6mb-soundfont levert er een.</translation>
+    </message>
+    <message>
+        <source>The SoundFont %1 is damaged: it cannot be loaded.</source>
+        <translation>De SoundFont %1 is beschadigd: hij kan niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The SoundFonts %1 are damaged: none of them can be loaded.</source>
+        <translation>De SoundFonts %1 zijn beschadigd: geen ervan kan worden geladen.</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1).</source>
+        <translation>Er kon geen audioapparaat worden geopend (%1).</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1). %2.</source>
+        <translation>Er kon geen audioapparaat worden geopend (%1). %2.</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Geen MCI-apparaat geopend</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Onbekende foutcode</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>‘%1’ is geen poortnummer (1..65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a host name or IPv4 address</source>
+        <translation>‘%1’ is geen hostnaam of IPv4-adres</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
+        <translation>‘%1’ lijkt een IPv6-adres: IPv6 wordt nog niet ondersteund</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>De netwerkbibliotheek kon niet worden opgezet.</translation>
+    </message>
+    <message>
+        <source>Cannot listen on UDP port %1: is another program using it?</source>
+        <translation>Kan niet luisteren op UDP-poort %1: gebruikt een ander programma hem?</translation>
+    </message>
+    <message>
+        <source>Cannot find the host &apos;%1&apos;.</source>
+        <translation>Kan de host ‘%1’ niet vinden.</translation>
+    </message>
+    <message>
+        <source>Cannot open a UDP socket.</source>
+        <translation>Kan geen UDP-socket openen.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1.</source>
+        <translation>Kan geen verbinding maken met %1.</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>%1 opzoeken…</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: no answer within %2 s.</source>
+        <translation>Kon %1 niet opzoeken: geen antwoord binnen %2 s.</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: %2.</source>
+        <translation>Kon %1 niet opzoeken: %2.</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>onbekende host</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbinden met %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <translation>Wachten op een speler op poort %1…</translation>
+    </message>
+    <message>
+        <source>%1 Waiting for a player on port %2…</source>
+        <translation>%1 Wachten op een speler op poort %2…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, agreeing on the game…</source>
+        <translation>Verbonden met %1, het spel wordt afgestemd…</translation>
+    </message>
+    <message>
+        <source>A player is joining…</source>
+        <translation>Er doet een speler mee…</translation>
+    </message>
+    <message>
+        <source>A player did not finish joining.</source>
+        <translation>Een speler heeft het meedoen niet afgemaakt.</translation>
+    </message>
+    <message>
+        <source>version %1 (network protocol %2)</source>
+        <translation>versie %1 (netwerkprotocol %2)</translation>
+    </message>
+    <message>
+        <source>A player with %1 was turned away: this game is %2.</source>
+        <translation>Een speler met %1 is geweigerd: dit spel is %2.</translation>
+    </message>
+    <message>
+        <source>The host runs %1, this game is %2: the game cannot start.</source>
+        <translation>De host heeft %1, dit spel is %2: het spel kan niet beginnen.</translation>
+    </message>
+    <message>
+        <source>The host at %1 is already playing with someone else.</source>
+        <translation>De host op %1 speelt al met iemand anders.</translation>
+    </message>
+    <message>
+        <source>This match is waiting for its own player.</source>
+        <translation>Deze partij wacht op zijn eigen speler.</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the left ship).</source>
+        <translation>Spel tegen de andere speler (jij bent het linkerschip).</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the right ship).</source>
+        <translation>Spel tegen de andere speler (jij bent het rechterschip).</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1; stopping…</source>
+        <translation>De twee spellen liepen uiteen bij tick %1; stoppen…</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1: the network game is stopped; %2.</source>
+        <translation>De twee spellen liepen uiteen bij tick %1: het netwerkspel is gestopt; %2.</translation>
+    </message>
+    <message>
+        <source>no report was written</source>
+        <translation>er is geen verslag geschreven</translation>
+    </message>
+    <message>
+        <source>the report is in %1</source>
+        <translation>het verslag staat in %1</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1</source>
+        <translation>het verslag kon niet naar %1 worden geschreven</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Op %1 antwoordde geen spel.</translation>
+    </message>
+    <message>
+        <source>The other player left the game; it goes on here as a local game.</source>
+        <translation>De andere speler heeft het spel verlaten; het gaat hier verder als lokaal spel.</translation>
+    </message>
+    <message>
+        <source>The other side found our messages malformed and closed the connection.</source>
+        <translation>De andere kant vond onze berichten ongeldig en verbrak de verbinding.</translation>
+    </message>
+    <message>
+        <source>The other side found the two games out of step: the network game is stopped.</source>
+        <translation>De andere kant zag de spellen uiteenlopen: het netwerkspel is gestopt.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost; the game goes on here as a local game.</source>
+        <translation>De verbinding met de andere speler is verbroken; het spel gaat hier verder als lokaal spel.</translation>
+    </message>
+    <message>
+        <source>A player sent a malformed message (%1) and was turned away.</source>
+        <translation>Een speler stuurde een ongeldig bericht (%1) en is geweigerd.</translation>
+    </message>
+    <message>
+        <source>The other side sent a malformed message (%1); the connection is closed.</source>
+        <translation>De andere kant stuurde een ongeldig bericht (%1); de verbinding is verbroken.</translation>
+    </message>
+    <message>
+        <source>Messages that do not fit this match arrived (%1): damaged on the way or not from the other player. The network game is stopped.</source>
+        <translation>Er kwamen berichten die niet bij deze partij horen (%1): onderweg beschadigd of niet van de andere speler. Het netwerkspel is gestopt.</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Je hebt het netwerkspel verlaten.</translation>
+    </message>
+    <message>
+        <source>Connection lost, trying to reconnect… (%1 s)</source>
+        <translation>Verbinding verloren, opnieuw verbinden… (%1 s)</translation>
+    </message>
+    <message>
+        <source>The connection is back; playing on.</source>
+        <translation>De verbinding is terug; we spelen verder.</translation>
+    </message>
+    <message>
+        <source>an unexpected greeting</source>
+        <translation>een onverwachte groet</translation>
+    </message>
+    <message>
+        <source>an unexpected welcome</source>
+        <translation>een onverwacht welkom</translation>
+    </message>
+    <message>
+        <source>an unexpected refusal</source>
+        <translation>een onverwachte weigering</translation>
+    </message>
+    <message>
+        <source>an unexpected seat</source>
+        <translation>een onverwachte plaats</translation>
+    </message>
+    <message>
+        <source>an unexpected resume</source>
+        <translation>een onverwachte hervatting</translation>
+    </message>
+    <message>
+        <source>input before the game started</source>
+        <translation>invoer voordat het spel begon</translation>
+    </message>
+    <message>
+        <source>settings from the joining side</source>
+        <translation>instellingen van de deelnemende kant</translation>
+    </message>
+    <message>
+        <source>input for tick %1 out of order</source>
+        <translation>invoer voor tick %1 in de verkeerde volgorde</translation>
+    </message>
+    <message>
+        <source>input for tick %1 too far ahead</source>
+        <translation>invoer voor tick %1 te ver vooruit</translation>
+    </message>
+    <message>
+        <source>a state hash before the game started</source>
+        <translation>een toestandshash voordat het spel begon</translation>
+    </message>
+    <message>
+        <source>a state hash for tick %1 out of turn</source>
+        <translation>een toestandshash voor tick %1 op het verkeerde moment</translation>
+    </message>
+    <message>
+        <source>a second trace</source>
+        <translation>een tweede spoor</translation>
+    </message>
+    <message>
+        <source>a trace before the game started</source>
+        <translation>een spoor voordat het spel begon</translation>
+    </message>
+    <message>
+        <source>a count of watchers from the joining side</source>
+        <translation>een aantal toeschouwers van de deelnemende kant</translation>
+    </message>
+    <message>
+        <source>a message a player has no use for</source>
+        <translation>een bericht waar een speler niets mee kan</translation>
+    </message>
+    <message>
+        <source>message too short</source>
+        <translation>bericht te kort</translation>
+    </message>
+    <message>
+        <source>message too long</source>
+        <translation>bericht te lang</translation>
+    </message>
+    <message>
+        <source>unknown message type %1</source>
+        <translation>onbekend berichttype %1</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>the replay file is empty</source>
+        <translation>het herhalingsbestand is leeg</translation>
+    </message>
+    <message>
+        <source>not a Marvoke replay file</source>
+        <translation>geen Marvoke-herhalingsbestand</translation>
+    </message>
+    <message>
+        <source>the replay file is too large (over %1 MiB)</source>
+        <translation>het herhalingsbestand is te groot (meer dan %1 MiB)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 bytes)</source>
+        <translation>het herhalingsbestand is afgekapt (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 of %2 bytes)</source>
+        <translation>het herhalingsbestand is afgekapt (%1 van %2 bytes)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded by a newer Marvoke (file format %1; this one reads up to %2)</source>
+        <translation>de herhaling is opgenomen door een nieuwere Marvoke (bestandsformaat %1; deze leest tot %2)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded on a game area of %1 x %2 pixels; this game plays on %3 x %4</source>
+        <translation>de herhaling is opgenomen op een speelveld van %1 x %2 pixels; dit spel speelt op %3 x %4</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: its checksum does not match its contents</source>
+        <translation>het herhalingsbestand is beschadigd: de controlesom klopt niet met de inhoud</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: no game version</source>
+        <translation>het herhalingsbestand is beschadigd: geen spelversie</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the game version is not plain text</source>
+        <translation>het herhalingsbestand is beschadigd: de spelversie is geen platte tekst</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: a win count is out of range</source>
+        <translation>het herhalingsbestand is beschadigd: een aantal zeges valt buiten het bereik</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the computer&apos;s walk is out of range</source>
+        <translation>het herhalingsbestand is beschadigd: de wandeling van de computer valt buiten het bereik</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at the start is out of range</source>
+        <translation>het herhalingsbestand is beschadigd: %1 valt bij de start buiten het bereik</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at byte %2</source>
+        <translation>het herhalingsbestand is beschadigd: %1 bij byte %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>kan %1 niet openen: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file (not a regular file)</source>
+        <translation>%1 is geen herhalingsbestand (geen gewoon bestand)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>kan de map %1 niet maken</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the end</source>
+        <translation>%1 bytes na het einde</translation>
+    </message>
+    <message>
+        <source>a header of the wrong size</source>
+        <translation>een kop van de verkeerde grootte</translation>
+    </message>
+    <message>
+        <source>file format 0</source>
+        <translation>bestandsformaat 0</translation>
+    </message>
+    <message>
+        <source>unknown record %1</source>
+        <translation>onbekend record %1</translation>
+    </message>
+    <message>
+        <source>%1 has the value %2 outside %3..%4</source>
+        <translation>%1 heeft de waarde %2 buiten %3..%4</translation>
+    </message>
+    <message>
+        <source>a setting&apos;s value is cut or too long</source>
+        <translation>de waarde van een instelling is afgekapt of te lang</translation>
+    </message>
+    <message>
+        <source>a run of idle ticks is cut, too long or shorter than 2</source>
+        <translation>een reeks rustige ticks is afgekapt, te lang of korter dan 2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>kept %1</source>
+        <translation>bewaard %1</translation>
+    </message>
+    <message>
+        <source>%1, damaged</source>
+        <translation>%1, beschadigd</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3–%4 at the start</source>
+        <translation>%1, %2, %3–%4 bij de start</translation>
     </message>
 </context>
 <context>
@@ -288,10 +729,6 @@
 <context>
     <name>marvoke::ReplaySection</name>
     <message>
-        <source>The last match could not be kept: %1</source>
-        <translation>De laatste partij kon niet worden bewaard: %1</translation>
-    </message>
-    <message>
         <source>This replay cannot be played.</source>
         <translation>Deze herhaling kan niet worden afgespeeld.</translation>
     </message>
@@ -302,6 +739,10 @@
     <message>
         <source>The replay has ended.</source>
         <translation>De herhaling is afgelopen.</translation>
+    </message>
+    <message>
+        <source>The match could not be kept: %1</source>
+        <translation>De partij kon niet worden bewaard: %1</translation>
     </message>
 </context>
 <context>

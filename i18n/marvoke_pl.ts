@@ -241,14 +241,455 @@
     </message>
 </context>
 <context>
-    <name>ReplayList</name>
+    <name>Music</name>
     <message>
-        <source>damaged</source>
-        <translation>uszkodzona</translation>
+        <source>No MIDI file was named.</source>
+        <translation>Nie podano pliku MIDI.</translation>
     </message>
     <message>
-        <source>%1   %2:%3   score at its start %4 : %5</source>
-        <translation>%1   %2:%3   wynik na starcie %4 : %5</translation>
+        <source>Cannot find the file &quot;%1&quot;. Make sure the path and file name are correct.</source>
+        <translation>Nie znaleziono pliku „%1”. Sprawdź ścieżkę i nazwę pliku.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <translation>Nie można odczytać pliku „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;.</source>
+        <translation>Nie można odczytać pliku „%1”.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Plik „%1” jest pusty.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a MIDI tune (%2 bytes; at most %3 are played).</source>
+        <translation>Plik „%1” jest za duży na melodię MIDI (%2 bajtów; odtwarzane jest najwyżej %3).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a MIDI file.</source>
+        <translation>Plik „%1” nie jest plikiem MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is cut short: %2.</source>
+        <translation>Plik MIDI „%1” jest ucięty: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is damaged: %2.</source>
+        <translation>Plik MIDI „%1” jest uszkodzony: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; cannot be played: %2.</source>
+        <translation>Pliku MIDI „%1” nie da się odtworzyć: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to folder</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found (looked for %1 in %2); the package timgm6mb-soundfont provides one.</source>
+        <translation>Nie znaleziono SoundFontu General MIDI (szukano %1 w %2); dostarcza go pakiet timgm6mb-soundfont.</translation>
+    </message>
+    <message>
+        <source>The SoundFont %1 is damaged: it cannot be loaded.</source>
+        <translation>SoundFont %1 jest uszkodzony: nie da się go wczytać.</translation>
+    </message>
+    <message>
+        <source>The SoundFonts %1 are damaged: none of them can be loaded.</source>
+        <translation>SoundFonty %1 są uszkodzone: żadnego nie da się wczytać.</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1).</source>
+        <translation>Nie udało się otworzyć urządzenia dźwiękowego (%1).</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1). %2.</source>
+        <translation>Nie udało się otworzyć urządzenia dźwiękowego (%1). %2.</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Nie otwarto urządzenia MCI</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Nieznany kod błędu</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>„%1” nie jest numerem portu (1..65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a host name or IPv4 address</source>
+        <translation>„%1” nie jest nazwą hosta ani adresem IPv4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
+        <translation>„%1” wygląda na adres IPv6: IPv6 nie jest jeszcze obsługiwany</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>Nie udało się przygotować biblioteki sieciowej.</translation>
+    </message>
+    <message>
+        <source>Cannot listen on UDP port %1: is another program using it?</source>
+        <translation>Nie można nasłuchiwać na porcie UDP %1: czy używa go inny program?</translation>
+    </message>
+    <message>
+        <source>Cannot find the host &apos;%1&apos;.</source>
+        <translation>Nie znaleziono hosta „%1”.</translation>
+    </message>
+    <message>
+        <source>Cannot open a UDP socket.</source>
+        <translation>Nie można otworzyć gniazda UDP.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1.</source>
+        <translation>Nie można połączyć się z %1.</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>Wyszukiwanie %1…</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: no answer within %2 s.</source>
+        <translation>Nie udało się znaleźć %1: brak odpowiedzi w ciągu %2 s.</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: %2.</source>
+        <translation>Nie udało się znaleźć %1: %2.</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>nie ma takiego hosta</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Łączenie z %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <translation>Czekam na gracza na porcie %1…</translation>
+    </message>
+    <message>
+        <source>%1 Waiting for a player on port %2…</source>
+        <translation>%1 Czekam na gracza na porcie %2…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, agreeing on the game…</source>
+        <translation>Połączono z %1, uzgadnianie gry…</translation>
+    </message>
+    <message>
+        <source>A player is joining…</source>
+        <translation>Gracz dołącza…</translation>
+    </message>
+    <message>
+        <source>A player did not finish joining.</source>
+        <translation>Gracz nie dokończył dołączania.</translation>
+    </message>
+    <message>
+        <source>version %1 (network protocol %2)</source>
+        <translation>wersja %1 (protokół sieciowy %2)</translation>
+    </message>
+    <message>
+        <source>A player with %1 was turned away: this game is %2.</source>
+        <translation>Gracz z wersją %1 został odrzucony: ta gra to %2.</translation>
+    </message>
+    <message>
+        <source>The host runs %1, this game is %2: the game cannot start.</source>
+        <translation>Host ma %1, ta gra to %2: gra nie może się zacząć.</translation>
+    </message>
+    <message>
+        <source>The host at %1 is already playing with someone else.</source>
+        <translation>Host pod adresem %1 gra już z kimś innym.</translation>
+    </message>
+    <message>
+        <source>This match is waiting for its own player.</source>
+        <translation>Ten mecz czeka na własnego gracza.</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the left ship).</source>
+        <translation>Gra przeciw drugiemu graczowi (jesteś lewym statkiem).</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the right ship).</source>
+        <translation>Gra przeciw drugiemu graczowi (jesteś prawym statkiem).</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1; stopping…</source>
+        <translation>Obie gry rozjechały się w takcie %1; zatrzymywanie…</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1: the network game is stopped; %2.</source>
+        <translation>Obie gry rozjechały się w takcie %1: gra sieciowa została zatrzymana; %2.</translation>
+    </message>
+    <message>
+        <source>no report was written</source>
+        <translation>nie zapisano raportu</translation>
+    </message>
+    <message>
+        <source>the report is in %1</source>
+        <translation>raport jest w %1</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1</source>
+        <translation>nie udało się zapisać raportu w %1</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Pod adresem %1 nie odpowiedziała żadna gra.</translation>
+    </message>
+    <message>
+        <source>The other player left the game; it goes on here as a local game.</source>
+        <translation>Drugi gracz opuścił grę; toczy się ona dalej tutaj jako gra lokalna.</translation>
+    </message>
+    <message>
+        <source>The other side found our messages malformed and closed the connection.</source>
+        <translation>Druga strona uznała nasze wiadomości za błędne i zamknęła połączenie.</translation>
+    </message>
+    <message>
+        <source>The other side found the two games out of step: the network game is stopped.</source>
+        <translation>Druga strona stwierdziła, że gry się rozjechały: gra sieciowa została zatrzymana.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost; the game goes on here as a local game.</source>
+        <translation>Połączenie z drugim graczem zostało utracone; gra toczy się dalej tutaj jako lokalna.</translation>
+    </message>
+    <message>
+        <source>A player sent a malformed message (%1) and was turned away.</source>
+        <translation>Gracz wysłał błędną wiadomość (%1) i został odrzucony.</translation>
+    </message>
+    <message>
+        <source>The other side sent a malformed message (%1); the connection is closed.</source>
+        <translation>Druga strona wysłała błędną wiadomość (%1); połączenie zamknięto.</translation>
+    </message>
+    <message>
+        <source>Messages that do not fit this match arrived (%1): damaged on the way or not from the other player. The network game is stopped.</source>
+        <translation>Przyszły wiadomości, które nie pasują do tego meczu (%1): uszkodzone po drodze albo nie od drugiego gracza. Gra sieciowa została zatrzymana.</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Opuściłeś grę sieciową.</translation>
+    </message>
+    <message>
+        <source>Connection lost, trying to reconnect… (%1 s)</source>
+        <translation>Utracono połączenie, próba ponownego połączenia… (%1 s)</translation>
+    </message>
+    <message>
+        <source>The connection is back; playing on.</source>
+        <translation>Połączenie wróciło; gramy dalej.</translation>
+    </message>
+    <message>
+        <source>an unexpected greeting</source>
+        <translation>nieoczekiwane powitanie</translation>
+    </message>
+    <message>
+        <source>an unexpected welcome</source>
+        <translation>nieoczekiwane przyjęcie</translation>
+    </message>
+    <message>
+        <source>an unexpected refusal</source>
+        <translation>nieoczekiwana odmowa</translation>
+    </message>
+    <message>
+        <source>an unexpected seat</source>
+        <translation>nieoczekiwane miejsce</translation>
+    </message>
+    <message>
+        <source>an unexpected resume</source>
+        <translation>nieoczekiwane wznowienie</translation>
+    </message>
+    <message>
+        <source>input before the game started</source>
+        <translation>ruchy przed początkiem gry</translation>
+    </message>
+    <message>
+        <source>settings from the joining side</source>
+        <translation>ustawienia od strony dołączającej</translation>
+    </message>
+    <message>
+        <source>input for tick %1 out of order</source>
+        <translation>ruchy dla taktu %1 w złej kolejności</translation>
+    </message>
+    <message>
+        <source>input for tick %1 too far ahead</source>
+        <translation>ruchy dla taktu %1 za daleko naprzód</translation>
+    </message>
+    <message>
+        <source>a state hash before the game started</source>
+        <translation>skrót stanu przed początkiem gry</translation>
+    </message>
+    <message>
+        <source>a state hash for tick %1 out of turn</source>
+        <translation>skrót stanu dla taktu %1 nie w swojej kolejności</translation>
+    </message>
+    <message>
+        <source>a second trace</source>
+        <translation>drugi zapis przebiegu</translation>
+    </message>
+    <message>
+        <source>a trace before the game started</source>
+        <translation>zapis przebiegu przed początkiem gry</translation>
+    </message>
+    <message>
+        <source>a count of watchers from the joining side</source>
+        <translation>liczba widzów od strony dołączającej</translation>
+    </message>
+    <message>
+        <source>a message a player has no use for</source>
+        <translation>wiadomość, z którą gracz nie ma co zrobić</translation>
+    </message>
+    <message>
+        <source>message too short</source>
+        <translation>wiadomość za krótka</translation>
+    </message>
+    <message>
+        <source>message too long</source>
+        <translation>wiadomość za długa</translation>
+    </message>
+    <message>
+        <source>unknown message type %1</source>
+        <translation>nieznany rodzaj wiadomości %1</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>the replay file is empty</source>
+        <translation>plik powtórki jest pusty</translation>
+    </message>
+    <message>
+        <source>not a Marvoke replay file</source>
+        <translation>to nie jest plik powtórki Marvoke</translation>
+    </message>
+    <message>
+        <source>the replay file is too large (over %1 MiB)</source>
+        <translation>plik powtórki jest za duży (ponad %1 MiB)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 bytes)</source>
+        <translation>plik powtórki jest ucięty (%1 bajtów)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 of %2 bytes)</source>
+        <translation>plik powtórki jest ucięty (%1 z %2 bajtów)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded by a newer Marvoke (file format %1; this one reads up to %2)</source>
+        <translation>powtórkę nagrał nowszy Marvoke (format pliku %1; ten czyta do %2)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded on a game area of %1 x %2 pixels; this game plays on %3 x %4</source>
+        <translation>powtórkę nagrano na polu gry %1 x %2 pikseli; ta gra ma %3 x %4</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: its checksum does not match its contents</source>
+        <translation>plik powtórki jest uszkodzony: suma kontrolna nie zgadza się z zawartością</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: no game version</source>
+        <translation>plik powtórki jest uszkodzony: brak wersji gry</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the game version is not plain text</source>
+        <translation>plik powtórki jest uszkodzony: wersja gry nie jest zwykłym tekstem</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: a win count is out of range</source>
+        <translation>plik powtórki jest uszkodzony: liczba wygranych jest poza zakresem</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the computer&apos;s walk is out of range</source>
+        <translation>plik powtórki jest uszkodzony: ruch komputera jest poza zakresem</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at the start is out of range</source>
+        <translation>plik powtórki jest uszkodzony: %1 na starcie jest poza zakresem</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at byte %2</source>
+        <translation>plik powtórki jest uszkodzony: %1 w bajcie %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file (not a regular file)</source>
+        <translation>%1 nie jest plikiem powtórki (to nie zwykły plik)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the end</source>
+        <translation>%1 bajtów za końcem</translation>
+    </message>
+    <message>
+        <source>a header of the wrong size</source>
+        <translation>nagłówek złego rozmiaru</translation>
+    </message>
+    <message>
+        <source>file format 0</source>
+        <translation>format pliku 0</translation>
+    </message>
+    <message>
+        <source>unknown record %1</source>
+        <translation>nieznany wpis %1</translation>
+    </message>
+    <message>
+        <source>%1 has the value %2 outside %3..%4</source>
+        <translation>%1 ma wartość %2 spoza %3..%4</translation>
+    </message>
+    <message>
+        <source>a setting&apos;s value is cut or too long</source>
+        <translation>wartość ustawienia jest ucięta lub za długa</translation>
+    </message>
+    <message>
+        <source>a run of idle ticks is cut, too long or shorter than 2</source>
+        <translation>seria pustych taktów jest ucięta, za długa lub krótsza niż 2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>kept %1</source>
+        <translation>zapisano %1</translation>
+    </message>
+    <message>
+        <source>%1, damaged</source>
+        <translation>%1, uszkodzona</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3–%4 at the start</source>
+        <translation>%1, %2, %3–%4 na starcie</translation>
     </message>
 </context>
 <context>
@@ -288,10 +729,6 @@
 <context>
     <name>marvoke::ReplaySection</name>
     <message>
-        <source>The last match could not be kept: %1</source>
-        <translation>Nie udało się zachować ostatniego meczu: %1</translation>
-    </message>
-    <message>
         <source>This replay cannot be played.</source>
         <translation>Tej powtórki nie da się odtworzyć.</translation>
     </message>
@@ -302,6 +739,10 @@
     <message>
         <source>The replay has ended.</source>
         <translation>Powtórka się skończyła.</translation>
+    </message>
+    <message>
+        <source>The match could not be kept: %1</source>
+        <translation>Nie udało się zachować meczu: %1</translation>
     </message>
 </context>
 <context>

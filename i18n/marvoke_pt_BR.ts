@@ -241,14 +241,455 @@
     </message>
 </context>
 <context>
-    <name>ReplayList</name>
+    <name>Music</name>
     <message>
-        <source>damaged</source>
-        <translation>danificado</translation>
+        <source>No MIDI file was named.</source>
+        <translation>Nenhum arquivo MIDI foi indicado.</translation>
     </message>
     <message>
-        <source>%1   %2:%3   score at its start %4 : %5</source>
-        <translation>%1   %2:%3   placar no início %4 : %5</translation>
+        <source>Cannot find the file &quot;%1&quot;. Make sure the path and file name are correct.</source>
+        <translation>O arquivo &quot;%1&quot; não foi encontrado. Verifique o caminho e o nome do arquivo.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível ler o arquivo &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;.</source>
+        <translation>Não foi possível ler o arquivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>O arquivo &quot;%1&quot; está vazio.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a MIDI tune (%2 bytes; at most %3 are played).</source>
+        <translation>O arquivo &quot;%1&quot; é grande demais para uma música MIDI (%2 bytes; no máximo %3 são tocados).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a MIDI file.</source>
+        <translation>O arquivo &quot;%1&quot; não é um arquivo MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is cut short: %2.</source>
+        <translation>O arquivo MIDI &quot;%1&quot; está cortado: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is damaged: %2.</source>
+        <translation>O arquivo MIDI &quot;%1&quot; está danificado: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; cannot be played: %2.</source>
+        <translation>O arquivo MIDI &quot;%1&quot; não pode ser tocado: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found (looked for %1 in %2); the package timgm6mb-soundfont provides one.</source>
+        <translation>Nenhuma SoundFont General MIDI foi encontrada (procurado %1 em %2); o pacote timgm6mb-soundfont fornece uma.</translation>
+    </message>
+    <message>
+        <source>The SoundFont %1 is damaged: it cannot be loaded.</source>
+        <translation>A SoundFont %1 está danificada: não pode ser carregada.</translation>
+    </message>
+    <message>
+        <source>The SoundFonts %1 are damaged: none of them can be loaded.</source>
+        <translation>As SoundFonts %1 estão danificadas: nenhuma pode ser carregada.</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1).</source>
+        <translation>Nenhum dispositivo de áudio pôde ser aberto (%1).</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1). %2.</source>
+        <translation>Nenhum dispositivo de áudio pôde ser aberto (%1). %2.</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Nenhum dispositivo MCI aberto</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Código de erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>&quot;%1&quot; não é um número de porta (1..65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a host name or IPv4 address</source>
+        <translation>&quot;%1&quot; não é um nome de host nem um endereço IPv4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
+        <translation>&quot;%1&quot; parece um endereço IPv6: IPv6 ainda não é suportado</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>Não foi possível preparar a biblioteca de rede.</translation>
+    </message>
+    <message>
+        <source>Cannot listen on UDP port %1: is another program using it?</source>
+        <translation>Não foi possível escutar na porta UDP %1: outro programa a está usando?</translation>
+    </message>
+    <message>
+        <source>Cannot find the host &apos;%1&apos;.</source>
+        <translation>O host &quot;%1&quot; não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Cannot open a UDP socket.</source>
+        <translation>Não foi possível abrir um socket UDP.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1.</source>
+        <translation>Não foi possível conectar a %1.</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>Procurando %1…</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: no answer within %2 s.</source>
+        <translation>Não foi possível resolver %1: sem resposta em %2 s.</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: %2.</source>
+        <translation>Não foi possível resolver %1: %2.</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>host desconhecido</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Conectando a %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <translation>Esperando um jogador na porta %1…</translation>
+    </message>
+    <message>
+        <source>%1 Waiting for a player on port %2…</source>
+        <translation>%1 Esperando um jogador na porta %2…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, agreeing on the game…</source>
+        <translation>Conectado a %1, combinando o jogo…</translation>
+    </message>
+    <message>
+        <source>A player is joining…</source>
+        <translation>Um jogador está entrando…</translation>
+    </message>
+    <message>
+        <source>A player did not finish joining.</source>
+        <translation>Um jogador não terminou de entrar.</translation>
+    </message>
+    <message>
+        <source>version %1 (network protocol %2)</source>
+        <translation>versão %1 (protocolo de rede %2)</translation>
+    </message>
+    <message>
+        <source>A player with %1 was turned away: this game is %2.</source>
+        <translation>Um jogador com a %1 foi recusado: este jogo é a %2.</translation>
+    </message>
+    <message>
+        <source>The host runs %1, this game is %2: the game cannot start.</source>
+        <translation>O host tem a %1 e este jogo a %2: o jogo não pode começar.</translation>
+    </message>
+    <message>
+        <source>The host at %1 is already playing with someone else.</source>
+        <translation>O host em %1 já está jogando com outra pessoa.</translation>
+    </message>
+    <message>
+        <source>This match is waiting for its own player.</source>
+        <translation>Esta partida está esperando o próprio jogador.</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the left ship).</source>
+        <translation>Jogando contra o outro jogador (você é a nave da esquerda).</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the right ship).</source>
+        <translation>Jogando contra o outro jogador (você é a nave da direita).</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1; stopping…</source>
+        <translation>Os dois jogos saíram de sincronia no tick %1; parando…</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1: the network game is stopped; %2.</source>
+        <translation>Os dois jogos saíram de sincronia no tick %1: o jogo em rede parou; %2.</translation>
+    </message>
+    <message>
+        <source>no report was written</source>
+        <translation>nenhum relatório foi gravado</translation>
+    </message>
+    <message>
+        <source>the report is in %1</source>
+        <translation>o relatório está em %1</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1</source>
+        <translation>não foi possível gravar o relatório em %1</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Nenhum jogo respondeu em %1.</translation>
+    </message>
+    <message>
+        <source>The other player left the game; it goes on here as a local game.</source>
+        <translation>O outro jogador saiu do jogo; ele continua aqui como jogo local.</translation>
+    </message>
+    <message>
+        <source>The other side found our messages malformed and closed the connection.</source>
+        <translation>O outro lado achou nossas mensagens inválidas e fechou a conexão.</translation>
+    </message>
+    <message>
+        <source>The other side found the two games out of step: the network game is stopped.</source>
+        <translation>O outro lado achou os dois jogos fora de sincronia: o jogo em rede parou.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost; the game goes on here as a local game.</source>
+        <translation>A conexão com o outro jogador caiu; o jogo continua aqui como jogo local.</translation>
+    </message>
+    <message>
+        <source>A player sent a malformed message (%1) and was turned away.</source>
+        <translation>Um jogador enviou uma mensagem inválida (%1) e foi recusado.</translation>
+    </message>
+    <message>
+        <source>The other side sent a malformed message (%1); the connection is closed.</source>
+        <translation>O outro lado enviou uma mensagem inválida (%1); a conexão foi fechada.</translation>
+    </message>
+    <message>
+        <source>Messages that do not fit this match arrived (%1): damaged on the way or not from the other player. The network game is stopped.</source>
+        <translation>Chegaram mensagens que não são desta partida (%1): danificadas no caminho ou não vindas do outro jogador. O jogo em rede parou.</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Você saiu do jogo em rede.</translation>
+    </message>
+    <message>
+        <source>Connection lost, trying to reconnect… (%1 s)</source>
+        <translation>Conexão perdida, tentando reconectar… (%1 s)</translation>
+    </message>
+    <message>
+        <source>The connection is back; playing on.</source>
+        <translation>A conexão voltou; o jogo continua.</translation>
+    </message>
+    <message>
+        <source>an unexpected greeting</source>
+        <translation>uma saudação inesperada</translation>
+    </message>
+    <message>
+        <source>an unexpected welcome</source>
+        <translation>uma boas-vindas inesperada</translation>
+    </message>
+    <message>
+        <source>an unexpected refusal</source>
+        <translation>uma recusa inesperada</translation>
+    </message>
+    <message>
+        <source>an unexpected seat</source>
+        <translation>um lugar inesperado</translation>
+    </message>
+    <message>
+        <source>an unexpected resume</source>
+        <translation>uma retomada inesperada</translation>
+    </message>
+    <message>
+        <source>input before the game started</source>
+        <translation>comandos antes de o jogo começar</translation>
+    </message>
+    <message>
+        <source>settings from the joining side</source>
+        <translation>configurações do lado que entrou</translation>
+    </message>
+    <message>
+        <source>input for tick %1 out of order</source>
+        <translation>comandos para o tick %1 fora de ordem</translation>
+    </message>
+    <message>
+        <source>input for tick %1 too far ahead</source>
+        <translation>comandos para o tick %1 adiantados demais</translation>
+    </message>
+    <message>
+        <source>a state hash before the game started</source>
+        <translation>um hash de estado antes de o jogo começar</translation>
+    </message>
+    <message>
+        <source>a state hash for tick %1 out of turn</source>
+        <translation>um hash de estado para o tick %1 fora da vez</translation>
+    </message>
+    <message>
+        <source>a second trace</source>
+        <translation>um segundo rastro</translation>
+    </message>
+    <message>
+        <source>a trace before the game started</source>
+        <translation>um rastro antes de o jogo começar</translation>
+    </message>
+    <message>
+        <source>a count of watchers from the joining side</source>
+        <translation>uma contagem de espectadores do lado que entrou</translation>
+    </message>
+    <message>
+        <source>a message a player has no use for</source>
+        <translation>uma mensagem que não serve a um jogador</translation>
+    </message>
+    <message>
+        <source>message too short</source>
+        <translation>mensagem curta demais</translation>
+    </message>
+    <message>
+        <source>message too long</source>
+        <translation>mensagem longa demais</translation>
+    </message>
+    <message>
+        <source>unknown message type %1</source>
+        <translation>tipo de mensagem desconhecido %1</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>the replay file is empty</source>
+        <translation>o arquivo de replay está vazio</translation>
+    </message>
+    <message>
+        <source>not a Marvoke replay file</source>
+        <translation>não é um arquivo de replay do Marvoke</translation>
+    </message>
+    <message>
+        <source>the replay file is too large (over %1 MiB)</source>
+        <translation>o arquivo de replay é grande demais (mais de %1 MiB)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 bytes)</source>
+        <translation>o arquivo de replay está truncado (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 of %2 bytes)</source>
+        <translation>o arquivo de replay está truncado (%1 de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded by a newer Marvoke (file format %1; this one reads up to %2)</source>
+        <translation>o replay foi gravado por um Marvoke mais novo (formato %1; este lê até o %2)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded on a game area of %1 x %2 pixels; this game plays on %3 x %4</source>
+        <translation>o replay foi gravado numa área de jogo de %1 x %2 pixels; este jogo usa %3 x %4</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: its checksum does not match its contents</source>
+        <translation>o arquivo de replay está danificado: a soma de verificação não confere com o conteúdo</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: no game version</source>
+        <translation>o arquivo de replay está danificado: sem versão do jogo</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the game version is not plain text</source>
+        <translation>o arquivo de replay está danificado: a versão do jogo não é texto simples</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: a win count is out of range</source>
+        <translation>o arquivo de replay está danificado: uma contagem de vitórias está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the computer&apos;s walk is out of range</source>
+        <translation>o arquivo de replay está danificado: o passeio do computador está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at the start is out of range</source>
+        <translation>o arquivo de replay está danificado: %1 no início está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at byte %2</source>
+        <translation>o arquivo de replay está danificado: %1 no byte %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file (not a regular file)</source>
+        <translation>%1 não é um arquivo de replay (não é um arquivo comum)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the end</source>
+        <translation>%1 bytes depois do fim</translation>
+    </message>
+    <message>
+        <source>a header of the wrong size</source>
+        <translation>um cabeçalho de tamanho errado</translation>
+    </message>
+    <message>
+        <source>file format 0</source>
+        <translation>formato de arquivo 0</translation>
+    </message>
+    <message>
+        <source>unknown record %1</source>
+        <translation>registro desconhecido %1</translation>
+    </message>
+    <message>
+        <source>%1 has the value %2 outside %3..%4</source>
+        <translation>%1 vale %2, fora de %3..%4</translation>
+    </message>
+    <message>
+        <source>a setting&apos;s value is cut or too long</source>
+        <translation>o valor de uma configuração está cortado ou longo demais</translation>
+    </message>
+    <message>
+        <source>a run of idle ticks is cut, too long or shorter than 2</source>
+        <translation>uma sequência de ticks ociosos está cortada, longa demais ou menor que 2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>kept %1</source>
+        <translation>guardada %1</translation>
+    </message>
+    <message>
+        <source>%1, damaged</source>
+        <translation>%1, danificada</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3–%4 at the start</source>
+        <translation>%1, %2, %3–%4 no início</translation>
     </message>
 </context>
 <context>
@@ -288,10 +729,6 @@
 <context>
     <name>marvoke::ReplaySection</name>
     <message>
-        <source>The last match could not be kept: %1</source>
-        <translation>Não foi possível guardar a última partida: %1</translation>
-    </message>
-    <message>
         <source>This replay cannot be played.</source>
         <translation>Este replay não pode ser reproduzido.</translation>
     </message>
@@ -302,6 +739,10 @@
     <message>
         <source>The replay has ended.</source>
         <translation>O replay terminou.</translation>
+    </message>
+    <message>
+        <source>The match could not be kept: %1</source>
+        <translation>Não foi possível guardar a partida: %1</translation>
     </message>
 </context>
 <context>

@@ -241,14 +241,455 @@
     </message>
 </context>
 <context>
-    <name>ReplayList</name>
+    <name>Music</name>
     <message>
-        <source>damaged</source>
-        <translation>повреждён</translation>
+        <source>No MIDI file was named.</source>
+        <translation>MIDI-файл не указан.</translation>
     </message>
     <message>
-        <source>%1   %2:%3   score at its start %4 : %5</source>
-        <translation>%1   %2:%3   счёт в начале %4 : %5</translation>
+        <source>Cannot find the file &quot;%1&quot;. Make sure the path and file name are correct.</source>
+        <translation>Файл «%1» не найден. Проверьте путь и имя файла.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <translation>Не удаётся прочитать файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;.</source>
+        <translation>Не удаётся прочитать файл «%1».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Файл «%1» пуст.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a MIDI tune (%2 bytes; at most %3 are played).</source>
+        <translation>Файл «%1» слишком велик для MIDI-мелодии (%2 байт; играется не больше %3).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a MIDI file.</source>
+        <translation>Файл «%1» — не MIDI-файл.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is cut short: %2.</source>
+        <translation>MIDI-файл «%1» обрезан: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is damaged: %2.</source>
+        <translation>MIDI-файл «%1» повреждён: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; cannot be played: %2.</source>
+        <translation>MIDI-файл «%1» нельзя воспроизвести: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found (looked for %1 in %2); the package timgm6mb-soundfont provides one.</source>
+        <translation>Не найден SoundFont General MIDI (искали %1 в %2); он есть в пакете timgm6mb-soundfont.</translation>
+    </message>
+    <message>
+        <source>The SoundFont %1 is damaged: it cannot be loaded.</source>
+        <translation>SoundFont %1 повреждён: его нельзя загрузить.</translation>
+    </message>
+    <message>
+        <source>The SoundFonts %1 are damaged: none of them can be loaded.</source>
+        <translation>SoundFont-файлы %1 повреждены: ни один нельзя загрузить.</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1).</source>
+        <translation>Не удалось открыть ни одно звуковое устройство (%1).</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1). %2.</source>
+        <translation>Не удалось открыть ни одно звуковое устройство (%1). %2.</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Устройство MCI не открыто</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Неизвестный код ошибки</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>«%1» — не номер порта (1..65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a host name or IPv4 address</source>
+        <translation>«%1» — не имя хоста и не адрес IPv4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
+        <translation>«%1» похоже на адрес IPv6: IPv6 пока не поддерживается</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>Не удалось подготовить сетевую библиотеку.</translation>
+    </message>
+    <message>
+        <source>Cannot listen on UDP port %1: is another program using it?</source>
+        <translation>Не удаётся слушать UDP-порт %1: может быть, его занимает другая программа?</translation>
+    </message>
+    <message>
+        <source>Cannot find the host &apos;%1&apos;.</source>
+        <translation>Хост «%1» не найден.</translation>
+    </message>
+    <message>
+        <source>Cannot open a UDP socket.</source>
+        <translation>Не удаётся открыть UDP-сокет.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1.</source>
+        <translation>Не удаётся подключиться к %1.</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>Поиск %1…</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: no answer within %2 s.</source>
+        <translation>Не удалось найти %1: нет ответа за %2 с.</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: %2.</source>
+        <translation>Не удалось найти %1: %2.</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>такого хоста нет</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Подключение к %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <translation>Ожидание игрока на порту %1…</translation>
+    </message>
+    <message>
+        <source>%1 Waiting for a player on port %2…</source>
+        <translation>%1 Ожидание игрока на порту %2…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, agreeing on the game…</source>
+        <translation>Подключено к %1, согласование игры…</translation>
+    </message>
+    <message>
+        <source>A player is joining…</source>
+        <translation>Игрок подключается…</translation>
+    </message>
+    <message>
+        <source>A player did not finish joining.</source>
+        <translation>Игрок не завершил подключение.</translation>
+    </message>
+    <message>
+        <source>version %1 (network protocol %2)</source>
+        <translation>версия %1 (сетевой протокол %2)</translation>
+    </message>
+    <message>
+        <source>A player with %1 was turned away: this game is %2.</source>
+        <translation>Игроку с версией %1 отказано: у этой игры %2.</translation>
+    </message>
+    <message>
+        <source>The host runs %1, this game is %2: the game cannot start.</source>
+        <translation>У хоста %1, у этой игры %2: игра не может начаться.</translation>
+    </message>
+    <message>
+        <source>The host at %1 is already playing with someone else.</source>
+        <translation>Хост %1 уже играет с кем-то другим.</translation>
+    </message>
+    <message>
+        <source>This match is waiting for its own player.</source>
+        <translation>Этот матч ждёт своего игрока.</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the left ship).</source>
+        <translation>Игра против другого игрока (вы — левый корабль).</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the right ship).</source>
+        <translation>Игра против другого игрока (вы — правый корабль).</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1; stopping…</source>
+        <translation>Две игры разошлись на тике %1; остановка…</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1: the network game is stopped; %2.</source>
+        <translation>Две игры разошлись на тике %1: сетевая игра остановлена; %2.</translation>
+    </message>
+    <message>
+        <source>no report was written</source>
+        <translation>отчёт не записан</translation>
+    </message>
+    <message>
+        <source>the report is in %1</source>
+        <translation>отчёт в %1</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1</source>
+        <translation>отчёт не удалось записать в %1</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>По адресу %1 ни одна игра не ответила.</translation>
+    </message>
+    <message>
+        <source>The other player left the game; it goes on here as a local game.</source>
+        <translation>Другой игрок вышел из игры; она продолжается здесь как локальная.</translation>
+    </message>
+    <message>
+        <source>The other side found our messages malformed and closed the connection.</source>
+        <translation>Другая сторона сочла наши сообщения ошибочными и закрыла соединение.</translation>
+    </message>
+    <message>
+        <source>The other side found the two games out of step: the network game is stopped.</source>
+        <translation>Другая сторона обнаружила, что игры разошлись: сетевая игра остановлена.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost; the game goes on here as a local game.</source>
+        <translation>Соединение с другим игроком потеряно; игра продолжается здесь как локальная.</translation>
+    </message>
+    <message>
+        <source>A player sent a malformed message (%1) and was turned away.</source>
+        <translation>Игрок прислал ошибочное сообщение (%1), и ему отказано.</translation>
+    </message>
+    <message>
+        <source>The other side sent a malformed message (%1); the connection is closed.</source>
+        <translation>Другая сторона прислала ошибочное сообщение (%1); соединение закрыто.</translation>
+    </message>
+    <message>
+        <source>Messages that do not fit this match arrived (%1): damaged on the way or not from the other player. The network game is stopped.</source>
+        <translation>Пришли сообщения, не подходящие к этому матчу (%1): повреждены в пути или не от другого игрока. Сетевая игра остановлена.</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Вы вышли из сетевой игры.</translation>
+    </message>
+    <message>
+        <source>Connection lost, trying to reconnect… (%1 s)</source>
+        <translation>Соединение потеряно, повторное подключение… (%1 с)</translation>
+    </message>
+    <message>
+        <source>The connection is back; playing on.</source>
+        <translation>Соединение восстановлено; игра продолжается.</translation>
+    </message>
+    <message>
+        <source>an unexpected greeting</source>
+        <translation>неожиданное приветствие</translation>
+    </message>
+    <message>
+        <source>an unexpected welcome</source>
+        <translation>неожиданный ответ на приветствие</translation>
+    </message>
+    <message>
+        <source>an unexpected refusal</source>
+        <translation>неожиданный отказ</translation>
+    </message>
+    <message>
+        <source>an unexpected seat</source>
+        <translation>неожиданное место</translation>
+    </message>
+    <message>
+        <source>an unexpected resume</source>
+        <translation>неожиданное возобновление</translation>
+    </message>
+    <message>
+        <source>input before the game started</source>
+        <translation>ввод до начала игры</translation>
+    </message>
+    <message>
+        <source>settings from the joining side</source>
+        <translation>настройки от подключающейся стороны</translation>
+    </message>
+    <message>
+        <source>input for tick %1 out of order</source>
+        <translation>ввод для тика %1 не по порядку</translation>
+    </message>
+    <message>
+        <source>input for tick %1 too far ahead</source>
+        <translation>ввод для тика %1 слишком рано</translation>
+    </message>
+    <message>
+        <source>a state hash before the game started</source>
+        <translation>хеш состояния до начала игры</translation>
+    </message>
+    <message>
+        <source>a state hash for tick %1 out of turn</source>
+        <translation>хеш состояния для тика %1 не в свою очередь</translation>
+    </message>
+    <message>
+        <source>a second trace</source>
+        <translation>вторая трасса</translation>
+    </message>
+    <message>
+        <source>a trace before the game started</source>
+        <translation>трасса до начала игры</translation>
+    </message>
+    <message>
+        <source>a count of watchers from the joining side</source>
+        <translation>число зрителей от подключающейся стороны</translation>
+    </message>
+    <message>
+        <source>a message a player has no use for</source>
+        <translation>сообщение, которое игроку ни к чему</translation>
+    </message>
+    <message>
+        <source>message too short</source>
+        <translation>сообщение слишком короткое</translation>
+    </message>
+    <message>
+        <source>message too long</source>
+        <translation>сообщение слишком длинное</translation>
+    </message>
+    <message>
+        <source>unknown message type %1</source>
+        <translation>неизвестный тип сообщения %1</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>the replay file is empty</source>
+        <translation>файл повтора пуст</translation>
+    </message>
+    <message>
+        <source>not a Marvoke replay file</source>
+        <translation>это не файл повтора Marvoke</translation>
+    </message>
+    <message>
+        <source>the replay file is too large (over %1 MiB)</source>
+        <translation>файл повтора слишком велик (больше %1 МиБ)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 bytes)</source>
+        <translation>файл повтора обрезан (%1 байт)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 of %2 bytes)</source>
+        <translation>файл повтора обрезан (%1 из %2 байт)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded by a newer Marvoke (file format %1; this one reads up to %2)</source>
+        <translation>повтор записан более новой версией Marvoke (формат %1; эта читает до %2)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded on a game area of %1 x %2 pixels; this game plays on %3 x %4</source>
+        <translation>повтор записан на игровом поле %1 x %2 пикселей; эта игра идёт на %3 x %4</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: its checksum does not match its contents</source>
+        <translation>файл повтора повреждён: контрольная сумма не совпадает с содержимым</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: no game version</source>
+        <translation>файл повтора повреждён: нет версии игры</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the game version is not plain text</source>
+        <translation>файл повтора повреждён: версия игры — не простой текст</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: a win count is out of range</source>
+        <translation>файл повтора повреждён: счёт побед вне допустимого</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the computer&apos;s walk is out of range</source>
+        <translation>файл повтора повреждён: ход компьютера вне допустимого</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at the start is out of range</source>
+        <translation>файл повтора повреждён: %1 в начале вне допустимого</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at byte %2</source>
+        <translation>файл повтора повреждён: %1 в байте %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file (not a regular file)</source>
+        <translation>%1 — не файл повтора (не обычный файл)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the end</source>
+        <translation>%1 байт после конца</translation>
+    </message>
+    <message>
+        <source>a header of the wrong size</source>
+        <translation>заголовок неверного размера</translation>
+    </message>
+    <message>
+        <source>file format 0</source>
+        <translation>формат файла 0</translation>
+    </message>
+    <message>
+        <source>unknown record %1</source>
+        <translation>неизвестная запись %1</translation>
+    </message>
+    <message>
+        <source>%1 has the value %2 outside %3..%4</source>
+        <translation>%1 имеет значение %2 вне %3..%4</translation>
+    </message>
+    <message>
+        <source>a setting&apos;s value is cut or too long</source>
+        <translation>значение настройки обрезано или слишком длинное</translation>
+    </message>
+    <message>
+        <source>a run of idle ticks is cut, too long or shorter than 2</source>
+        <translation>серия пустых тиков обрезана, слишком длинная или короче 2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>kept %1</source>
+        <translation>сохранён %1</translation>
+    </message>
+    <message>
+        <source>%1, damaged</source>
+        <translation>%1, повреждён</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3–%4 at the start</source>
+        <translation>%1, %2, %3–%4 в начале</translation>
     </message>
 </context>
 <context>
@@ -288,10 +729,6 @@
 <context>
     <name>marvoke::ReplaySection</name>
     <message>
-        <source>The last match could not be kept: %1</source>
-        <translation>Не удалось сохранить последний матч: %1</translation>
-    </message>
-    <message>
         <source>This replay cannot be played.</source>
         <translation>Этот повтор нельзя воспроизвести.</translation>
     </message>
@@ -302,6 +739,10 @@
     <message>
         <source>The replay has ended.</source>
         <translation>Повтор закончился.</translation>
+    </message>
+    <message>
+        <source>The match could not be kept: %1</source>
+        <translation>Не удалось сохранить матч: %1</translation>
     </message>
 </context>
 <context>

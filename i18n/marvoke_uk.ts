@@ -241,14 +241,455 @@
     </message>
 </context>
 <context>
-    <name>ReplayList</name>
+    <name>Music</name>
     <message>
-        <source>damaged</source>
-        <translation>пошкоджений</translation>
+        <source>No MIDI file was named.</source>
+        <translation>MIDI-файл не вказано.</translation>
     </message>
     <message>
-        <source>%1   %2:%3   score at its start %4 : %5</source>
-        <translation>%1   %2:%3   рахунок на початку %4 : %5</translation>
+        <source>Cannot find the file &quot;%1&quot;. Make sure the path and file name are correct.</source>
+        <translation>Файл «%1» не знайдено. Перевірте шлях і назву файлу.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <translation>Не вдається прочитати файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;.</source>
+        <translation>Не вдається прочитати файл «%1».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Файл «%1» порожній.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a MIDI tune (%2 bytes; at most %3 are played).</source>
+        <translation>Файл «%1» завеликий для MIDI-мелодії (%2 байт; грається щонайбільше %3).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a MIDI file.</source>
+        <translation>Файл «%1» — не MIDI-файл.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is cut short: %2.</source>
+        <translation>MIDI-файл «%1» обрізано: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; is damaged: %2.</source>
+        <translation>MIDI-файл «%1» пошкоджено: %2.</translation>
+    </message>
+    <message>
+        <source>The MIDI file &quot;%1&quot; cannot be played: %2.</source>
+        <translation>MIDI-файл «%1» неможливо відтворити: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found (looked for %1 in %2); the package timgm6mb-soundfont provides one.</source>
+        <translation>Не знайдено SoundFont General MIDI (шукали %1 у %2); він є в пакунку timgm6mb-soundfont.</translation>
+    </message>
+    <message>
+        <source>The SoundFont %1 is damaged: it cannot be loaded.</source>
+        <translation>SoundFont %1 пошкоджено: його неможливо завантажити.</translation>
+    </message>
+    <message>
+        <source>The SoundFonts %1 are damaged: none of them can be loaded.</source>
+        <translation>SoundFont-файли %1 пошкоджено: жоден неможливо завантажити.</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1).</source>
+        <translation>Не вдалося відкрити жоден звуковий пристрій (%1).</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened (%1). %2.</source>
+        <translation>Не вдалося відкрити жоден звуковий пристрій (%1). %2.</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Пристрій MCI не відкрито</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Невідомий код помилки</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>«%1» — не номер порту (1..65535)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a host name or IPv4 address</source>
+        <translation>«%1» — не ім’я хоста й не адреса IPv4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
+        <translation>«%1» схоже на адресу IPv6: IPv6 поки не підтримується</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>Не вдалося підготувати мережеву бібліотеку.</translation>
+    </message>
+    <message>
+        <source>Cannot listen on UDP port %1: is another program using it?</source>
+        <translation>Не вдається слухати UDP-порт %1: можливо, його займає інша програма?</translation>
+    </message>
+    <message>
+        <source>Cannot find the host &apos;%1&apos;.</source>
+        <translation>Хост «%1» не знайдено.</translation>
+    </message>
+    <message>
+        <source>Cannot open a UDP socket.</source>
+        <translation>Не вдається відкрити UDP-сокет.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1.</source>
+        <translation>Не вдається під’єднатися до %1.</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>Пошук %1…</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: no answer within %2 s.</source>
+        <translation>Не вдалося знайти %1: немає відповіді за %2 с.</translation>
+    </message>
+    <message>
+        <source>Could not look up %1: %2.</source>
+        <translation>Не вдалося знайти %1: %2.</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>такого хоста немає</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Під’єднання до %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <translation>Очікування гравця на порту %1…</translation>
+    </message>
+    <message>
+        <source>%1 Waiting for a player on port %2…</source>
+        <translation>%1 Очікування гравця на порту %2…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, agreeing on the game…</source>
+        <translation>Під’єднано до %1, узгодження гри…</translation>
+    </message>
+    <message>
+        <source>A player is joining…</source>
+        <translation>Гравець приєднується…</translation>
+    </message>
+    <message>
+        <source>A player did not finish joining.</source>
+        <translation>Гравець не завершив приєднання.</translation>
+    </message>
+    <message>
+        <source>version %1 (network protocol %2)</source>
+        <translation>версія %1 (мережевий протокол %2)</translation>
+    </message>
+    <message>
+        <source>A player with %1 was turned away: this game is %2.</source>
+        <translation>Гравцеві з версією %1 відмовлено: у цієї гри %2.</translation>
+    </message>
+    <message>
+        <source>The host runs %1, this game is %2: the game cannot start.</source>
+        <translation>У хоста %1, у цієї гри %2: гра не може початися.</translation>
+    </message>
+    <message>
+        <source>The host at %1 is already playing with someone else.</source>
+        <translation>Хост %1 уже грає з кимось іншим.</translation>
+    </message>
+    <message>
+        <source>This match is waiting for its own player.</source>
+        <translation>Цей матч чекає на свого гравця.</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the left ship).</source>
+        <translation>Гра проти іншого гравця (ви — лівий корабель).</translation>
+    </message>
+    <message>
+        <source>Playing against the other player (you are the right ship).</source>
+        <translation>Гра проти іншого гравця (ви — правий корабель).</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1; stopping…</source>
+        <translation>Дві гри розійшлися на тіку %1; зупинка…</translation>
+    </message>
+    <message>
+        <source>The two games went out of step at tick %1: the network game is stopped; %2.</source>
+        <translation>Дві гри розійшлися на тіку %1: мережеву гру зупинено; %2.</translation>
+    </message>
+    <message>
+        <source>no report was written</source>
+        <translation>звіт не записано</translation>
+    </message>
+    <message>
+        <source>the report is in %1</source>
+        <translation>звіт у %1</translation>
+    </message>
+    <message>
+        <source>the report could not be written to %1</source>
+        <translation>звіт не вдалося записати в %1</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>За адресою %1 жодна гра не відповіла.</translation>
+    </message>
+    <message>
+        <source>The other player left the game; it goes on here as a local game.</source>
+        <translation>Інший гравець вийшов із гри; вона триває тут як локальна.</translation>
+    </message>
+    <message>
+        <source>The other side found our messages malformed and closed the connection.</source>
+        <translation>Інша сторона вважала наші повідомлення хибними й закрила з’єднання.</translation>
+    </message>
+    <message>
+        <source>The other side found the two games out of step: the network game is stopped.</source>
+        <translation>Інша сторона виявила, що ігри розійшлися: мережеву гру зупинено.</translation>
+    </message>
+    <message>
+        <source>The connection to the other player was lost; the game goes on here as a local game.</source>
+        <translation>З’єднання з іншим гравцем утрачено; гра триває тут як локальна.</translation>
+    </message>
+    <message>
+        <source>A player sent a malformed message (%1) and was turned away.</source>
+        <translation>Гравець надіслав хибне повідомлення (%1), і йому відмовлено.</translation>
+    </message>
+    <message>
+        <source>The other side sent a malformed message (%1); the connection is closed.</source>
+        <translation>Інша сторона надіслала хибне повідомлення (%1); з’єднання закрито.</translation>
+    </message>
+    <message>
+        <source>Messages that do not fit this match arrived (%1): damaged on the way or not from the other player. The network game is stopped.</source>
+        <translation>Надійшли повідомлення, що не підходять до цього матчу (%1): пошкоджені в дорозі або не від іншого гравця. Мережеву гру зупинено.</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Ви вийшли з мережевої гри.</translation>
+    </message>
+    <message>
+        <source>Connection lost, trying to reconnect… (%1 s)</source>
+        <translation>З’єднання втрачено, повторне під’єднання… (%1 с)</translation>
+    </message>
+    <message>
+        <source>The connection is back; playing on.</source>
+        <translation>З’єднання відновлено; гра триває.</translation>
+    </message>
+    <message>
+        <source>an unexpected greeting</source>
+        <translation>неочікуване привітання</translation>
+    </message>
+    <message>
+        <source>an unexpected welcome</source>
+        <translation>неочікувана відповідь на привітання</translation>
+    </message>
+    <message>
+        <source>an unexpected refusal</source>
+        <translation>неочікувана відмова</translation>
+    </message>
+    <message>
+        <source>an unexpected seat</source>
+        <translation>неочікуване місце</translation>
+    </message>
+    <message>
+        <source>an unexpected resume</source>
+        <translation>неочікуване відновлення</translation>
+    </message>
+    <message>
+        <source>input before the game started</source>
+        <translation>введення до початку гри</translation>
+    </message>
+    <message>
+        <source>settings from the joining side</source>
+        <translation>налаштування від сторони, що приєднується</translation>
+    </message>
+    <message>
+        <source>input for tick %1 out of order</source>
+        <translation>введення для тіку %1 не за порядком</translation>
+    </message>
+    <message>
+        <source>input for tick %1 too far ahead</source>
+        <translation>введення для тіку %1 занадто рано</translation>
+    </message>
+    <message>
+        <source>a state hash before the game started</source>
+        <translation>геш стану до початку гри</translation>
+    </message>
+    <message>
+        <source>a state hash for tick %1 out of turn</source>
+        <translation>геш стану для тіку %1 не в свою чергу</translation>
+    </message>
+    <message>
+        <source>a second trace</source>
+        <translation>друга траса</translation>
+    </message>
+    <message>
+        <source>a trace before the game started</source>
+        <translation>траса до початку гри</translation>
+    </message>
+    <message>
+        <source>a count of watchers from the joining side</source>
+        <translation>кількість глядачів від сторони, що приєднується</translation>
+    </message>
+    <message>
+        <source>a message a player has no use for</source>
+        <translation>повідомлення, яке гравцеві ні до чого</translation>
+    </message>
+    <message>
+        <source>message too short</source>
+        <translation>повідомлення закоротке</translation>
+    </message>
+    <message>
+        <source>message too long</source>
+        <translation>повідомлення задовге</translation>
+    </message>
+    <message>
+        <source>unknown message type %1</source>
+        <translation>невідомий тип повідомлення %1</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>the replay file is empty</source>
+        <translation>файл повтору порожній</translation>
+    </message>
+    <message>
+        <source>not a Marvoke replay file</source>
+        <translation>це не файл повтору Marvoke</translation>
+    </message>
+    <message>
+        <source>the replay file is too large (over %1 MiB)</source>
+        <translation>файл повтору завеликий (понад %1 МіБ)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 bytes)</source>
+        <translation>файл повтору обрізано (%1 байт)</translation>
+    </message>
+    <message>
+        <source>the replay file is truncated (%1 of %2 bytes)</source>
+        <translation>файл повтору обрізано (%1 з %2 байт)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded by a newer Marvoke (file format %1; this one reads up to %2)</source>
+        <translation>повтор записала новіша версія Marvoke (формат %1; ця читає до %2)</translation>
+    </message>
+    <message>
+        <source>the replay was recorded on a game area of %1 x %2 pixels; this game plays on %3 x %4</source>
+        <translation>повтор записано на ігровому полі %1 x %2 пікселів; ця гра йде на %3 x %4</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: its checksum does not match its contents</source>
+        <translation>файл повтору пошкоджено: контрольна сума не збігається із вмістом</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: no game version</source>
+        <translation>файл повтору пошкоджено: немає версії гри</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the game version is not plain text</source>
+        <translation>файл повтору пошкоджено: версія гри — не простий текст</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: a win count is out of range</source>
+        <translation>файл повтору пошкоджено: лік перемог поза межами</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: the computer&apos;s walk is out of range</source>
+        <translation>файл повтору пошкоджено: хід комп’ютера поза межами</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at the start is out of range</source>
+        <translation>файл повтору пошкоджено: %1 на початку поза межами</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged: %1 at byte %2</source>
+        <translation>файл повтору пошкоджено: %1 у байті %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>не вдається відкрити %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не вдається прочитати %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a replay file (not a regular file)</source>
+        <translation>%1 — не файл повтору (не звичайний файл)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>не вдається створити теку %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the end</source>
+        <translation>%1 байт після кінця</translation>
+    </message>
+    <message>
+        <source>a header of the wrong size</source>
+        <translation>заголовок неправильного розміру</translation>
+    </message>
+    <message>
+        <source>file format 0</source>
+        <translation>формат файлу 0</translation>
+    </message>
+    <message>
+        <source>unknown record %1</source>
+        <translation>невідомий запис %1</translation>
+    </message>
+    <message>
+        <source>%1 has the value %2 outside %3..%4</source>
+        <translation>%1 має значення %2 поза %3..%4</translation>
+    </message>
+    <message>
+        <source>a setting&apos;s value is cut or too long</source>
+        <translation>значення налаштування обрізане або задовге</translation>
+    </message>
+    <message>
+        <source>a run of idle ticks is cut, too long or shorter than 2</source>
+        <translation>серію порожніх тіків обрізано, вона задовга або коротша за 2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>kept %1</source>
+        <translation>збережено %1</translation>
+    </message>
+    <message>
+        <source>%1, damaged</source>
+        <translation>%1, пошкоджений</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 хв %2 с</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3–%4 at the start</source>
+        <translation>%1, %2, %3–%4 на початку</translation>
     </message>
 </context>
 <context>
@@ -288,10 +729,6 @@
 <context>
     <name>marvoke::ReplaySection</name>
     <message>
-        <source>The last match could not be kept: %1</source>
-        <translation>Не вдалося зберегти останній матч: %1</translation>
-    </message>
-    <message>
         <source>This replay cannot be played.</source>
         <translation>Цей повтор неможливо відтворити.</translation>
     </message>
@@ -302,6 +739,10 @@
     <message>
         <source>The replay has ended.</source>
         <translation>Повтор закінчився.</translation>
+    </message>
+    <message>
+        <source>The match could not be kept: %1</source>
+        <translation>Не вдалося зберегти матч: %1</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,10 @@
 
 #include "app/form1.h"
 #include "i18n/language.h"
+#include "music/midifile.h"
 #include "music/soundfont.h"
+#include "net/session.h"
+#include "ui/librarytexts.h"
 #include "ui/mediaplayer.h"
 #include "ui/replaybar.h"
 
@@ -79,6 +82,41 @@ TEST(Language, EveryTranslationLoads)
     EXPECT_TRUE(english.use(""));
     EXPECT_FALSE(english.use("xx"));
     EXPECT_EQ(QCoreApplication::translate("marvoke::TForm1", "Game window"), "Game window");
+}
+
+// Guards against a message of the libraries without Qt (network, replay files, music) left in English in a
+// translation, taken apart wrongly (a reason inside a message, a value that looks like a placeholder), or changed
+// in English: messages as the libraries make them, in German, and each the same with no translation.
+TEST(Language, LibraryMessagesInTheLanguage)
+{
+    const struct {
+        const char* context;
+        std::string english;
+        QString german;
+    } cases[] = {
+        {"Network", net::parseEndpoint("example.org:0").error, "„0“ ist keine Portnummer (1..65535)"},
+        {"Network", "Waiting for a player on port 47123…", "Warte auf einen Mitspieler an Port 47123…"},
+        {"Network", "A player did not finish joining. Waiting for a player on port 9…",
+         "Ein Mitspieler hat den Beitritt nicht abgeschlossen. Warte auf einen Mitspieler an Port 9…"},
+        {"Network", "The other side sent a malformed message (input for tick 12 out of order); the connection is closed.",
+         "Die Gegenseite hat eine fehlerhafte Nachricht geschickt (Eingaben für Tick 12 in falscher Reihenfolge); die "
+         "Verbindung ist getrennt."},
+        {"Network", "Cannot connect to %2%1.", "Keine Verbindung zu %2%1 möglich."},
+        {"Network", "a reason no phrase has", "a reason no phrase has"},
+        {"Replay", "/tmp/x.mvr: the replay file is damaged: unknown record 0x07 at byte 40",
+         "/tmp/x.mvr: die Aufzeichnungsdatei ist beschädigt: unbekannter Eintrag 0x07 bei Byte 40"},
+        {"Music", midiFaultText(MidiFault::Empty, "", "tune.mid"), "Die Datei „tune.mid“ ist leer."},
+        {"Music", midiFaultText(MidiFault::Damaged, "a tempo of zero in track 1 of 1", "t.mid"),
+         "Die MIDI-Datei „t.mid“ ist beschädigt: a tempo of zero in track 1 of 1."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(librarytext(c.context, c.english).toStdString(), c.english) << "English changed";
+    }
+    i18n::Translations german;
+    ASSERT_TRUE(german.use("de"));
+    for (const auto& c : cases) {
+        EXPECT_EQ(librarytext(c.context, c.english), c.german) << c.english;
+    }
 }
 
 // One text that does not fit, or a mnemonic out of place, said so that a translator sees what to shorten.
@@ -374,6 +412,8 @@ TEST_P(EveryLanguage, EveryTextFitsItsPlace)
     auto* bar = form.findChild<TReplayBar*>();
     ASSERT_NE(bar, nullptr);
     bar->setprogress(71999, 72000);
+    // Where the replay section puts it: over the top of the game area, as wide, 26 high.
+    bar->setGeometry(form.PaintBox1->x(), form.PaintBox1->y(), form.PaintBox1->width(), 26);
 
     for (int i = 0; i < form.PageControl1->count(); ++i) {
         form.PageControl1->setCurrentIndex(i);

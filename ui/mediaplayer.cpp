@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "music/soundfont.h"
+#include "ui/librarytexts.h"
 
 namespace marvoke {
 namespace {
@@ -169,7 +170,7 @@ void TMediaPlayer::click(Button button)
     }
     updateButtons();
     if (!status.ok()) {
-        emit failed(QString::fromStdString(status.text));
+        emit failed(librarytext("Music", status.text));
     }
 }
 
@@ -183,7 +184,7 @@ void TMediaPlayer::checkDevice()
         emit notify();
     }
     if (!event.status.ok()) {
-        emit failed(QString::fromStdString(event.status.text));
+        emit failed(librarytext("Music", event.status.text));
     }
 }
 
