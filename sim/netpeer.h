@@ -23,6 +23,12 @@ struct NetPeerOptions {
     std::FILE* trace = nullptr;
     int waitSeconds = 30;      // for a player to join, or for a stalled game to go on
     std::string reportFolder;  // for a report on games out of step
+    // Over the Internet: the XMPP server, the joiner's invite code, and whether only relayed paths may be used.
+    bool online = false;
+    std::string server;
+    std::uint16_t serverPort = 0;
+    std::string code;
+    bool relayOnly = false;
 };
 
 // Plays the ticks over the network. 0 when they were played, 1 when the network game ended first (the reason
