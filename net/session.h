@@ -36,6 +36,9 @@ struct SessionConfig {
     std::chrono::milliseconds connectTimeout{5000};
     std::chrono::milliseconds handshakeTimeout{3000};
     std::chrono::milliseconds peerTimeout{2200};  // nothing heard from the other side: it is gone
+    // The host listens on 127.0.0.1 only: the online bridge is its one way in, so no one on the LAN can take
+    // the place of the player who came by invite code.
+    bool loopbackOnly = false;
 };
 
 enum class Role { host, join };

@@ -98,6 +98,7 @@ int runNetPeer(const NetPeerOptions& o)
 {
     net::SessionConfig cfg;
     cfg.reportFolder = o.reportFolder;
+    cfg.loopbackOnly = o.online;
     std::string error;
     std::unique_ptr<online::Link> link;
     std::unique_ptr<net::Session> session;
