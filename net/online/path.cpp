@@ -293,7 +293,8 @@ void PathFinder::fromEnet()
             continue;
         }
         const std::uint16_t port = ntohs(from.sin_port);
-        if (enetPort_ == 0 && learntPort_ == 0) {
+        // The joiner's ENet may open a new socket when it connects again after a lost link: follow it.
+        if (enetPort_ == 0) {
             learntPort_ = port;
         }
         if (port != (enetPort_ != 0 ? enetPort_ : learntPort_) || !ready_ || !sealer_) {
