@@ -124,7 +124,7 @@ void TForm1::networkStall(bool stalled)
         // A link that went silent says what the match waits for, with the time left.
         const net::Session* session = netsection_->session();
         NetMessage->setText(session != nullptr && session->holding() ? netsection_->status().section('\n', 0, 0)
-                                                                      : QString("Waiting for the other player…"));
+                                                                      : tr("Waiting for the other player…"));
         NetMessage->show();
         NetMessage->raise();
     } else if (!netMessageTimer_->isActive()) {

@@ -10,6 +10,7 @@
 #include "net/seatstore.h"
 #include "replay/tape.h"
 #include "ui/networkbox.h"
+#include "ui/librarytexts.h"
 
 namespace marvoke {
 
@@ -55,7 +56,7 @@ bool NetSection::host(int port)
     // The last game's socket may still hold the port while it says goodbye.
     closing_.reset();
     if (port < 0 || port > 65535) {
-        setstatus(QString("%1 is not a UDP port (1..65535).").arg(port));
+        setstatus(tr("%1 is not a UDP port (1..65535).").arg(port));
         return false;
     }
     net::SessionConfig config;
@@ -83,7 +84,7 @@ bool NetSection::join(const QString& address)
     }
     const net::Endpoint e = net::parseEndpoint(address.toStdString());
     if (!e.ok()) {
-        setstatus(QString("Cannot join \"%1\": %2.").arg(address, QString::fromStdString(e.error)));
+        setstatus(tr("Cannot join \"%1\": %2.").arg(address, librarytext("Network", e.error)));
         return false;
     }
     net::SessionConfig config;
@@ -101,7 +102,7 @@ bool NetSection::watch(const QString& address)
     }
     const net::Endpoint e = net::parseEndpoint(address.toStdString());
     if (!e.ok()) {
-        setstatus(QString("Cannot watch \"%1\": %2.").arg(address, QString::fromStdString(e.error)));
+        setstatus(tr("Cannot watch \"%1\": %2.").arg(address, librarytext("Network", e.error)));
         return false;
     }
     closing_.reset();
@@ -156,7 +157,7 @@ void NetSection::pumpwatch()
         startmatch(spectator_->header().seed, replay::settingsvalues(spectator_->header().settings));
         emit started();
     }
-    setstatus(QString::fromStdString(spectator_->status()));
+    setstatus(librarytext("Network", spectator_->status()));
     if (spectator_->phase() == net::Phase::ended && (spectator_->finished() || spectator_->pending() == 0)) {
         finishwatch();
     }
@@ -164,7 +165,7 @@ void NetSection::pumpwatch()
 
 void NetSection::finishwatch()
 {
-    const QString why = QString::fromStdString(spectator_->status());
+    const QString why = librarytext("Network", spectator_->status());
     const bool wasPlaying = playing_;
     driver_.setsource(nullptr);
     pumpTimer_->stop();
@@ -183,7 +184,7 @@ bool NetSection::begin(std::unique_ptr<net::Session> session, const std::string&
     closing_.reset();
     closeTimer_->stop();
     if (!session) {
-        setstatus(QString::fromStdString(error));
+        setstatus(librarytext("Network", error));
         return false;
     }
     play_ = std::make_unique<net::NetPlay>(std::move(session));
@@ -244,9 +245,9 @@ void NetSection::pump()
         stalled_ = stalled;
         emit stallChanged(stalled);
     }
-    QString status = QString::fromStdString(s.status());
+    QString status = librarytext("Network", s.status());
     if (s.watching() > 0 && s.phase() == net::Phase::playing) {
-        status += QString("\n%1 watching").arg(s.watching());
+        status += "\n" + tr("%1 watching").arg(s.watching());
     }
     setstatus(status);
     if (s.phase() == net::Phase::ended) {
@@ -267,7 +268,7 @@ void NetSection::closing()
 
 void NetSection::finish()
 {
-    const QString why = QString::fromStdString(play_->session().status());
+    const QString why = librarytext("Network", play_->session().status());
     const bool wasPlaying = playing_;
     driver_.setsource(nullptr);
     pumpTimer_->stop();

@@ -60,6 +60,9 @@ struct SessionConfig {
     std::chrono::milliseconds rejoinWindow{60000};
     // Where the joiner keeps its seat tokens (see SeatStore); empty: nowhere, and no return after a crash.
     std::string stateFolder;
+    // The host listens on 127.0.0.1 only: the online bridge is its one way in, so no one on the LAN can take
+    // the place of the player who came by invite code.
+    bool loopbackOnly = false;
 };
 
 // Out-of-step reports kept in the report folder; older ones are removed when a new one is written.
