@@ -15,7 +15,7 @@ TNetworkBox::TNetworkBox(QWidget* parent)
       address_(new QLineEdit(this)),
       host_(new QPushButton(tr("&Host"), this)),
       join_(new QPushButton(tr("&Join"), this)),
-      watch_(new QPushButton(tr("&Watch"), this)),
+      watch_(new QPushButton(tr("Watch"), this)),
       leave_(new QPushButton(tr("&Leave"), this)),
       status_(new QLabel(this))
 {
