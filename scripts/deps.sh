@@ -11,7 +11,7 @@ packages=(
   dbus-daemon at-spi2-core libglib2.0-bin pulseaudio pulseaudio-utils
   desktop-file-utils appstream python3 file
   scdoc lintian weston qt6-wayland
-  libenet-dev
+  libenet-dev iproute2
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(clang libclang-rt-14-dev)
