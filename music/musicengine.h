@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "music/audiooutput.h"
-#include "music/midifile.h"
+#include "music/midicheck.h"
 
 namespace marvoke {
 

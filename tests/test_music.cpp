@@ -14,7 +14,7 @@
 #include "assets/smfwriter.h"
 #include "support/midi_bytes.h"
 #include "support/temp_dir.h"
-#include "music/midifile.h"
+#include "music/midicheck.h"
 #include "music/musicengine.h"
 #include "music/soundfont.h"
 
