@@ -12,6 +12,7 @@
 #include <map>
 
 #include "music/musiclog.h"
+#include "music/rendertarget.h"
 #include "music/soundfont.h"
 
 namespace marvoke {
@@ -134,13 +135,6 @@ struct MusicEngine::Fluid {
     std::unique_ptr<fluid_player_t, PlayerDeleter> player;
 };
 
-// The synthesiser the audio output renders from, or none: then it renders silence.
-struct MusicEngine::RenderTarget {
-    std::mutex mutex;
-    fluid_synth_t* synth = nullptr;
-    std::uint64_t frames = 0;  // rendered, for the end of the tune's ring-out
-};
-
 MusicEngine::MusicEngine(MusicOutput output, std::vector<std::string> soundFontFolders,
     std::shared_ptr<AudioBackend> audio)
     : output_(output), soundFontFolders_(std::move(soundFontFolders)), backend_(std::move(audio)),
@@ -148,18 +142,7 @@ MusicEngine::MusicEngine(MusicOutput output, std::vector<std::string> soundFontF
 {
     musiclog::install();
     if (output_ == MusicOutput::AudioDevice && backend_) {
-        audio_ = std::make_unique<AudioLink>(
-            backend_,
-            [target = target_](float* interleaved, int frames) {
-                const std::lock_guard lock(target->mutex);
-                target->frames += static_cast<std::uint64_t>(std::max(frames, 0));
-                if (target->synth == nullptr
-                    || fluid_synth_write_float(target->synth, frames, interleaved, 0, 2, interleaved, 1, 2)
-                        != FLUID_OK) {
-                    std::fill_n(interleaved, static_cast<std::size_t>(frames) * 2, 0.0F);
-                }
-            },
-            musicsettings::sampleRate);
+        audio_ = std::make_unique<AudioLink>(backend_, renderFrom(target_), musicsettings::sampleRate);
     }
 }
 

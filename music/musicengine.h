@@ -15,6 +15,8 @@
 
 namespace marvoke {
 
+struct RenderTarget;
+
 namespace musictexts {
 inline constexpr const char* noDeviceOpen = "No MCI device open";
 inline constexpr const char* unknownError = "Unknown error code";
@@ -104,8 +106,6 @@ public:
     // Nothing is rendered while no device is open or the output is the sound card.
     std::size_t render(std::span<std::int16_t> interleaved);
 
-    struct RenderTarget;
-
 private:
     struct Fluid;
     MusicStatus fail(MusicFault fault, std::string text);
@@ -124,7 +124,8 @@ private:
     // What the audio thread renders from; shared with it, since an output left to close by itself may outlive
     // the device.
     std::shared_ptr<RenderTarget> target_;
-    // Held by the audio thread while it renders, and by every call that touches the player or the synthesiser.
+    // Held by the audio thread while it renders, and by every call that touches the player or the synthesiser;
+    // taken before the audio output's own mutexes, never after them (see RenderTarget).
     std::mutex& renderMutex_;
     std::unique_ptr<Fluid> fluid_;
     std::unique_ptr<AudioLink> audio_;
