@@ -490,12 +490,13 @@ void AudioLink::close()
         feed_.reset();
     }
     if (opening_) {
-        const std::lock_guard lock(opening_->mutex);
-        opening_->abandoned = true;
-        if (opening_->done && opening_->result.sink) {
-            sink_ = std::move(opening_->result.sink);
+        // Held here until the lock is let go: once its worker is done, this is the job's last owner.
+        const std::shared_ptr<Job> job = std::move(opening_);
+        const std::lock_guard lock(job->mutex);
+        job->abandoned = true;
+        if (job->done && job->result.sink) {
+            sink_ = std::move(job->result.sink);
         }
-        opening_.reset();
     }
     if (sink_) {
         underflowsBefore_ += sink_->underflows();
