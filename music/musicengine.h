@@ -111,7 +111,12 @@ private:
     MusicStatus fail(MusicFault fault, std::string text);
     MusicStatus loadSoundFont(const std::vector<std::string>& candidates, std::uint64_t logMark);
     [[nodiscard]] bool loadSoundFontFile(const std::string& path, bool fromMemory);
+    [[nodiscard]] bool newSettings();
+    void startOutput(std::uint64_t logMark);
     void openAudio();
+    // The steps of poll(): the fate of the audio output (an event when it failed), the end of the tune.
+    std::optional<MusicEvent> pollOutput();
+    MusicEvent pollEnd();
     void setRunning(bool running);
     void flushAudio();
     [[nodiscard]] bool freshPlayer();
