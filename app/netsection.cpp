@@ -143,10 +143,9 @@ void NetSection::pump()
         SettingValues start = play_->shared();
         start.width = driver_.match().settings().width;
         start.height = driver_.match().settings().height;
+        // A start makes the whole state afresh from the seed and settings, so both sides begin with equal values
+        // whatever each window played before.
         driver_.start(start);
-        // The computer's walk direction outlives new games and is all a start leaves as it was; the computer is
-        // off in a network game, so both sides set it alike.
-        driver_.state().aimovedir = 0;
         driver_.setsource(this);
         playing_ = true;
         handedOut_ = false;
