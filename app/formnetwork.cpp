@@ -12,6 +12,7 @@
 #include "app/netsection.h"
 #include "app/replaysection.h"
 #include "ui/networkbox.h"
+#include "ui/plaintext.h"
 #include "ui/replaybox.h"
 #include "ui/spinedit.h"
 
@@ -41,6 +42,7 @@ void TForm1::buildNetworkPage()
     NetMessage = new QLabel(TabSheet1);
     NetMessage->setObjectName("NetMessage");
     NetMessage->setWordWrap(true);
+    NetMessage->setTextFormat(Qt::PlainText);
     NetMessage->setAlignment(Qt::AlignCenter);
     NetMessage->setStyleSheet("background: rgba(0, 0, 0, 170); color: white; padding: 8px;");
     NetMessage->setGeometry(PaintBox1->x() + 142, PaintBox1->y() + 150, 500, 64);
@@ -105,7 +107,7 @@ void TForm1::networkShared(bool pause)
 void TForm1::networkEnded(const QString& why)
 {
     setNetworkControls(false);
-    NetMessage->setText(why);
+    showPlainText(NetMessage, why, Wrap::paths);
     NetMessage->show();
     NetMessage->raise();
     netMessageTimer_->start();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "input/gamepads.h"
+#include "ui/plaintext.h"
 
 namespace marvoke {
 
@@ -134,9 +135,11 @@ TControlsPage::TControlsPage(QWidget* parent) : QWidget(parent)
 
     padlist_ = new QLabel(this);
     padlist_->setObjectName("PadList");
+    padlist_->setTextFormat(Qt::PlainText);
     layout->addWidget(padlist_);
     message_ = new QLabel(this);
     message_->setObjectName("ControlsMessage");
+    message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
     layout->addWidget(message_);
     restore_ = new QPushButton(QStringLiteral("Restore defaults"), this);
@@ -170,13 +173,14 @@ void TControlsPage::showpads(const Gamepads& pads)
             lines << QStringLiteral("pad %1: %2").arg(slot).arg(pads.name(slot));
         }
     }
-    padlist_->setText(QStringLiteral("Pads connected: ") +
-                      (lines.isEmpty() ? QStringLiteral("none") : lines.join(QStringLiteral("; "))));
+    // The pads' names are the devices' own.
+    showPlainText(padlist_, QStringLiteral("Pads connected: ") +
+                                (lines.isEmpty() ? QStringLiteral("none") : lines.join(QStringLiteral("; "))));
 }
 
 void TControlsPage::say(const QString& text)
 {
-    message_->setText(text);
+    showPlainText(message_, text, Wrap::paths);
 }
 
 void TControlsPage::choose(int ship, KeyFlag a, int slot, KeyId key)

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "ui/plaintext.h"
+
 namespace marvoke {
 
 TNetworkBox::TNetworkBox(QWidget* parent)
@@ -31,7 +33,7 @@ TNetworkBox::TNetworkBox(QWidget* parent)
     status_->setWordWrap(true);
     status_->setMinimumHeight(44);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    status_->setText("Host a game for a player on another computer, or join one.");
+    showPlainText(status_, "Host a game for a player on another computer, or join one.");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("UDP port:", this), 0, 0);
@@ -62,7 +64,7 @@ void TNetworkBox::setActive(bool active)
 
 void TNetworkBox::setStatus(const QString& text)
 {
-    status_->setText(text);
+    showPlainText(status_, text);
 }
 
 QString TNetworkBox::status() const

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "replay/replaystore.h"
+#include "ui/plaintext.h"
 
 namespace marvoke {
 
@@ -44,6 +45,7 @@ TReplayBox::TReplayBox(QWidget* parent)
     file_->setObjectName("WatchFileButton");
     status_->setObjectName("ReplayStatus");
     status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("The last 20 matches are kept for watching again.", this));
     layout->addWidget(list_, 1);
@@ -82,7 +84,7 @@ void TReplayBox::setmatches(const QStringList& paths)
 
 void TReplayBox::setstatus(const QString& text)
 {
-    status_->setText(text);
+    showPlainText(status_, text, Wrap::paths);
 }
 
 QString TReplayBox::status() const
