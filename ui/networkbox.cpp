@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "ui/keyboard.h"
 #include "ui/plaintext.h"
 
 namespace marvoke {
@@ -26,6 +27,9 @@ TNetworkBox::TNetworkBox(QWidget* parent)
     address_->setObjectName("NetworkAddress");
     address_->setPlaceholderText("address:port");
     address_->setMaxLength(260);
+    // What is typed there is an address or a port, not play.
+    marktypingfield(port_);
+    marktypingfield(address_);
     host_->setObjectName("NetworkHost");
     join_->setObjectName("NetworkJoin");
     leave_->setObjectName("NetworkLeave");
