@@ -31,8 +31,7 @@ void TForm1::buildNetworkPage()
     connect(NetworkBox1, &TNetworkBox::hostRequested, this, [this] { stopwatchingfornetwork(); });
     connect(NetworkBox1, &TNetworkBox::joinRequested, this, [this] { stopwatchingfornetwork(); });
     netsection_ = new NetSection(driver_, random_.generator(), NetworkBox1, folder);
-    connect(netsection_, &NetSection::statusChanged, this,
-            [this] { replays_->box()->setEnabled(!netsection_->active()); });
+    connect(netsection_, &NetSection::activeChanged, this, [this](bool active) { replays_->box()->setEnabled(!active); });
     netsection_->setcontrols([this] { return settingvalues(); });
     connect(netsection_, &NetSection::started, this, &TForm1::networkStarted);
     connect(netsection_, &NetSection::sharedChanged, this, &TForm1::networkShared);

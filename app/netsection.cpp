@@ -22,7 +22,7 @@ NetSection::NetSection(MatchDriver& driver, Pcg32& random, TNetworkBox* box, QSt
     pumpTimer_->setInterval(pumpInterval);
     connect(pumpTimer_, &QTimer::timeout, this, &NetSection::pump);
     closeTimer_->setInterval(pumpInterval);
-    connect(closeTimer_, &QTimer::timeout, this, &NetSection::closing);
+    connect(closeTimer_, &QTimer::timeout, this, &NetSection::flushgoodbye);
     box_->portEdit()->setValue(net::defaultPort);
     connect(box_, &TNetworkBox::hostRequested, this, [this](int port) { host(port); });
     connect(box_, &TNetworkBox::joinRequested, this, [this](const QString& a) { join(a); });
@@ -70,6 +70,10 @@ bool NetSection::host(int port)
             return s;
         },
         config, error);
+    if (session) {
+        // The page shows the port in use, whichever way it was asked for (the command line, 0 for any).
+        box_->portEdit()->setValue(session->port());
+    }
     return begin(std::move(session), error);
 }
 
@@ -99,6 +103,7 @@ bool NetSection::begin(std::unique_ptr<net::Session> session, const std::string&
     }
     play_ = std::make_unique<net::NetPlay>(std::move(session));
     box_->setActive(true);
+    emit activeChanged(true);
     pumpTimer_->start();
     pump();
     return true;
@@ -167,7 +172,7 @@ void NetSection::pump()
     }
 }
 
-void NetSection::closing()
+void NetSection::flushgoodbye()
 {
     if (closing_) {
         closing_->session().service(0);
@@ -198,6 +203,7 @@ void NetSection::finish()
         emit stallChanged(false);
     }
     box_->setActive(false);
+    emit activeChanged(false);
     setstatus(why);
     if (wasPlaying) {
         emit ended(why);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
@@ -20,7 +21,10 @@
 #include "app/replaysection.h"
 #include "game/hash.h"
 #include "game/keys.h"
+#include "net/session.h"
 #include "ui/mediaplayer.h"
+#include "ui/networkbox.h"
+#include "ui/replaybox.h"
 #include "ui/spinedit.h"
 
 namespace marvoke {
@@ -269,6 +273,51 @@ INSTANTIATE_TEST_SUITE_P(
                       History{Before::watchedReplay, Side::host}, History{Before::watchedReplay, Side::join},
                       History{Before::earlierMatch, Side::host}, History{Before::earlierMatch, Side::join}),
     historyName);
+
+// Guards against a window left half in network mode when a network game ends by itself: the replays stayed
+// greyed out after the other player left, the games went out of step or the host turned the joiner away.
+TEST_F(NetWindow, ReplaysComeBackWhicheverWayTheGameEnds)
+{
+    enum class End { otherLeft, outOfStep, refused };
+    for (End end : {End::otherLeft, End::outOfStep, End::refused}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        TForm1* ender = &host;  // the window whose game ends by itself
+        if (end == End::refused) {
+            net::SessionConfig config;
+            config.version = "0.1";
+            std::string error;
+            auto other = net::Session::host(0, [] { return net::StartInfo{}; }, config, error);
+            ASSERT_TRUE(other) << error;
+            ender = &join;
+            ASSERT_TRUE(join.network()->join(QString("127.0.0.1:%1").arg(other->port())));
+            EXPECT_FALSE(join.replays().box()->isEnabled());
+            ASSERT_TRUE(waitFor([&] {
+                other->service(0);
+                return !join.network()->active();
+            }));
+        } else {
+            connectBoth();
+            EXPECT_FALSE(host.replays().box()->isEnabled());
+            if (end == End::otherLeft) {
+                join.network()->leave();
+            } else {
+                host.game().ships[1].energy -= 1;
+            }
+            ASSERT_TRUE(waitFor([&] { return !host.network()->active() && !join.network()->active(); }))
+                << host.network()->status().toStdString();
+        }
+        EXPECT_TRUE(ender->replays().box()->isEnabled()) << ender->network()->status().toStdString();
+        EXPECT_TRUE(host.replays().box()->isEnabled());
+        EXPECT_TRUE(join.replays().box()->isEnabled());
+    }
+}
+
+// Guards against a port field that does not show the port hosted on (marvoke --host 47482 showed 47123).
+TEST_F(NetWindow, ThePortFieldShowsThePortInUse)
+{
+    ASSERT_TRUE(host.network()->host(0));
+    EXPECT_EQ(host.NetworkBox1->portEdit()->value(), host.network()->session()->port());
+}
 
 // A host that cannot be reached is said so in the status line, and nothing else changes.
 TEST_F(NetWindow, JoiningNobodyIsReported)

@@ -23,7 +23,7 @@ TNetworkBox::TNetworkBox(QWidget* parent)
 {
     setObjectName("NetworkBox");
     port_->setObjectName("NetworkPort");
-    port_->setRange(1024, 65535);
+    port_->setRange(1, 65535);
     address_->setObjectName("NetworkAddress");
     address_->setPlaceholderText("address:port");
     address_->setMaxLength(260);
