@@ -66,7 +66,7 @@ bool NetSection::host(int port)
             s.seed = clockSeed();
             const SettingValues v = controls_ ? controls_() : driver_.match().settings();
             s.settings = net::matchSettings(v);
-            s.paused = v.checkBox2;
+            s.paused = v.paused();
             return s;
         },
         config, error);
@@ -259,7 +259,7 @@ void NetSection::ticked()
     play_->ran(driver_.state(), random_.state());
     const SettingValues& now = play_->shared();
     if (!(now == lastShared_)) {
-        const bool pause = now.checkBox2 != lastShared_.checkBox2;
+        const bool pause = now.paused() != lastShared_.paused();
         lastShared_ = now;
         emit sharedChanged(pause);
     }

@@ -28,6 +28,18 @@ void KeyChanges::write(int ship, KeyFlag f, bool value)
     }
 }
 
+std::optional<bool> KeyChanges::change(int ship, KeyFlag f) const
+{
+    const std::uint16_t b = bit(ship, f);
+    if ((set_ & b) != 0) {
+        return true;
+    }
+    if ((clear_ & b) != 0) {
+        return false;
+    }
+    return std::nullopt;
+}
+
 void KeyChanges::apply(GameState& s) const
 {
     for (int j = 1; j <= 2; ++j) {

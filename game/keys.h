@@ -31,6 +31,12 @@ constexpr int oemplus = 0xBB;  // the main keyboard's + key
 
 enum class KeyFlag { keyup, keydown, keyleft, keyright, keycharge, keysuper };
 
+// The players are 1 (the left ship) and 2 (the right ship); the other one of the two.
+constexpr int otherPlayer(int player)
+{
+    return 3 - player;
+}
+
 struct KeyFlagInfo {
     KeyFlag flag;
     bool TShip::*member;
@@ -87,6 +93,9 @@ public:
     }
     // Sets or clears the flag whatever the key rules say (key scripts and key storms).
     void write(int ship, KeyFlag f, bool value);
+
+    // The last change to one flag of one ship: true set, false cleared, nothing when it did not change.
+    std::optional<bool> change(int ship, KeyFlag f) const;
 
     void apply(GameState& s) const;
     KeyFlags applied(KeyFlags flags) const;

@@ -29,6 +29,8 @@ struct SettingValues {
     int rightPlayer() const { return radioGroup1; }
     int gameWidth() const { return width; }
     int gameHeight() const { return height; }
+    void setPaused(bool p) { checkBox2 = p; }
+    void setRightPlayer(int player) { radioGroup1 = player; }
 
     friend constexpr bool operator==(const SettingValues&, const SettingValues&) = default;
 };

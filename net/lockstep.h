@@ -18,6 +18,8 @@ enum class Accept { ok, outOfOrder, tooFarAhead };
 template <typename In>
 class Lockstep {
 public:
+    // The ring of kept inputs. Each side holds inputs from the next tick up to maxDelay ahead of it, so it needs
+    // more than maxDelay slots; twice that leaves room and keeps the slot a cheap power-of-two remainder.
     static constexpr long window = 2 * maxDelay;
 
     // The next tick to run.

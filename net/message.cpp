@@ -1,7 +1,9 @@
-// Byte layout of the peers' messages: one type byte, then fixed-width little-endian fields in a fixed order.
+// Byte layout of the peers' messages: one type byte, then each declared field in order, little-endian; a writer
+// and a checking reader that both walk the declarations in message.h.
 #include "net/message.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace marvoke::net {
 
@@ -10,116 +12,156 @@ namespace {
 class Writer {
 public:
     explicit Writer(Encoded& out) : out_(out) {}
-    void u8(std::uint8_t v) { out_.bytes[out_.size++] = v; }
-    void u16(std::uint16_t v)
+
+    template <class N>
+    void number(const N& v)
     {
-        u8(static_cast<std::uint8_t>(v));
-        u8(static_cast<std::uint8_t>(v >> 8));
+        put(static_cast<std::uint64_t>(v), sizeof(N));
     }
-    void u32(std::uint32_t v)
+    void tick(const std::uint32_t& t) { number(t); }
+    void text(const VersionText& s)
     {
-        u16(static_cast<std::uint16_t>(v));
-        u16(static_cast<std::uint16_t>(v >> 16));
-    }
-    void u64(std::uint64_t v)
-    {
-        u32(static_cast<std::uint32_t>(v));
-        u32(static_cast<std::uint32_t>(v >> 32));
-    }
-    void text(const std::string& s)
-    {
-        const std::size_t n = s.size() < maxVersionText ? s.size() : maxVersionText;
-        u8(static_cast<std::uint8_t>(n));
-        for (std::size_t i = 0; i < n; ++i) {
-            u8(static_cast<std::uint8_t>(s[i]));
+        put(s.view().size(), 1);
+        for (const char c : s.view()) {
+            put(static_cast<std::uint8_t>(c), 1);
         }
     }
-    void settings(const MatchSettings& s)
+    template <class E, std::size_t N>
+    void choice(const E& e, const std::array<E, N>&, const char*)
     {
-        u16(static_cast<std::uint16_t>(s.superShots));
-        u16(static_cast<std::uint16_t>(s.rechargeEvery));
-        u8(static_cast<std::uint8_t>(s.tankSpeed));
-        u8(static_cast<std::uint8_t>(s.computerSkill));
-        u8(static_cast<std::uint8_t>(s.bulletPower));
-        u8(s.bouncingWalls ? 1 : 0);
+        put(static_cast<std::uint8_t>(e), 1);
     }
+    template <class T>
+    void setting(const T& v, std::size_t bytes, std::string_view)
+    {
+        put(static_cast<std::uint64_t>(v), bytes);
+    }
+    void flag(const bool& b, const char*) { put(b ? 1 : 0, 1); }
+    template <class... B>
+    void bits(const char*, const B&... b)
+    {
+        unsigned byte = 0;
+        unsigned bit = 1;
+        ((byte |= b ? bit : 0U, bit <<= 1U), ...);
+        put(byte, 1);
+    }
+    void mask(const std::uint8_t& v, std::uint8_t, const char*) { put(v, 1); }
+    void keys(const ShipKeys& k) { number(k.bits); }
+    template <class M>
+    void group(const M& m)
+    {
+        M::fields(m, *this);
+    }
+    template <class M>
+    void when(const bool& present, const M& m)
+    {
+        if (present) {
+            M::fields(m, *this);
+        }
+    }
+    template <class R, std::size_t N>
+    void list(const std::uint8_t& count, const std::array<R, N>& records, const char*)
+    {
+        const std::size_t n = std::min<std::size_t>(count, N);
+        put(n, 1);
+        for (std::size_t i = 0; i < n; ++i) {
+            R::fields(records[i], *this);
+        }
+    }
+    void rule(bool, const char*) {}
 
 private:
+    // The declarations bound every field, so a message never outgrows the buffer.
+    void put(std::uint64_t v, std::size_t bytes)
+    {
+        for (std::size_t i = 0; i < bytes; ++i) {
+            out_.bytes[out_.size++] = static_cast<std::uint8_t>(v >> (8 * i));
+        }
+    }
+
     Encoded& out_;
 };
 
-// Reads fields in order; the first failure is kept and every later read yields zeros.
+// Reads fields in order and checks each; the first failure is kept and every later read yields zeros.
 class Reader {
 public:
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
-    std::uint8_t u8()
+    template <class N>
+    void number(N& v)
     {
-        if (!error_.empty()) {
-            return 0;
+        v = static_cast<N>(take(sizeof(N)));
+    }
+    void tick(std::uint32_t& t)
+    {
+        number(t);
+        if (t == 0 || t > 0x7fffffffU) {
+            fail("tick out of range");
         }
-        if (at_ >= bytes_.size()) {
-            error_ = "message too short";
-            return 0;
-        }
-        return bytes_[at_++];
     }
-    std::uint16_t u16()
+    void text(VersionText& s)
     {
-        const std::uint16_t lo = u8();
-        return static_cast<std::uint16_t>(lo | (u8() << 8));
-    }
-    std::uint32_t u32()
-    {
-        const std::uint32_t lo = u16();
-        return lo | (static_cast<std::uint32_t>(u16()) << 16);
-    }
-    std::uint64_t u64()
-    {
-        const std::uint64_t lo = u32();
-        return lo | (static_cast<std::uint64_t>(u32()) << 32);
-    }
-    std::string text()
-    {
-        const std::size_t n = u8();
-        std::string s;
+        const std::size_t n = take(1);
+        std::array<char, 255> chars{};
         for (std::size_t i = 0; i < n && error_.empty(); ++i) {
-            s.push_back(static_cast<char>(u8()));
+            chars[i] = static_cast<char>(take(1));
         }
-        if (error_.empty() && !validVersionText(s)) {
+        const std::string_view read(chars.data(), n);
+        if (error_.empty() && !validVersionText(read)) {
             fail("version text is not 1..32 printable characters");
         }
-        return s;
+        s.assign(read);
     }
-    int ranged(int value, int low, int high, const char* what)
+    template <class E, std::size_t N>
+    void choice(E& e, const std::array<E, N>& allowed, const char* what)
     {
-        if (value < low || value > high) {
-            fail(std::string(what) + " out of range");
+        e = static_cast<E>(take(1));
+        if (std::find(allowed.begin(), allowed.end(), e) == allowed.end()) {
+            fail(std::string("unknown ") + what);
         }
-        return value;
     }
-    bool flag(const char* what)
+    template <class T>
+    void setting(T& v, std::size_t bytes, std::string_view option)
     {
-        const std::uint8_t v = u8();
+        const SettingInfo& s = *findsetting(option);
+        const std::uint64_t raw = take(bytes);
+        if (raw < static_cast<std::uint64_t>(s.low) || raw > static_cast<std::uint64_t>(s.high)) {
+            fail(std::string(s.caption) + " out of range");
+        }
+        if constexpr (std::is_same_v<T, bool>) {
+            v = raw != 0;
+        } else {
+            v = static_cast<T>(raw);
+        }
+    }
+    void flag(bool& b, const char* what)
+    {
+        const std::uint64_t v = take(1);
         if (v > 1) {
             fail(std::string(what) + " is neither 0 nor 1");
         }
-        return v == 1;
+        b = v == 1;
     }
-    MatchSettings settings()
+    template <class... B>
+    void bits(const char* what, B&... b)
     {
-        MatchSettings s;
-        s.superShots = ranged(u16(), 0, 10000, "super shots");
-        s.rechargeEvery = ranged(u16(), 0, 10000, "recharge interval");
-        s.tankSpeed = ranged(u8(), 1, 5, "ship speed");
-        s.computerSkill = ranged(u8(), 0, 10, "computer skill");
-        s.bulletPower = ranged(u8(), 0, 10, "bullet power");
-        s.bouncingWalls = flag("bouncing walls");
-        return s;
+        const std::uint64_t byte = take(1);
+        if ((byte >> sizeof...(B)) != 0) {
+            fail(std::string(what) + " uses unknown flags");
+        }
+        unsigned bit = 1;
+        ((b = (byte & bit) != 0, bit <<= 1U), ...);
     }
-    ShipKeys keys()
+    void mask(std::uint8_t& v, std::uint8_t known, const char* what)
     {
-        ShipKeys k{u16()};
+        v = static_cast<std::uint8_t>(take(1));
+        if ((v & ~known) != 0) {
+            fail(std::string(what) + " use unknown bits");
+        }
+    }
+    void keys(ShipKeys& k)
+    {
+        number(k.bits);
         if ((k.bits >> (2 * keyCount)) != 0) {
             fail("key changes use unknown bits");
         }
@@ -128,16 +170,37 @@ public:
                 fail("a key is both set and cleared");
             }
         }
-        return k;
     }
-    std::uint32_t tick()
+    template <class M>
+    void group(M& m)
     {
-        const std::uint32_t t = u32();
-        if (t == 0 || t > 0x7fffffffU) {
-            fail("tick out of range");
-        }
-        return t;
+        M::fields(m, *this);
     }
+    template <class M>
+    void when(const bool& present, M& m)
+    {
+        if (present) {
+            M::fields(m, *this);
+        }
+    }
+    template <class R, std::size_t N>
+    void list(std::uint8_t& count, std::array<R, N>& records, const char* what)
+    {
+        count = static_cast<std::uint8_t>(take(1));
+        if (count > N) {
+            fail(std::string(what) + " too long");
+        }
+        for (std::size_t i = 0; i < count && i < N && error_.empty(); ++i) {
+            R::fields(records[i], *this);
+        }
+    }
+    void rule(bool ok, const char* why)
+    {
+        if (!ok) {
+            fail(why);
+        }
+    }
+
     void fail(std::string why)
     {
         if (error_.empty()) {
@@ -153,15 +216,43 @@ public:
     }
 
 private:
+    std::uint64_t take(std::size_t bytes)
+    {
+        if (!error_.empty()) {
+            return 0;
+        }
+        if (bytes_.size() - at_ < bytes) {
+            error_ = "message too short";
+            return 0;
+        }
+        std::uint64_t v = 0;
+        for (std::size_t i = 0; i < bytes; ++i) {
+            v |= static_cast<std::uint64_t>(bytes_[at_++]) << (8 * i);
+        }
+        return v;
+    }
+
     std::span<const std::uint8_t> bytes_;
     std::size_t at_ = 0;
     std::string error_;
 };
 
-constexpr std::uint8_t inputPause = 1;
-constexpr std::uint8_t inputStartNew = 2;
-constexpr std::uint8_t inputSettings = 4;
-constexpr std::uint8_t inputPaused = 8;
+// Reads the message whose type byte is `type` into out; false when no message has that type.
+template <std::size_t I = 0>
+bool readAs(std::uint8_t type, Reader& r, Message& out)
+{
+    if constexpr (I < std::variant_size_v<Message>) {
+        using M = std::variant_alternative_t<I, Message>;
+        if (type == static_cast<std::uint8_t>(M::type)) {
+            M m{};
+            M::fields(m, r);
+            out = std::move(m);
+            return true;
+        }
+        return readAs<I + 1>(type, r, out);
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -184,53 +275,9 @@ Encoded encode(const Message& m)
     Writer w(out);
     std::visit(
         [&w](const auto& msg) {
-            using T = std::decay_t<decltype(msg)>;
-            if constexpr (std::is_same_v<T, Hello>) {
-                w.u8(static_cast<std::uint8_t>(MessageType::hello));
-                w.u16(msg.protocol);
-                w.text(msg.version);
-            } else if constexpr (std::is_same_v<T, Welcome>) {
-                w.u8(static_cast<std::uint8_t>(MessageType::welcome));
-                w.u16(msg.protocol);
-                w.text(msg.version);
-                w.u64(msg.seed);
-                w.settings(msg.settings);
-                w.u8(msg.paused ? 1 : 0);
-            } else if constexpr (std::is_same_v<T, Refuse>) {
-                w.u8(static_cast<std::uint8_t>(MessageType::refuse));
-                w.u8(static_cast<std::uint8_t>(msg.reason));
-                w.u16(msg.protocol);
-                w.text(msg.version);
-            } else if constexpr (std::is_same_v<T, Input>) {
-                w.u8(static_cast<std::uint8_t>(MessageType::input));
-                w.u32(msg.tick);
-                w.u16(msg.keys.bits);
-                w.u8(static_cast<std::uint8_t>((msg.pausePress ? inputPause : 0) |
-                                               (msg.startNew ? inputStartNew : 0) |
-                                               (msg.hasSettings ? inputSettings : 0) |
-                                               (msg.pausePress && msg.pauseValue ? inputPaused : 0)));
-                if (msg.hasSettings) {
-                    w.settings(msg.settings);
-                }
-            } else if constexpr (std::is_same_v<T, StateHash>) {
-                w.u8(static_cast<std::uint8_t>(MessageType::stateHash));
-                w.u32(msg.tick);
-                w.u64(msg.hash);
-            } else if constexpr (std::is_same_v<T, StillHere>) {
-                w.u8(static_cast<std::uint8_t>(MessageType::stillHere));
-            } else {
-                w.u8(static_cast<std::uint8_t>(MessageType::traceDump));
-                const std::uint8_t n = msg.count < maxTraceRecords ? msg.count : maxTraceRecords;
-                w.u8(n);
-                for (std::size_t i = 0; i < n; ++i) {
-                    const TraceRecord& r = msg.records[i];
-                    w.u32(r.tick);
-                    w.u16(r.hostKeys.bits);
-                    w.u16(r.joinKeys.bits);
-                    w.u8(r.events);
-                    w.u64(r.hash);
-                }
-            }
+            using M = std::decay_t<decltype(msg)>;
+            w.number(static_cast<std::uint8_t>(M::type));
+            M::fields(msg, w);
         },
         m);
     return out;
@@ -238,97 +285,16 @@ Encoded encode(const Message& m)
 
 Decoded decode(std::span<const std::uint8_t> bytes)
 {
+    Decoded d{Hello{}, {}};
     if (bytes.size() > maxMessageSize) {
-        return {Hello{}, "message too long"};
+        d.error = "message too long";
+        return d;
     }
     Reader r(bytes);
-    const std::uint8_t type = r.u8();
-    Decoded d{Hello{}, {}};
-    switch (static_cast<MessageType>(type)) {
-    case MessageType::hello: {
-        Hello h;
-        h.protocol = r.u16();
-        h.version = r.text();
-        d.message = std::move(h);
-        break;
-    }
-    case MessageType::welcome: {
-        Welcome w;
-        w.protocol = r.u16();
-        w.version = r.text();
-        w.seed = r.u64();
-        w.settings = r.settings();
-        w.paused = r.flag("pause");
-        d.message = std::move(w);
-        break;
-    }
-    case MessageType::refuse: {
-        Refuse f;
-        const std::uint8_t reason = r.u8();
-        if (reason != static_cast<std::uint8_t>(RefuseReason::versionMismatch) &&
-            reason != static_cast<std::uint8_t>(RefuseReason::busy)) {
-            r.fail("unknown refusal");
-        }
-        f.reason = static_cast<RefuseReason>(reason);
-        f.protocol = r.u16();
-        f.version = r.text();
-        d.message = std::move(f);
-        break;
-    }
-    case MessageType::input: {
-        Input in;
-        in.tick = r.tick();
-        in.keys = r.keys();
-        const std::uint8_t flags = r.u8();
-        if ((flags & ~(inputPause | inputStartNew | inputSettings | inputPaused)) != 0) {
-            r.fail("input uses unknown flags");
-        }
-        if ((flags & inputPaused) != 0 && (flags & inputPause) == 0) {
-            r.fail("a Pause state without its press");
-        }
-        in.pausePress = (flags & inputPause) != 0;
-        in.pauseValue = (flags & inputPaused) != 0;
-        in.startNew = (flags & inputStartNew) != 0;
-        in.hasSettings = (flags & inputSettings) != 0;
-        if (in.hasSettings) {
-            in.settings = r.settings();
-        }
-        d.message = in;
-        break;
-    }
-    case MessageType::stateHash: {
-        StateHash h;
-        h.tick = r.tick();
-        h.hash = r.u64();
-        d.message = h;
-        break;
-    }
-    case MessageType::traceDump: {
-        TraceDump t;
-        t.count = r.u8();
-        if (t.count > maxTraceRecords) {
-            r.fail("trace too long");
-        }
-        for (std::size_t i = 0; i < t.count && i < maxTraceRecords; ++i) {
-            TraceRecord& rec = t.records[i];
-            rec.tick = r.tick();
-            rec.hostKeys = r.keys();
-            rec.joinKeys = r.keys();
-            rec.events = r.u8();
-            if (rec.events > 15) {
-                r.fail("trace events use unknown bits");
-            }
-            rec.hash = r.u64();
-        }
-        d.message = t;
-        break;
-    }
-    case MessageType::stillHere:
-        d.message = StillHere{};
-        break;
-    default:
+    std::uint8_t type = 0;
+    r.number(type);
+    if (!readAs(type, r, d.message)) {
         r.fail("unknown message type " + std::to_string(type));
-        break;
     }
     d.error = r.finish();
     return d;

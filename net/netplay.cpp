@@ -5,36 +5,54 @@
 
 namespace marvoke::net {
 
-MatchSettings matchSettings(const SettingValues& v)
-{
-    return MatchSettings{v.spinEdit1, v.spinEdit2, v.spinEdit3, v.trackBar1, v.trackBar2, v.checkBox1};
-}
-
 namespace {
 
+static_assert(keyCount == KeyChanges::flagsPerShip);
+
+// Copies each field of MatchSettings from the control settingTable ties it to.
+struct ReadControls {
+    const SettingValues& v;
+    template <class T>
+    void setting(T& field, std::size_t, std::string_view option)
+    {
+        field = static_cast<T>(findsetting(option)->get(v));
+    }
+};
+
+// Copies each field of MatchSettings to its control.
+struct WriteControls {
+    SettingValues& v;
+    template <class T>
+    void setting(const T& field, std::size_t, std::string_view option)
+    {
+        findsetting(option)->set(v, static_cast<int>(field));
+    }
+};
+
+// The host's settings into this side's values; the right player is human in a network game.
 void store(const MatchSettings& m, SettingValues& v)
 {
-    v.spinEdit1 = m.superShots;
-    v.spinEdit2 = m.rechargeEvery;
-    v.spinEdit3 = m.tankSpeed;
-    v.trackBar1 = m.computerSkill;
-    v.trackBar2 = m.bulletPower;
-    v.checkBox1 = m.bouncingWalls;
-    v.radioGroup1 = 0;
+    WriteControls w{v};
+    MatchSettings::fields(m, w);
+    v.setRightPlayer(0);
 }
 
 }  // namespace
 
+MatchSettings matchSettings(const SettingValues& v)
+{
+    MatchSettings m;
+    ReadControls r{v};
+    MatchSettings::fields(m, r);
+    return m;
+}
+
 ShipKeys shipKeys(const KeyChanges& keys, int ship)
 {
-    const std::uint32_t bits = keys.encode();
     ShipKeys out;
     for (int k = 0; k < keyCount; ++k) {
-        const unsigned b = static_cast<unsigned>(KeyChanges::flagsPerShip * (ship - 1) + k);
-        if ((bits >> b) & 1U) {
-            out.set(k, KeyEvent::set);
-        } else if ((bits >> (16U + b)) & 1U) {
-            out.set(k, KeyEvent::clear);
+        if (const std::optional<bool> c = keys.change(ship, static_cast<KeyFlag>(k))) {
+            out.set(k, *c ? KeyEvent::set : KeyEvent::clear);
         }
     }
     return out;
@@ -53,7 +71,7 @@ void addShipKeys(KeyChanges& keys, int ship, ShipKeys changes)
 ShipKeys ownShipKeys(const KeyChanges& keys, int own)
 {
     ShipKeys k = shipKeys(keys, own);
-    const ShipKeys other = shipKeys(keys, 3 - own);
+    const ShipKeys other = shipKeys(keys, otherPlayer(own));
     for (int i = 0; i < keyCount; ++i) {
         if (k.at(i) == KeyEvent::none) {
             k.set(i, other.at(i));
@@ -80,7 +98,7 @@ std::optional<std::uint64_t> NetPlay::takeStart()
     }
     shared_ = SettingValues{};
     store(start->settings, shared_);
-    shared_.checkBox2 = start->paused;
+    shared_.setPaused(start->paused);
     askedPause_ = start->paused;
     sentSettings_ = start->settings;
     return start->seed;
@@ -91,8 +109,8 @@ Input NetPlay::stampFrom(LocalInput& local)
     Input in;
     in.keys = ownShipKeys(local.keys, ownShip());
     in.startNew = local.newgame;
-    if (local.settings.checkBox2 != askedPause_) {
-        askedPause_ = local.settings.checkBox2;
+    if (local.settings.paused() != askedPause_) {
+        askedPause_ = local.settings.paused();
         in.pausePress = true;
         in.pauseValue = askedPause_;
     }
@@ -121,20 +139,20 @@ std::optional<TickInput> NetPlay::next(LocalInput& local)
     if (host.hasSettings) {
         store(host.settings, shared_);
     }
-    const bool pausedBefore = shared_.checkBox2;
+    const bool pausedBefore = shared_.paused();
     if (host.pausePress) {
-        shared_.checkBox2 = host.pauseValue;
+        shared_.setPaused(host.pauseValue);
     }
     if (join.pausePress) {
-        shared_.checkBox2 = join.pauseValue;
+        shared_.setPaused(join.pauseValue);
     }
-    if (shared_.checkBox2 != pausedBefore) {
+    if (shared_.paused() != pausedBefore) {
         // The other side's press, or ours arriving: what this side asks for from now on starts from here.
-        askedPause_ = shared_.checkBox2;
+        askedPause_ = shared_.paused();
     }
     TickInput t;
-    addShipKeys(t.keys, 1, host.keys);
-    addShipKeys(t.keys, 2, join.keys);
+    addShipKeys(t.keys, net::ownShip(Role::host), host.keys);
+    addShipKeys(t.keys, net::ownShip(Role::join), join.keys);
     t.settings = shared_;
     t.newgame = host.startNew || join.startNew;
     return t;

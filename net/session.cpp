@@ -44,9 +44,9 @@ ENetHost* socketHost(const ENetAddress* address, std::size_t peers)
     return h;
 }
 
-std::string versionText(const std::string& version, std::uint16_t protocol)
+std::string versionText(std::string_view version, std::uint16_t protocol)
 {
-    return "version " + version + " (network protocol " + std::to_string(protocol) + ")";
+    return "version " + std::string(version) + " (network protocol " + std::to_string(protocol) + ")";
 }
 
 std::string hex(std::uint64_t v)
@@ -74,11 +74,6 @@ void writeTrace(std::ostream& out, const char* side, const TraceRecord* records,
 }
 
 }  // namespace
-
-const char* gameVersion()
-{
-    return MARVOKE_VERSION;
-}
 
 Endpoint parseEndpoint(const std::string& text)
 {
@@ -140,7 +135,7 @@ std::unique_ptr<Session> Session::host(std::uint16_t port, StartSource start, co
         return nullptr;
     }
     s->startSource_ = std::move(start);
-    s->setStatus("Waiting for a player on port " + std::to_string(s->port()) + "…");
+    s->setStatus(s->waiting());
     return s;
 }
 
@@ -173,6 +168,11 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
     s->deadline_ = Clock::now() + config.connectTimeout;
     s->setStatus("Connecting to " + s->where_ + "…");
     return s;
+}
+
+std::string Session::waiting(const std::string& before) const
+{
+    return (before.empty() ? "" : before + " ") + "Waiting for a player on port " + std::to_string(port()) + "…";
 }
 
 std::uint16_t Session::port() const
@@ -301,15 +301,14 @@ void Session::onHello(const Hello& h)
         malformed("an unexpected greeting");
         return;
     }
-    if (h.protocol != protocolVersion || h.version != config_.version) {
+    if (h.protocol != protocolVersion || h.version.view() != config_.version) {
         ++refusals_;
         send(Refuse{RefuseReason::versionMismatch, protocolVersion, config_.version});
         enet_peer_disconnect_later(peer_, byeRefused);
         peer_ = nullptr;
         handshaking_ = false;
-        setStatus("A player with " + versionText(h.version, h.protocol) + " was turned away: this game is " +
-                  versionText(config_.version, protocolVersion) + ". Waiting for a player on port " +
-                  std::to_string(port()) + "…");
+        setStatus(waiting("A player with " + versionText(h.version.view(), h.protocol) + " was turned away: this game is " +
+                          versionText(config_.version, protocolVersion) + "."));
         return;
     }
     StartInfo start = startSource_ ? startSource_() : StartInfo{};
@@ -323,9 +322,9 @@ void Session::onWelcome(const Welcome& w)
         malformed("an unexpected welcome");
         return;
     }
-    if (w.protocol != protocolVersion || w.version != config_.version) {
+    if (w.protocol != protocolVersion || w.version.view() != config_.version) {
         finish(EndReason::refused,
-               "The host runs " + versionText(w.version, w.protocol) + ", this game is " +
+               "The host runs " + versionText(w.version.view(), w.protocol) + ", this game is " +
                    versionText(config_.version, protocolVersion) + ": the game cannot start.",
                byeRefused);
         return;
@@ -343,7 +342,7 @@ void Session::onRefuse(const Refuse& r)
         finish(EndReason::refused, "The host at " + where_ + " is already playing with someone else.", byeRefused);
     } else {
         finish(EndReason::refused,
-               "The host runs " + versionText(r.version, r.protocol) + ", this game is " +
+               "The host runs " + versionText(r.version.view(), r.protocol) + ", this game is " +
                    versionText(config_.version, protocolVersion) + ": the game cannot start.",
                byeRefused);
     }
@@ -505,8 +504,7 @@ void Session::checkTimers()
             enet_peer_disconnect_now(peer_, byeLeft);
             peer_ = nullptr;
             handshaking_ = false;
-            setStatus("A player did not finish joining. Waiting for a player on port " + std::to_string(port()) +
-                      "…");
+            setStatus(waiting("A player did not finish joining."));
         }
     }
     if (outOfStep_ && phase_ == Phase::playing && (peerTrace_ || now > reportDeadline_)) {
@@ -526,7 +524,7 @@ void Session::onDisconnect(ENetPeer* peer, std::uint32_t data)
     if (phase_ == Phase::waiting && role_ == Role::host) {
         peer_ = nullptr;
         handshaking_ = false;
-        setStatus("Waiting for a player on port " + std::to_string(port()) + "…");
+        setStatus(waiting());
         return;
     }
     peer_ = nullptr;
@@ -568,8 +566,7 @@ void Session::malformed(const std::string& why)
         enet_peer_disconnect_later(peer_, byeMalformed);
         peer_ = nullptr;
         handshaking_ = false;
-        setStatus("A player sent a malformed message (" + why + ") and was turned away. Waiting for a player on port " +
-                  std::to_string(port()) + "…");
+        setStatus(waiting("A player sent a malformed message (" + why + ") and was turned away."));
         return;
     }
     finish(EndReason::malformed, "The other side sent a malformed message (" + why + "); the connection is closed.",
@@ -643,8 +640,9 @@ void Session::ran(std::uint64_t stateHash)
     r.tick = h.tick;
     r.hostKeys = h.keys;
     r.joinKeys = j.keys;
-    r.events = static_cast<std::uint8_t>((h.pausePress ? 1 : 0) | (h.startNew ? 2 : 0) | (j.pausePress ? 4 : 0) |
-                                         (j.startNew ? 8 : 0));
+    r.events = static_cast<std::uint8_t>(
+        (h.pausePress ? traceEvent::hostPause : 0) | (h.startNew ? traceEvent::hostStartNew : 0) |
+        (j.pausePress ? traceEvent::joinPause : 0) | (j.startNew ? traceEvent::joinStartNew : 0));
     r.hash = stateHash;
     trace_[traceCount_ % maxTraceRecords] = r;
     ++traceCount_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "game/version.h"
 #include "net/lockstep.h"
 #include "net/message.h"
 
@@ -20,9 +21,6 @@ namespace marvoke::net {
 
 constexpr std::uint16_t defaultPort = 47123;
 constexpr int hashInterval = 20;  // ticks between state hash checks: one second
-
-// This build's version of the game, as both sides compare it.
-const char* gameVersion();
 
 // What both sides need to start the same match, chosen by the host when a player joins.
 struct StartInfo {
@@ -136,6 +134,8 @@ private:
     void finish(EndReason reason, std::string status, std::uint32_t disconnectData);
     void play(const StartInfo& start);
     void setStatus(std::string s) { status_ = std::move(s); }
+    // The host's status while it listens, after what just happened (if anything).
+    std::string waiting(const std::string& before = {}) const;
 
     Role role_;
     SessionConfig config_;
@@ -164,6 +164,9 @@ private:
         std::uint32_t tick = 0;
         std::uint64_t hash = 0;
     };
+    // Eight checks (eight seconds of hashes) are kept on each side. The other side's hash of a tick comes at most
+    // maxDelay ticks plus one transit after ours (or before it, by as much), and a silence of peerTimeout ends the
+    // match, so no hash is overwritten before its pair has come to be compared.
     static constexpr std::size_t checkpoints = 8;
     std::array<Checkpoint, checkpoints> localHashes_{};
     std::array<Checkpoint, checkpoints> remoteHashes_{};

@@ -1,6 +1,8 @@
 // Ticks to records and back, the match recorder's cuts, and the start of a replayed match.
 #include "replay/tape.h"
 
+#include "game/version.h"
+
 namespace marvoke::replay {
 
 namespace {
@@ -47,12 +49,11 @@ void encodetick(const TickInput& in, const SettingValues& before, TickEvents& ou
     if (in.newgame) {
         push(out, ReplayEvent{EventKind::startnew, 0, 0});
     }
-    const std::uint32_t bits = in.keys.encode();
     for (int k = 0; k < format::keyFlags; ++k) {
-        if ((bits & (1U << static_cast<unsigned>(k))) != 0) {
-            push(out, ReplayEvent{EventKind::key, k, 1});
-        } else if ((bits & (1U << (16U + static_cast<unsigned>(k)))) != 0) {
-            push(out, ReplayEvent{EventKind::key, k, 0});
+        const std::optional<bool> c = in.keys.change(1 + k / KeyChanges::flagsPerShip,
+                                                     static_cast<KeyFlag>(k % KeyChanges::flagsPerShip));
+        if (c) {
+            push(out, ReplayEvent{EventKind::key, k, *c ? 1 : 0});
         }
     }
 }
@@ -106,7 +107,7 @@ ReplayHeader headerof(StartKind kind, std::uint64_t seed, std::uint64_t randombe
                       const SettingValues& settings)
 {
     ReplayHeader h;
-    h.gameVersion = "1.1";
+    h.gameVersion = marvoke::gameVersion();
     h.start = kind;
     h.seed = seed;
     h.random = randombefore;

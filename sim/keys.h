@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ struct [[nodiscard]] ScriptParse {
     std::string error;  // empty when the whole text was read
     bool ok() const { return error.empty(); }
 };
+
+// A script of one line per tick for millions of ticks fits; /dev/zero or a huge file is refused before reading.
+inline constexpr std::size_t maxScriptBytes = 64 * 1024 * 1024;
 
 // Lines of "TICK CHANGE..." where each change is +pN.FLAG (set) or -pN.FLAG (clear), N 1 or 2, FLAG one of
 // keyTable's names, or CONTROL=VALUE (a setting by its control's name or its option, with a number, on/off or

@@ -21,10 +21,10 @@
 #include <QStandardPaths>
 
 #include "net/session.h"
+#include "io/fileread.h"
 #include "io/outputfile.h"
 #include "replay/replaystore.h"
 #include "replay/tape.h"
-#include "sim/files.h"
 #include "sim/invariants.h"
 #include "sim/netpeer.h"
 #include "sim/keys.h"
@@ -184,7 +184,7 @@ bool compatible(const Options& o)
     const char* refusal = nullptr;
     if (o.hostPort && o.join) {
         refusal = "--host and --join exclude each other";
-    } else if (network && o.config.settings.radioGroup1 == 1) {
+    } else if (network && o.config.settings.rightPlayer() == 1) {
         refusal = "the computer player is off in a network game";
     } else if (network && (o.check || !o.frames.empty())) {
         refusal = "--check and --frames are for games on one machine";
@@ -312,12 +312,13 @@ int writefailed(const char* what, const std::string& name, int error)
 
 std::optional<KeyScript> readscript(const std::string& path)
 {
-    const ScriptFile file = readscriptfile(path);
+    const FileBytes file = readfile(path, maxScriptBytes);
     if (!file.ok()) {
         std::fprintf(stderr, "marvoke-sim: cannot read the key script %s: %s\n", path.c_str(), file.error.c_str());
         return std::nullopt;
     }
-    ScriptParse parsed = parsekeyscript(file.text);
+    ScriptParse parsed =
+        parsekeyscript(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
     if (!parsed.ok()) {
         std::fprintf(stderr, "marvoke-sim: %s: %s\n", path.c_str(), parsed.error.c_str());
         return std::nullopt;
@@ -330,34 +331,18 @@ int finishoutputs(const Options& o, std::optional<OutputFile>& tracefile, bool t
                   std::optional<OutputFile>& framefile)
 {
     if (tracefile) {
-        if (const auto reason = tracefile->commit()) {
-            return writefailed("the trace", o.trace, *reason);
+        if (const FileWritten written = tracefile->commit(); !written.ok()) {
+            return writefailed("the trace", o.trace, written.error);
         }
     } else if (traced && std::fflush(stdout) != 0) {
         return writefailed("the trace", o.trace, errno);
     }
     if (framefile) {
-        if (const auto reason = framefile->commit()) {
-            return writefailed("the frame hashes", o.frames, *reason);
+        if (const FileWritten written = framefile->commit(); !written.ok()) {
+            return writefailed("the frame hashes", o.frames, written.error);
         }
     }
     return 0;
-}
-
-// Writes the whole file beside its place and renames it there, so that a failed write leaves no half file.
-bool writefile(const std::string& path, const std::vector<std::uint8_t>& bytes)
-{
-    const std::string part = path + ".part";
-    std::FILE* f = std::fopen(part.c_str(), "wb");
-    if (f == nullptr) {
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (std::fclose(f) != 0 || !written || std::rename(part.c_str(), path.c_str()) != 0) {
-        std::remove(part.c_str());
-        return false;
-    }
-    return true;
 }
 
 // Checked before anything is opened for writing, which would empty the file: 2 when an output is an input or
@@ -428,8 +413,8 @@ int openoutputs(const Options& o, Outputs& out)
     if (!o.trace.empty()) {
         if (o.trace != "-") {
             out.tracefile.emplace(o.trace);
-            if (const auto reason = out.tracefile->open()) {
-                std::fprintf(stderr, "marvoke-sim: cannot write the trace %s: %s\n", o.trace.c_str(), reason->c_str());
+            if (const FileWritten opened = out.tracefile->open(); !opened.ok()) {
+                std::fprintf(stderr, "marvoke-sim: cannot write the trace %s: %s\n", o.trace.c_str(), opened.error.c_str());
                 return 2;
             }
         }
@@ -437,9 +422,9 @@ int openoutputs(const Options& o, Outputs& out)
     }
     if (!o.frames.empty()) {
         out.framefile.emplace(o.frames);
-        if (const auto reason = out.framefile->open()) {
+        if (const FileWritten opened = out.framefile->open(); !opened.ok()) {
             std::fprintf(stderr, "marvoke-sim: cannot write the frame hashes %s: %s\n", o.frames.c_str(),
-                         reason->c_str());
+                         opened.error.c_str());
             return 2;
         }
     }
@@ -474,8 +459,8 @@ int runnetwork(const Options& o, KeyScript& script, Outputs& out)
     const int result = runNetPeer(p);
     // Kept however the game ended: the trace of a desynchronised game is what tells why.
     if (out.tracefile) {
-        if (const auto reason = out.tracefile->commit()) {
-            writefailed("the trace", o.trace, *reason);
+        if (const FileWritten written = out.tracefile->commit(); !written.ok()) {
+            writefailed("the trace", o.trace, written.error);
             return result != 0 ? result : 2;
         }
     }
@@ -621,9 +606,12 @@ int runlocal(const Options& o, Inputs& in, Outputs& out)
     if (const int written = finishoutputs(o, out.tracefile, out.trace.has_value(), out.framefile); written != 0) {
         return written;
     }
-    if (r.recording && !writefile(o.record, r.recording->finish())) {
-        std::fprintf(stderr, "marvoke-sim: cannot write the replay %s: %s\n", o.record.c_str(), std::strerror(errno));
-        return 2;
+    if (r.recording) {
+        if (const FileWritten written = writefile(o.record, r.recording->finish(), OutputTarget::Any); !written.ok()) {
+            std::fprintf(stderr, "marvoke-sim: cannot write the replay %s: %s\n", o.record.c_str(),
+                         written.error.c_str());
+            return 2;
+        }
     }
     return writesummary(o, r, in.ticks, seconds);
 }

@@ -53,7 +53,7 @@ net::StartInfo startFrom(const SimConfig& c)
     net::StartInfo s;
     s.seed = c.seed;
     s.settings = net::matchSettings(c.settings);
-    s.paused = c.settings.checkBox2;
+    s.paused = c.settings.paused();
     return s;
 }
 

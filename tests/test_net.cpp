@@ -69,6 +69,10 @@ TEST(NetMessage, EveryMessageComesBackAsSent)
     EXPECT_EQ(w.seed, 0xfedcba9876543210ULL);
     EXPECT_EQ(w.settings, (MatchSettings{0, 10000, 1, 10, 0, false}));
     EXPECT_TRUE(w.paused);
+    // The buffer is sized from the declarations: the largest of each kind must fit it, and the full trace fills it.
+    EXPECT_EQ(bytesOf(dump).size(), maxMessageSize);
+    EXPECT_EQ(bytesOf(messages[1]).size(), detail::maxSizeOf<Welcome>());
+    EXPECT_EQ(bytesOf(in).size(), detail::maxSizeOf<Input>());
     const TraceDump t = std::get<TraceDump>(decode(bytesOf(dump)).message);
     EXPECT_EQ(t.records[maxTraceRecords - 1], dump.records[maxTraceRecords - 1]);
 }
@@ -101,12 +105,12 @@ TEST(NetMessage, DamagedAndHostileBytesAreRefused)
         {"key set and cleared", with(5, 0x03), "both set and cleared"},
         {"unknown input flag", with(7, 0x14), "unknown flags"},
         {"a Pause state without its press", with(7, 0x0c), "without its press"},
-        {"super shots 10001", [&] { Bytes b = input; b[8] = 0x11; b[9] = 0x27; return b; }(), "super shots"},
-        {"speed 0", with(12, 0), "ship speed"},
-        {"speed 6", with(12, 6), "ship speed"},
-        {"skill 11", with(13, 11), "computer skill"},
-        {"power 11", with(14, 11), "bullet power"},
-        {"walls 2", with(15, 2), "bouncing walls"},
+        {"super shots 10001", [&] { Bytes b = input; b[8] = 0x11; b[9] = 0x27; return b; }(), "Super shots at startup out of range"},
+        {"speed 0", with(12, 0), "Tank Speed out of range"},
+        {"speed 6", with(12, 6), "Tank Speed out of range"},
+        {"skill 11", with(13, 11), "Computer Shooting abilities out of range"},
+        {"power 11", with(14, 11), "Bullet power out of range"},
+        {"walls 2", with(15, 2), "Bouncing Walls out of range"},
         {"empty version", {1, 1, 0, 0}, "version text"},
         {"version with a control character", {1, 1, 0, 2, 'a', '\n'}, "version text"},
         {"version of 33 characters", [] { Bytes b{1, 1, 0, 33}; b.resize(4 + 33, 'a'); return b; }(), "version"},

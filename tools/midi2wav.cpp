@@ -142,8 +142,8 @@ int main(int argc, char** argv)
         return fail(status.text, refused);
     }
     marvoke::OutputFile wav(out);
-    if (const auto reason = wav.open()) {
-        return fail(cannotWrite(out, *reason), refused);
+    if (const marvoke::FileWritten opened = wav.open(); !opened.ok()) {
+        return fail(cannotWrite(out, opened.error), refused);
     }
     const std::vector<std::int16_t> samples = renderTune(engine);
     const std::vector<char> header = wavHeader(static_cast<std::uint32_t>(samples.size() / channels));
@@ -152,8 +152,8 @@ int main(int argc, char** argv)
         || std::fwrite(samples.data(), 1, sampleBytes, wav.stream()) != sampleBytes) {
         return fail(cannotWrite(out, std::strerror(errno)), refused);
     }
-    if (const auto reason = wav.commit()) {
-        return fail(cannotWrite(out, *reason), refused);
+    if (const marvoke::FileWritten written = wav.commit(); !written.ok()) {
+        return fail(cannotWrite(out, written.error), refused);
     }
     return success;
 }

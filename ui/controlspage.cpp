@@ -119,8 +119,8 @@ TControlsPage::TControlsPage(QWidget* parent) : QWidget(parent)
         connect(choice, &QComboBox::activated, this, [this, ship](int pad) {
             Controls c = controls_;
             // Two players never share a pad: the other one takes this player's old pad.
-            if (pad != 0 && c.pads[2 - ship] == pad) {
-                c.pads[2 - ship] = c.pads[ship - 1];
+            if (pad != 0 && c.pads[otherPlayer(ship) - 1] == pad) {
+                c.pads[otherPlayer(ship) - 1] = c.pads[ship - 1];
             }
             c.pads[ship - 1] = pad;
             controls_ = c;

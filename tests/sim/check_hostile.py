@@ -5,6 +5,7 @@ reason, and leave the inputs as they were; a script out of tick order plays as t
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 
@@ -17,17 +18,19 @@ def main():
     parser.add_argument("--sim", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
-    out = args.out
-    os.makedirs(out, exist_ok=True)
+    out = os.path.abspath(args.out)
+    # A fresh folder each run: anything an earlier run left (a temporary file of a run that was killed) would
+    # read as this run's leftovers and fail every case.
+    if os.path.lexists(out):
+        shutil.rmtree(out)
+    os.makedirs(out)
     keys = os.path.join(out, "keys.txt")
     with open(keys, "w") as f:
         f.write(SCRIPT)
     link = os.path.join(out, "keys-link.txt")
-    if os.path.lexists(link):
-        os.remove(link)
     os.symlink(keys, link)
     folder = os.path.join(out, "folder")
-    os.makedirs(folder, exist_ok=True)
+    os.makedirs(folder)
     huge = os.path.join(out, "huge.txt")
     with open(huge, "wb") as f:
         f.truncate(64 * 1024 * 1024 + 1)

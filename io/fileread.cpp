@@ -1,0 +1,90 @@
+// readfile: a non-blocking open, a check of what the name is, and a read bounded before and during.
+#include "io/fileread.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace marvoke {
+
+namespace {
+
+FileBytes refused(ReadFault fault, std::string error, std::uintmax_t size = 0)
+{
+    FileBytes file;
+    file.fault = fault;
+    file.error = std::move(error);
+    file.size = size;
+    return file;
+}
+
+std::string largerthan(std::size_t maxBytes)
+{
+    return "it is larger than " + std::to_string(maxBytes) + " bytes";
+}
+
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
+}  // namespace
+
+FileBytes readfile(const std::string& path, std::size_t maxBytes)
+{
+    const Descriptor d{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (d.fd < 0) {
+        const int error = errno;
+        return refused(error == ENOENT || error == ENOTDIR ? ReadFault::Missing : ReadFault::Unreadable,
+                       std::strerror(error));
+    }
+    struct stat info {};
+    if (::fstat(d.fd, &info) != 0) {
+        return refused(ReadFault::Unreadable, std::strerror(errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return refused(ReadFault::NotAFile, S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a plain file");
+    }
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
+    if (size > maxBytes) {
+        return refused(ReadFault::TooLarge, largerthan(maxBytes), size);
+    }
+    FileBytes file;
+    // One byte more than the file held, so that a file that grew since fstat is noticed.
+    file.bytes.resize(static_cast<std::size_t>(size) + 1);
+    std::size_t got = 0;
+    for (;;) {
+        if (got == file.bytes.size()) {
+            if (got > maxBytes) {
+                return refused(ReadFault::TooLarge, largerthan(maxBytes), got);
+            }
+            file.bytes.resize(std::min(file.bytes.size() * 2, maxBytes + 1));
+        }
+        const ssize_t n = ::read(d.fd, file.bytes.data() + got, file.bytes.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return refused(ReadFault::Unreadable, std::strerror(errno));
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    file.bytes.resize(got);
+    file.bytes.shrink_to_fit();
+    file.size = got;
+    return file;
+}
+
+}  // namespace marvoke
