@@ -207,6 +207,7 @@ private:
     void buildNetworkPage();
     void setNetworkControls(bool network);
     void stopwatchingfornetwork();
+    void placeNetMessage();
 
     replay::TappedRandom random_;  // the game's generator, which the match recorder looks back into
     SpriteSheets sheets_ = loadspritesheets();  // loaded with the window, unchanged for the whole run

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/form1.h"
 #include "app/netsection.h"
 #include "app/replaysection.h"
@@ -44,12 +46,21 @@ void TForm1::buildNetworkPage()
     NetMessage->setTextFormat(Qt::PlainText);
     NetMessage->setAlignment(Qt::AlignCenter);
     NetMessage->setStyleSheet("background: rgba(0, 0, 0, 170); color: white; padding: 8px;");
-    NetMessage->setGeometry(PaintBox1->x() + 142, PaintBox1->y() + 150, 500, 64);
     NetMessage->hide();
     netMessageTimer_ = new QTimer(this);
     netMessageTimer_->setSingleShot(true);
     netMessageTimer_->setInterval(6000);
     connect(netMessageTimer_, &QTimer::timeout, NetMessage, &QLabel::hide);
+}
+
+void TForm1::placeNetMessage()
+{
+    // Centred on the game area, as tall as its text needs (a report's path takes a few lines), never taller.
+    constexpr int width = 500;
+    constexpr int minimumHeight = 64;
+    const int height = std::clamp(NetMessage->heightForWidth(width), minimumHeight, PaintBox1->height());
+    NetMessage->setGeometry(PaintBox1->x() + (PaintBox1->width() - width) / 2,
+                            PaintBox1->y() + (PaintBox1->height() - height) / 2, width, height);
 }
 
 void TForm1::stopwatchingfornetwork()
@@ -107,6 +118,7 @@ void TForm1::networkEnded(const QString& why)
 {
     setNetworkControls(false);
     showPlainText(NetMessage, why, Wrap::paths);
+    placeNetMessage();
     NetMessage->show();
     NetMessage->raise();
     netMessageTimer_->start();
@@ -117,6 +129,7 @@ void TForm1::networkStall(bool stalled)
     if (stalled) {
         netMessageTimer_->stop();
         NetMessage->setText("Waiting for the other player…");
+        placeNetMessage();
         NetMessage->show();
         NetMessage->raise();
     } else if (!netMessageTimer_->isActive()) {
