@@ -68,6 +68,15 @@ public:
             R::fields(records[i], *this);
         }
     }
+    template <std::size_t N>
+    void blob(const std::uint16_t& size, const std::array<std::uint8_t, N>& bytes, const char*)
+    {
+        const std::size_t n = std::min<std::size_t>(size, N);
+        put(n, 2);
+        for (std::size_t i = 0; i < n; ++i) {
+            put(bytes[i], 1);
+        }
+    }
     void rule(bool, const char*) {}
 
 private:
@@ -192,6 +201,18 @@ public:
         }
         for (std::size_t i = 0; i < count && i < N && error_.empty(); ++i) {
             R::fields(records[i], *this);
+        }
+    }
+    template <std::size_t N>
+    void blob(std::uint16_t& size, std::array<std::uint8_t, N>& bytes, const char* what)
+    {
+        size = static_cast<std::uint16_t>(take(2));
+        if (size == 0 || size > N) {
+            fail(std::string(what) + " of " + std::to_string(size) + " bytes");
+            return;
+        }
+        for (std::size_t i = 0; i < size && error_.empty(); ++i) {
+            bytes[i] = static_cast<std::uint8_t>(take(1));
         }
     }
     void rule(bool ok, const char* why)

@@ -74,6 +74,7 @@ private:
 //   group(m)                  a nested struct's own fields
 //   when(present, m)          a nested struct's fields, there only when `present` (read earlier) is true
 //   list(count, array, what)  a count byte, then that many records of the array, at most its size
+//   blob(size, array, what)   a two-byte length, 1 up to the array's size, then that many bytes
 //   rule(ok, why)             a check across fields, made after reading them
 enum class MessageType : std::uint8_t {
     hello = 1,
@@ -82,7 +83,16 @@ enum class MessageType : std::uint8_t {
     input = 4,
     stateHash = 5,
     traceDump = 6,
-    stillHere = 7
+    stillHere = 7,
+    watch = 8,
+    seat = 9,
+    rejoin = 10,
+    resume = 11,
+    ownInput = 12,
+    streamData = 13,
+    streamEnd = 14,
+    watchAck = 15,
+    watcherCount = 16
 };
 
 // The settings the host's controls govern, each tied by its option name to the control's entry in settingTable,
@@ -142,7 +152,9 @@ struct Welcome {
     }
 };
 
-enum class RefuseReason : std::uint8_t { versionMismatch = 1, busy = 2 };
+// busy: a match runs; seatTaken: the match waits for its own player to come back; crowded: as many watch as
+// may; notPlaying: nothing to watch yet.
+enum class RefuseReason : std::uint8_t { versionMismatch = 1, busy = 2, seatTaken = 3, crowded = 4, notPlaying = 5 };
 
 // The host's answer when nothing can start; it carries its own versions so the joiner can say why.
 struct Refuse {
@@ -154,7 +166,10 @@ struct Refuse {
     template <class Self, class V>
     static constexpr void fields(Self& m, V& v)
     {
-        v.choice(m.reason, std::array{RefuseReason::versionMismatch, RefuseReason::busy}, "refusal");
+        v.choice(m.reason,
+                 std::array{RefuseReason::versionMismatch, RefuseReason::busy, RefuseReason::seatTaken,
+                            RefuseReason::crowded, RefuseReason::notPlaying},
+                 "refusal");
         v.number(m.protocol);
         v.text(m.version);
     }
@@ -250,8 +265,158 @@ struct StillHere {
     }
 };
 
+constexpr std::uint8_t maxWatchers = 8;  // spectators of one match
+constexpr std::size_t maxStreamPiece = 1024;
+constexpr std::uint32_t maxTicks = 0x7fffffffU;
+
+// A spectator's greeting: it asks to watch the match, never to play.
+struct Watch {
+    static constexpr MessageType type = MessageType::watch;
+    std::uint16_t protocol = protocolVersion;
+    VersionText version;
+
+    template <class Self, class V>
+    static constexpr void fields(Self& m, V& v)
+    {
+        v.number(m.protocol);
+        v.text(m.version);
+    }
+};
+
+// The joiner's seat in a match: 128 random bits, shown only to the host.
+struct SeatToken {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    friend bool operator==(const SeatToken&, const SeatToken&) = default;
+    bool empty() const { return high == 0 && low == 0; }
+
+    template <class Self, class V>
+    static constexpr void fields(Self& m, V& v)
+    {
+        v.number(m.high);
+        v.number(m.low);
+    }
+};
+
+// From the host at the start of a match: the joiner's seat, which a game that lost its connection or ended
+// without a goodbye shows to come back to the match.
+struct Seat {
+    static constexpr MessageType type = MessageType::seat;
+    SeatToken token;
+
+    template <class Self, class V>
+    static constexpr void fields(Self& m, V& v)
+    {
+        v.group(m.token);
+    }
+};
+
+// A joiner coming back on a new connection: its seat, the ticks it has run (0: it has nothing of the match)
+// and the last tick of the host's inputs it holds.
+struct Rejoin {
+    static constexpr MessageType type = MessageType::rejoin;
+    std::uint16_t protocol = protocolVersion;
+    VersionText version;
+    SeatToken token;
+    std::uint32_t ran = 0;
+    std::uint32_t heard = 0;
+
+    template <class Self, class V>
+    static constexpr void fields(Self& m, V& v)
+    {
+        v.number(m.protocol);
+        v.text(m.version);
+        v.group(m.token);
+        v.number(m.ran);
+        v.number(m.heard);
+        v.rule(m.ran <= maxTicks && m.heard <= maxTicks, "tick count out of range");
+    }
+};
+
+// The host's answer to a rejoin: the ticks it has run and the last tick of the joiner's inputs it holds. Each
+// side then sends the inputs the other lacks; a game that had nothing first gets the match so far.
+struct Resume {
+    static constexpr MessageType type = MessageType::resume;
+    std::uint32_t ran = 0;
+    std::uint32_t heard = 0;
+
+    template <class Self, class V>
+    static constexpr void fields(Self& m, V& v)
+    {
+        v.number(m.ran);
+        v.number(m.heard);
+        v.rule(m.ran <= maxTicks && m.heard <= maxTicks, "tick count out of range");
+    }
+};
+
+// The joiner's own input, which the host holds and a returning game lost.
+struct OwnInput {
+    static constexpr MessageType type = MessageType::ownInput;
+    Input input;
+
+    template <class Self, class V>
+    static constexpr void fields(Self& m, V& v)
+    {
+        v.group(m.input);
+    }
+};
+
+// The match so far as a replay being written, in pieces: `size` bytes from `offset` of the stream.
+struct StreamData {
+    static constexpr MessageType type = MessageType::streamData;
+    std::uint32_t offset = 0;
+    std::uint16_t size = 0;
+    std::array<std::uint8_t, maxStreamPiece> bytes{};
+
+    template <class Self, class V>
+    static constexpr void fields(Self& m, V& v)
+    {
+        v.number(m.offset);
+        v.blob(m.size, m.bytes, "stream piece");
+    }
+};
+
+// The match is over after this many ticks; the stream holds them all.
+struct StreamEnd {
+    static constexpr MessageType type = MessageType::streamEnd;
+    std::uint32_t ticks = 0;
+
+    template <class Self, class V>
+    static constexpr void fields(Self& m, V& v)
+    {
+        v.number(m.ticks);
+        v.rule(m.ticks <= maxTicks, "tick count out of range");
+    }
+};
+
+// A spectator says how much of the stream it holds; it is also its sign of life.
+struct WatchAck {
+    static constexpr MessageType type = MessageType::watchAck;
+    std::uint32_t offset = 0;
+
+    template <class Self, class V>
+    static constexpr void fields(Self& m, V& v)
+    {
+        v.number(m.offset);
+    }
+};
+
+// How many are watching, for the players.
+struct WatcherCount {
+    static constexpr MessageType type = MessageType::watcherCount;
+    std::uint8_t count = 0;
+
+    template <class Self, class V>
+    static constexpr void fields(Self& m, V& v)
+    {
+        v.number(m.count);
+        v.rule(m.count <= maxWatchers, "more watchers than may watch");
+    }
+};
+
 // Every message; a new kind is one more struct declared as above and named here.
-using Message = std::variant<Hello, Welcome, Refuse, Input, StateHash, TraceDump, StillHere>;
+using Message = std::variant<Hello, Welcome, Refuse, Input, StateHash, TraceDump, StillHere, Watch, Seat, Rejoin,
+                             Resume, OwnInput, StreamData, StreamEnd, WatchAck, WatcherCount>;
 
 namespace detail {
 
@@ -309,6 +474,12 @@ struct MaxSize {
         MaxSize one;
         R::fields(records[0], one);
         size += 1 + N * one.size;
+    }
+    template <std::size_t N>
+    constexpr void blob(const std::uint16_t&, const std::array<std::uint8_t, N>&, const char*)
+    {
+        static_assert(N <= 0xffff, "a blob's length is two bytes");
+        size += 2 + N;
     }
     constexpr void rule(bool, const char*) {}
 };

@@ -2,6 +2,8 @@
 #include "net/netplay.h"
 
 #include "game/hash.h"
+#include "game/random.h"
+#include "replay/tape.h"
 
 namespace marvoke::net {
 
@@ -155,7 +157,15 @@ std::optional<TickInput> NetPlay::next(LocalInput& local)
     addShipKeys(t.keys, net::ownShip(Role::join), join.keys);
     t.settings = shared_;
     t.newgame = host.startNew || join.startNew;
+    session_->record(t);
     return t;
+}
+
+void NetPlay::begun(std::uint64_t seed, const GameState& s)
+{
+    // A network match starts as the window's first showing does, from a fresh generator.
+    session_->beginStream(
+        replay::headerof(replay::StartKind::startup, seed, Pcg32(seed).state(), replay::countersof(s), shared_));
 }
 
 void NetPlay::ran(const GameState& s, std::uint64_t randomState)

@@ -60,6 +60,9 @@ public:
     std::optional<TickInput> next(LocalInput& local);
     // After the match ran the tick next() gave.
     void ran(const GameState& s, std::uint64_t randomState);
+    // Once the match has been started from takeStart()'s seed and shared(): its start opens the stream that
+    // spectators follow.
+    void begun(std::uint64_t seed, const GameState& s);
 
 private:
     Input stampFrom(LocalInput& local);

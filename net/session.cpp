@@ -2,9 +2,13 @@
 // exchange, state hash checks, and every way the game can end.
 #include "net/session.h"
 
+#include "net/socket.h"
+#include "replay/tape.h"
+
 #include <enet/enet.h>
 
 #include <charconv>
+#include <random>
 #include <cinttypes>
 #include <cstdio>
 #include <ctime>
@@ -19,30 +23,19 @@ namespace {
 enum Farewell : std::uint32_t { byeVanished = 0, byeLeft = 1, byeMalformed = 2, byeOutOfStep = 3, byeRefused = 4 };
 
 constexpr int eventsPerTurn = 64;
-constexpr std::size_t maxPacket = 4096;
 constexpr auto stallLimit = std::chrono::milliseconds(500);
 constexpr auto reportWait = std::chrono::milliseconds(2000);
 // A side that has sent nothing for this long says it is still there, outside the reliable stream: a live peer
 // is heard even while ENet holds back the reliable messages behind one it resends. One holding back ours
 // stops our game within the input delay, and then the heartbeats go out.
 constexpr auto heartbeat = std::chrono::milliseconds(200);
-
-// ENet is set up once per process and stays so; enet_initialize is not reference counted.
-bool enetReady()
-{
-    static const bool ok = enet_initialize() == 0;
-    return ok;
-}
-
-// An ENet host on one channel that takes no packet larger than our largest message.
-ENetHost* socketHost(const ENetAddress* address, std::size_t peers)
-{
-    ENetHost* h = enet_host_create(address, peers, 1, 0, 0);
-    if (h != nullptr) {
-        h->maximumPacketSize = maxPacket;
-    }
-    return h;
-}
+// While the link is held, the joiner tries a new connection this long, then again after a pause.
+constexpr auto attemptTime = std::chrono::milliseconds(1500);
+constexpr auto attemptPause = std::chrono::milliseconds(300);
+// Idle ticks go out to spectators this often: they follow a few ticks behind.
+constexpr auto sealInterval = std::chrono::milliseconds(200);
+// The player, one more to refuse politely, the spectators and two that have not yet said what they want.
+constexpr std::size_t hostPeers = 2 + maxWatchers + 2;
 
 std::string versionText(std::string_view version, std::uint16_t protocol)
 {
@@ -101,7 +94,8 @@ Endpoint parseEndpoint(const std::string& text)
     return e;
 }
 
-Session::Session(Role role, const SessionConfig& config) : role_(role), config_(config)
+Session::Session(Role role, const SessionConfig& config)
+    : role_(role), config_(config), watchers_(config.watchLimits)
 {
     lastTake_ = Clock::now();
 }
@@ -128,8 +122,7 @@ std::unique_ptr<Session> Session::host(std::uint16_t port, StartSource start, co
     ENetAddress address{};
     address.host = ENET_HOST_ANY;
     address.port = port;
-    // Room for one player and one more to refuse politely.
-    s->host_ = socketHost(&address, 2);
+    s->host_ = socketHost(&address, hostPeers);
     if (s->host_ == nullptr) {
         error = "Cannot listen on UDP port " + std::to_string(port) + ": is another program using it?";
         return nullptr;
@@ -163,6 +156,8 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
         error = "Cannot connect to " + address + ".";
         return nullptr;
     }
+    s->targetHost_ = to.host;
+    s->targetPort_ = to.port;
     s->where_ = address + ":" + std::to_string(port);
     s->handshaking_ = true;
     s->deadline_ = Clock::now() + config.connectTimeout;
@@ -217,12 +212,23 @@ void Session::service(int waitMs)
         enet_peer_send(peer_, 0, enet_packet_create(e.bytes.data(), e.size, ENET_PACKET_FLAG_UNSEQUENCED));
         lastBeat_ = Clock::now();
     }
+    serveWatchers(Clock::now());
     enet_host_flush(host_);
 }
 
 void Session::onConnect(ENetPeer* peer)
 {
     if (role_ == Role::join) {
+        if (peer == attempt_ && holding_) {
+            // A new connection to the same host: show the seat and what this side has.
+            peer_ = attempt_;
+            attempt_ = nullptr;
+            watch(peer_);
+            resuming_ = true;
+            send(Rejoin{protocolVersion, config_.version, seat_, static_cast<std::uint32_t>(lockstep_.next() - 1),
+                        static_cast<std::uint32_t>(lockstep_.lastRemote())});
+            return;
+        }
         if (peer == peer_) {
             watch(peer_);
             send(Hello{protocolVersion, config_.version});
@@ -230,18 +236,18 @@ void Session::onConnect(ENetPeer* peer)
         }
         return;
     }
-    if (peer_ != nullptr || phase_ != Phase::waiting) {
-        // One player at a time: tell the newcomer, then let it go.
-        const Encoded e = encode(Refuse{RefuseReason::busy, protocolVersion, config_.version});
-        enet_peer_send(peer, 0, enet_packet_create(e.bytes.data(), e.size, ENET_PACKET_FLAG_RELIABLE));
-        enet_peer_disconnect_later(peer, byeRefused);
-        return;
+    // A player or a spectator: its greeting says which.
+    for (Newcomer& n : newcomers_) {
+        if (n.peer == nullptr) {
+            n.peer = peer;
+            n.deadline = Clock::now() + config_.handshakeTimeout;
+            if (phase_ == Phase::waiting && peer_ == nullptr) {
+                setStatus("A player is joining…");
+            }
+            return;
+        }
     }
-    peer_ = peer;
-    watch(peer_);
-    handshaking_ = true;
-    deadline_ = Clock::now() + config_.handshakeTimeout;
-    setStatus("A player is joining…");
+    refuse(peer, RefuseReason::busy);
 }
 
 void Session::heard()
@@ -259,10 +265,75 @@ void Session::watch(ENetPeer* peer)
     heard();
 }
 
+void Session::refuse(ENetPeer* peer, RefuseReason reason)
+{
+    const Encoded e = encode(Refuse{reason, protocolVersion, config_.version});
+    enet_peer_send(peer, 0, enet_packet_create(e.bytes.data(), e.size, ENET_PACKET_FLAG_RELIABLE));
+    enet_peer_disconnect_later(peer, byeRefused);
+}
+
+void Session::onNewcomer(ENetPeer* peer, std::span<const std::uint8_t> bytes)
+{
+    for (Newcomer& n : newcomers_) {
+        if (n.peer == peer) {
+            n.peer = nullptr;
+        }
+    }
+    const Decoded d = decode(bytes);
+    if (const auto* w = std::get_if<Watch>(&d.message); w != nullptr && d.ok()) {
+        if (w->protocol != protocolVersion || w->version != config_.version) {
+            refuse(peer, RefuseReason::versionMismatch);
+        } else if (phase_ != Phase::playing || !stream_) {
+            refuse(peer, RefuseReason::notPlaying);
+        } else if (watchers_.full()) {
+            refuse(peer, RefuseReason::crowded);
+        } else {
+            enet_peer_timeout(peer, 0, 30000, 60000);
+            enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                         ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+            watchers_.add(peer, Clock::now());
+        }
+        return;
+    }
+    if (const auto* r = std::get_if<Rejoin>(&d.message); r != nullptr && d.ok()) {
+        onRejoin(peer, *r);
+        return;
+    }
+    if (holding_ && d.ok() && std::holds_alternative<Hello>(d.message)) {
+        refuse(peer, RefuseReason::seatTaken);
+        return;
+    }
+    if (phase_ == Phase::waiting && peer_ == nullptr) {
+        // The player this host waits for, or one that cannot greet properly and is turned away as such.
+        peer_ = peer;
+        watch(peer_);
+        if (!d.ok()) {
+            malformed(d.error);
+        } else {
+            onMessage(d.message);
+        }
+        return;
+    }
+    // One player at a time: tell the newcomer, then let it go.
+    refuse(peer, RefuseReason::busy);
+}
+
 void Session::onReceive(ENetPeer* peer, std::span<const std::uint8_t> bytes)
 {
-    if (peer != peer_ || phase_ == Phase::ended) {
-        return;  // a refused newcomer, or a game already over
+    if (watchers_.owns(peer)) {
+        watchers_.receive(peer, bytes, Clock::now());
+        return;
+    }
+    if (peer != peer_) {
+        for (const Newcomer& n : newcomers_) {
+            if (n.peer == peer && peer != nullptr) {
+                onNewcomer(peer, bytes);
+            }
+        }
+        return;  // a refused newcomer
+    }
+    if (phase_ == Phase::ended) {
+        return;  // a game already over
     }
     heard();
     const Decoded d = decode(bytes);
@@ -290,6 +361,18 @@ void Session::onMessage(const Message& m)
                 onHash(msg);
             } else if constexpr (std::is_same_v<T, TraceDump>) {
                 onDump(msg);
+            } else if constexpr (std::is_same_v<T, Seat>) {
+                onSeat(msg);
+            } else if constexpr (std::is_same_v<T, Resume>) {
+                onResume(msg);
+            } else if constexpr (std::is_same_v<T, WatcherCount>) {
+                if (role_ == Role::join) {
+                    remoteWatching_ = msg.count;
+                } else {
+                    malformed("a count of watchers from the joining side");
+                }
+            } else if constexpr (!std::is_same_v<T, StillHere>) {
+                malformed("a message a player has no use for");
             }
         },
         m);
@@ -313,6 +396,10 @@ void Session::onHello(const Hello& h)
     }
     StartInfo start = startSource_ ? startSource_() : StartInfo{};
     send(Welcome{protocolVersion, config_.version, start.seed, start.settings, start.paused});
+    std::random_device entropy;
+    const auto draw = [&entropy] { return (static_cast<std::uint64_t>(entropy()) << 32U) | entropy(); };
+    seat_ = SeatToken{draw(), draw()};
+    send(Seat{seat_});
     play(start);
 }
 
@@ -340,6 +427,8 @@ void Session::onRefuse(const Refuse& r)
     }
     if (r.reason == RefuseReason::busy) {
         finish(EndReason::refused, "The host at " + where_ + " is already playing with someone else.", byeRefused);
+    } else if (r.reason == RefuseReason::seatTaken) {
+        finish(EndReason::refused, "This match is waiting for its own player.", byeRefused);
     } else {
         finish(EndReason::refused,
                "The host runs " + versionText(r.version.view(), r.protocol) + ", this game is " +
@@ -489,6 +578,17 @@ void Session::writeReport()
 void Session::checkTimers()
 {
     const auto now = Clock::now();
+    for (Newcomer& n : newcomers_) {
+        if (n.peer != nullptr && now > n.deadline) {
+            enet_peer_disconnect_now(n.peer, byeLeft);
+            n.peer = nullptr;
+            if (phase_ == Phase::waiting && peer_ == nullptr) {
+                setStatus("A player did not finish joining. Waiting for a player on port " + std::to_string(port()) +
+                          "…");
+            }
+        }
+    }
+    holdTimers(now);
     if (peer_ != nullptr && peer_->state == ENET_PEER_STATE_CONNECTED && (phase_ == Phase::playing || handshaking_) &&
         now - lastHeard_ > config_.peerTimeout) {
         // Gone without a word: crashed, killed, or its network vanished.
@@ -518,6 +618,17 @@ void Session::checkTimers()
 
 void Session::onDisconnect(ENetPeer* peer, std::uint32_t data)
 {
+    watchers_.gone(peer);
+    if (peer == attempt_ && attempt_ != nullptr) {
+        attempt_ = nullptr;
+        nextAttempt_ = Clock::now() + attemptPause;
+        return;
+    }
+    for (Newcomer& n : newcomers_) {
+        if (n.peer == peer) {
+            n.peer = nullptr;
+        }
+    }
     if (peer != peer_) {
         return;
     }
@@ -552,6 +663,10 @@ void Session::onDisconnect(ENetPeer* peer, std::uint32_t data)
         }
         break;
     default:
+        if (phase_ == Phase::playing && !seat_.empty() && config_.reconnectWindow.count() > 0 && !outOfStep_) {
+            hold();
+            break;
+        }
         finish(EndReason::lost,
                "The connection to the other player was lost; the game goes on here as a local game.", byeLeft);
         break;
@@ -592,6 +707,207 @@ void Session::leave()
 {
     leftHere_ = true;
     finish(EndReason::left, "You left the network game.", byeLeft);
+    endStream();
+}
+
+void Session::onSeat(const Seat& st)
+{
+    if (role_ != Role::join || phase_ != Phase::playing || !seat_.empty() || st.token.empty()) {
+        malformed("an unexpected seat");
+        return;
+    }
+    seat_ = st.token;
+}
+
+void Session::hold()
+{
+    peer_ = nullptr;
+    holding_ = true;
+    resuming_ = false;
+    holdUntil_ = Clock::now() + config_.reconnectWindow;
+    nextAttempt_ = Clock::now();
+    holdShown_ = -1;
+    holdStatus(Clock::now());
+}
+
+std::optional<std::chrono::milliseconds> Session::holding() const
+{
+    if (!holding_ || phase_ != Phase::playing) {
+        return std::nullopt;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(holdUntil_ - Clock::now());
+    return left.count() > 0 ? left : std::chrono::milliseconds(0);
+}
+
+void Session::holdStatus(Clock::time_point now)
+{
+    const long left = static_cast<long>(std::chrono::ceil<std::chrono::seconds>(holdUntil_ - now).count());
+    if (left != holdShown_) {
+        holdShown_ = left;
+        setStatus("Connection lost, trying to reconnect… (" + std::to_string(left < 0 ? 0 : left) + " s)");
+    }
+}
+
+void Session::holdTimers(Clock::time_point now)
+{
+    if (!holding_ || phase_ != Phase::playing) {
+        return;
+    }
+    if (now > holdUntil_) {
+        holding_ = false;
+        if (attempt_ != nullptr) {
+            enet_peer_reset(attempt_);
+            attempt_ = nullptr;
+        }
+        if (peer_ != nullptr) {
+            enet_peer_reset(peer_);
+            peer_ = nullptr;
+        }
+        finish(EndReason::lost,
+               "The connection to the other player was lost; the game goes on here as a local game.", byeLeft);
+        return;
+    }
+    if (!resuming_) {
+        holdStatus(now);
+    }
+    if (role_ != Role::join) {
+        return;
+    }
+    if (attempt_ != nullptr && now > attemptUntil_) {
+        enet_peer_reset(attempt_);
+        attempt_ = nullptr;
+        nextAttempt_ = now + attemptPause;
+    }
+    if (resuming_ && peer_ != nullptr && now - lastHeard_ > config_.peerTimeout) {
+        // The new connection went quiet before the host answered: try again.
+        enet_peer_reset(peer_);
+        peer_ = nullptr;
+        resuming_ = false;
+        nextAttempt_ = now;
+    }
+    if (attempt_ == nullptr && peer_ == nullptr && now >= nextAttempt_) {
+        ENetAddress to{};
+        to.host = targetHost_;
+        to.port = targetPort_;
+        attempt_ = enet_host_connect(host_, &to, 1, 0);
+        attemptUntil_ = now + attemptTime;
+    }
+}
+
+void Session::resend(std::uint32_t heard)
+{
+    // What the other side lacks of this side's inputs, in order; the history holds every input the other
+    // side can lack, since neither side runs more than the input delay ahead of the other.
+    const long last = lockstep_.lastLocal();
+    long from = static_cast<long>(heard) + 1;
+    if (last - from >= static_cast<long>(historySize)) {
+        from = last - static_cast<long>(historySize) + 1;
+    }
+    for (long t = from; t <= last; ++t) {
+        send(sent_[static_cast<std::size_t>(t) % historySize]);
+    }
+}
+
+void Session::onRejoin(ENetPeer* peer, const Rejoin& r)
+{
+    if (!holding_ || r.token != seat_ || r.protocol != protocolVersion || r.version.view() != config_.version) {
+        refuse(peer, holding_ ? RefuseReason::seatTaken : RefuseReason::busy);
+        return;
+    }
+    if (static_cast<long>(r.heard) > lockstep_.lastLocal() || static_cast<long>(r.ran) > lockstep_.lastLocal() + 1 ||
+        static_cast<long>(r.ran) == 0) {
+        // Claims inputs of ours it cannot have; a game that lost everything cannot come back this way.
+        refuse(peer, RefuseReason::seatTaken);
+        return;
+    }
+    peer_ = peer;
+    watch(peer_);
+    holding_ = false;
+    send(Resume{static_cast<std::uint32_t>(lockstep_.next() - 1), static_cast<std::uint32_t>(lockstep_.lastRemote())});
+    resend(r.heard);
+    setStatus("The connection is back; playing on.");
+}
+
+void Session::onResume(const Resume& r)
+{
+    if (role_ != Role::join || !resuming_ || static_cast<long>(r.heard) > lockstep_.lastLocal()) {
+        malformed("an unexpected resume");
+        return;
+    }
+    resuming_ = false;
+    holding_ = false;
+    resend(r.heard);
+    setStatus("The connection is back; playing on.");
+}
+
+bool Session::closed() const
+{
+    if (peer_ != nullptr) {
+        return false;
+    }
+    if (host_ == nullptr) {
+        return true;
+    }
+    for (std::size_t i = 0; i < host_->peerCount; ++i) {
+        const ENetPeerState st = host_->peers[i].state;
+        if (st != ENET_PEER_STATE_DISCONNECTED && st != ENET_PEER_STATE_ZOMBIE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Session::beginStream(const replay::ReplayHeader& start)
+{
+    stream_.emplace(start);
+    streamHead_ = stream_->streamhead();
+    streamLast_ = replay::settingsvalues(start.settings);
+    streamEnded_ = false;
+    lastSeal_ = Clock::now();
+}
+
+void Session::record(const TickInput& in)
+{
+    if (!stream_ || streamEnded_) {
+        return;
+    }
+    replay::TickEvents events;
+    replay::encodetick(in, streamLast_, events);
+    streamLast_ = in.settings;
+    if (stream_->size() < replay::format::maxFileSize - replay::format::trailerSize - 64) {
+        stream_->tick(events.view());
+    }
+}
+
+void Session::serveWatchers(Clock::time_point now)
+{
+    if (role_ != Role::host) {
+        return;
+    }
+    if (phase_ == Phase::ended && !ready()) {
+        endStream();
+    }
+    if (stream_ && !streamEnded_) {
+        if (now - lastSeal_ >= sealInterval) {
+            stream_->seal();
+            lastSeal_ = now;
+        }
+        watchers_.serve(streamHead_, stream_->body(), now);
+    }
+    if (peer_ != nullptr && phase_ == Phase::playing && watchers_.count() != toldWatching_) {
+        toldWatching_ = watchers_.count();
+        send(WatcherCount{static_cast<std::uint8_t>(toldWatching_)});
+    }
+}
+
+void Session::endStream()
+{
+    if (streamEnded_ || !stream_) {
+        return;
+    }
+    streamEnded_ = true;
+    stream_->seal();
+    watchers_.end(streamHead_, stream_->body(), stream_->ticks());
 }
 
 std::optional<long> Session::toStamp() const
@@ -614,7 +930,11 @@ void Session::stamp(Input in)
         in.settings = {};
     }
     lockstep_.stampLocal(in);
-    send(in);
+    sent_[in.tick % historySize] = in;
+    if (!holding_) {
+        // While the link is held, inputs wait here; the reconnect sends what the other side lacks, in order.
+        send(in);
+    }
 }
 
 bool Session::ready() const

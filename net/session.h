@@ -2,6 +2,7 @@
 // hash checks and the end of the game, driven by polling from one thread.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -9,10 +10,14 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "game/tick.h"
 #include "game/version.h"
 #include "net/lockstep.h"
 #include "net/message.h"
+#include "net/watchers.h"
+#include "replay/replayfile.h"
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
@@ -36,6 +41,9 @@ struct SessionConfig {
     std::chrono::milliseconds connectTimeout{5000};
     std::chrono::milliseconds handshakeTimeout{3000};
     std::chrono::milliseconds peerTimeout{2200};  // nothing heard from the other side: it is gone
+    WatchLimits watchLimits;
+    // A link that goes silent mid-match is held this long while the joiner connects again.
+    std::chrono::milliseconds reconnectWindow{30000};
 };
 
 enum class Role { host, join };
@@ -99,8 +107,18 @@ public:
 
     // Closes the connection once what was sent has arrived, telling the other side; the phase turns to ended.
     void leave();
-    // The connection is gone (or never was).
-    bool closed() const { return peer_ == nullptr; }
+    // The connections are gone (or never were): the other player's and any spectator's.
+    bool closed() const;
+
+    // The match as a replay being written, which spectators follow: its start once this side has started it,
+    // then every tick's input as the match core was given it.
+    void beginStream(const replay::ReplayHeader& start);
+    void record(const TickInput& in);
+    // The link went silent and the match waits for it to come back: the time left, while it does.
+    std::optional<std::chrono::milliseconds> holding() const;
+    // Spectators now, and those dropped so far.
+    int watching() const { return role_ == Role::host ? watchers_.count() : remoteWatching_; }
+    int watchersDropped() const { return watchers_.dropped(); }
 
     // Bytes and datagrams through the socket so far (ENet's own headers included, IP and UDP headers not).
     std::uint64_t bytesSent() const;
@@ -134,6 +152,17 @@ private:
     void finish(EndReason reason, std::string status, std::uint32_t disconnectData);
     void play(const StartInfo& start);
     void setStatus(std::string s) { status_ = std::move(s); }
+    void onNewcomer(ENetPeer* peer, std::span<const std::uint8_t> bytes);
+    void onSeat(const Seat& s);
+    void onRejoin(ENetPeer* peer, const Rejoin& r);
+    void onResume(const Resume& r);
+    void hold();
+    void holdTimers(Clock::time_point now);
+    void resend(std::uint32_t heard);
+    void holdStatus(Clock::time_point now);
+    void refuse(ENetPeer* peer, RefuseReason reason);
+    void serveWatchers(Clock::time_point now);
+    void endStream();
     // The host's status while it listens, after what just happened (if anything).
     std::string waiting(const std::string& before = {}) const;
 
@@ -181,6 +210,36 @@ private:
     std::optional<TraceDump> peerTrace_;
     Clock::time_point reportDeadline_{};
     std::string reportPath_;
+
+    // Connections that have not yet said what they want, while a match runs or a player is joining.
+    struct Newcomer {
+        ENetPeer* peer = nullptr;
+        Clock::time_point deadline{};
+    };
+    std::array<Newcomer, 2> newcomers_{};
+    Watchers watchers_;
+    int remoteWatching_ = 0;  // on the joiner: as the host last said
+    int toldWatching_ = -1;   // on the host: as the joiner was last told
+    std::optional<replay::ReplayWriter> stream_;
+    std::vector<std::uint8_t> streamHead_;
+    SettingValues streamLast_;
+    Clock::time_point lastSeal_{};
+    bool streamEnded_ = false;
+
+    // The joiner's seat, and holding a match over a silent link.
+    SeatToken seat_;
+    bool holding_ = false;
+    Clock::time_point holdUntil_{};
+    long holdShown_ = -1;  // the seconds the status last showed
+    std::uint32_t targetHost_ = 0;  // the host's address as ENet keeps it, for connecting again
+    std::uint16_t targetPort_ = 0;
+    ENetPeer* attempt_ = nullptr;
+    Clock::time_point attemptUntil_{};
+    Clock::time_point nextAttempt_{};
+    bool resuming_ = false;  // the joiner has asked to come back and waits for the answer
+    // This side's inputs by tick, to send again what the other side lacks after a reconnect.
+    static constexpr std::size_t historySize = 256;
+    std::array<Input, historySize> sent_{};
 };
 
 }  // namespace marvoke::net

@@ -249,6 +249,53 @@ std::string checkheader(const ReplayHeader& h)
     return {};
 }
 
+// The header's fields from its first headerSize bytes, checked; an error saying what is wrong, or nothing.
+std::string readfields(std::span<const std::uint8_t> bytes, ReplayHeader& h)
+{
+    if (bytes[at::start] > static_cast<std::uint8_t>(StartKind::newgame)) {
+        return damaged("an unknown kind of start", at::start);
+    }
+    h.start = static_cast<StartKind>(bytes[at::start]);
+    const std::size_t versionLength = bytes[at::versionLength];
+    if (versionLength > format::maxVersionText) {
+        return damaged("a game version longer than " + std::to_string(format::maxVersionText) + " bytes",
+                       at::versionLength);
+    }
+    h.gameVersion.assign(reinterpret_cast<const char*>(&bytes[at::versionText]), versionLength);
+    h.width = get16(&bytes[at::width]);
+    h.height = get16(&bytes[at::height]);
+    h.seed = get64(&bytes[at::seed]);
+    h.random = get64(&bytes[at::random]);
+    h.wins1 = static_cast<std::int32_t>(get32(&bytes[at::wins1]));
+    h.wins2 = static_cast<std::int32_t>(get32(&bytes[at::wins2]));
+    h.aimovetime = static_cast<std::int32_t>(get32(&bytes[at::aimovetime]));
+    h.aimovedir = static_cast<std::int32_t>(get32(&bytes[at::aimovedir]));
+    for (std::size_t i = 0; i < h.settings.size(); ++i) {
+        h.settings[i] = static_cast<std::int32_t>(get32(&bytes[at::settings + 4 * i]));
+    }
+    h.ticks = get32(&bytes[at::ticks]);
+    return checkheader(h);
+}
+
+// Whether the record at `at` is all there: its code and, for a setting or a run of idle ticks, a varint that
+// ends within five bytes. A record that cannot end well is left to nextrecord to refuse.
+bool wholerecord(std::span<const std::uint8_t> bytes, std::size_t at)
+{
+    if (at >= bytes.size()) {
+        return false;
+    }
+    const std::uint8_t c = bytes[at];
+    if (!((c >= code::settingFirst && c <= code::settingLast) || c == code::idleTicks)) {
+        return true;
+    }
+    for (std::size_t i = at + 1; i < bytes.size() && i <= at + 5; ++i) {
+        if ((bytes[i] & 0x80U) == 0) {
+            return true;
+        }
+    }
+    return bytes.size() - at > 5;
+}
+
 }  // namespace
 
 std::uint32_t crc32(std::span<const std::uint8_t> bytes)
@@ -315,9 +362,9 @@ std::size_t ReplayWriter::size() const
     return format::headerSize + body_.size() + idle + format::trailerSize;
 }
 
-std::vector<std::uint8_t> ReplayWriter::finish() const
+void ReplayWriter::putheader(std::vector<std::uint8_t>& out, std::uint32_t ticks) const
 {
-    std::vector<std::uint8_t> out(format::headerSize, 0);
+    out.assign(format::headerSize, 0);
     std::memcpy(out.data() + at::magic, format::magic.data(), format::magic.size());
     put16(&out[at::version], format::version);
     put16(&out[at::headerSize], static_cast<std::uint16_t>(format::headerSize));
@@ -335,7 +382,13 @@ std::vector<std::uint8_t> ReplayWriter::finish() const
     for (std::size_t i = 0; i < header_.settings.size(); ++i) {
         put32(&out[at::settings + 4 * i], static_cast<std::uint32_t>(header_.settings[i]));
     }
-    put32(&out[at::ticks], ticks_);
+    put32(&out[at::ticks], ticks);
+}
+
+std::vector<std::uint8_t> ReplayWriter::finish() const
+{
+    std::vector<std::uint8_t> out;
+    putheader(out, ticks_);
     out.insert(out.end(), body_.begin(), body_.end());
     flushidle(out);
     out.push_back(code::end);
@@ -343,6 +396,19 @@ std::vector<std::uint8_t> ReplayWriter::finish() const
     std::array<std::uint8_t, 4> sum{};
     put32(sum.data(), crc32(out));
     out.insert(out.end(), sum.begin(), sum.end());
+    return out;
+}
+
+void ReplayWriter::seal()
+{
+    flushidle(body_);
+    idle_ = 0;
+}
+
+std::vector<std::uint8_t> ReplayWriter::streamhead() const
+{
+    std::vector<std::uint8_t> out;
+    putheader(out, 0);
     return out;
 }
 
@@ -398,32 +464,7 @@ ReplayRead Replay::read(std::span<const std::uint8_t> bytes)
     }
 
     Replay r;
-    ReplayHeader& h = r.header_;
-    if (bytes[at::start] > static_cast<std::uint8_t>(StartKind::newgame)) {
-        result.error = damaged("an unknown kind of start", at::start);
-        return result;
-    }
-    h.start = static_cast<StartKind>(bytes[at::start]);
-    const std::size_t versionLength = bytes[at::versionLength];
-    if (versionLength > format::maxVersionText) {
-        result.error = damaged("a game version longer than " + std::to_string(format::maxVersionText) + " bytes",
-                               at::versionLength);
-        return result;
-    }
-    h.gameVersion.assign(reinterpret_cast<const char*>(&bytes[at::versionText]), versionLength);
-    h.width = get16(&bytes[at::width]);
-    h.height = get16(&bytes[at::height]);
-    h.seed = get64(&bytes[at::seed]);
-    h.random = get64(&bytes[at::random]);
-    h.wins1 = static_cast<std::int32_t>(get32(&bytes[at::wins1]));
-    h.wins2 = static_cast<std::int32_t>(get32(&bytes[at::wins2]));
-    h.aimovetime = static_cast<std::int32_t>(get32(&bytes[at::aimovetime]));
-    h.aimovedir = static_cast<std::int32_t>(get32(&bytes[at::aimovedir]));
-    for (std::size_t i = 0; i < h.settings.size(); ++i) {
-        h.settings[i] = static_cast<std::int32_t>(get32(&bytes[at::settings + 4 * i]));
-    }
-    h.ticks = get32(&bytes[at::ticks]);
-    if (std::string error = checkheader(h); !error.empty()) {
+    if (std::string error = readfields(bytes, r.header_); !error.empty()) {
         result.error = std::move(error);
         return result;
     }
@@ -459,8 +500,8 @@ ReplayRead Replay::read(std::span<const std::uint8_t> bytes)
         result.error = damaged("inputs after the last tick", format::headerSize + body.size());
         return result;
     }
-    if (ticks != h.ticks) {
-        result.error = "the replay file is damaged: its header says " + std::to_string(h.ticks) +
+    if (ticks != r.header_.ticks) {
+        result.error = "the replay file is damaged: its header says " + std::to_string(r.header_.ticks) +
                        " ticks, its records hold " + std::to_string(ticks);
         return result;
     }
@@ -491,6 +532,84 @@ bool Replay::Cursor::next(TickEvents& out)
         }
         out.events[static_cast<std::size_t>(out.count++)] = rec->event;
     }
+    return false;
+}
+
+
+std::string ReplayStream::feed(std::span<const std::uint8_t> bytes)
+{
+    if (!error_.empty()) {
+        return error_;
+    }
+    received_ += bytes.size();
+    if (received_ > format::maxFileSize) {
+        error_ = "the replay is too large (over " + std::to_string(format::maxFileSize >> 20U) + " MiB)";
+        return error_;
+    }
+    if (at_ > 0 && at_ == pending_.size()) {
+        pending_.clear();
+        at_ = 0;
+    }
+    pending_.insert(pending_.end(), bytes.begin(), bytes.end());
+    if (!header_ && pending_.size() >= format::headerSize) {
+        const std::span<const std::uint8_t> head(pending_.data(), format::headerSize);
+        if (std::memcmp(head.data(), format::magic.data(), format::magic.size()) != 0) {
+            error_ = "not a Marvoke replay";
+        } else if (get16(&head[at::version]) != format::version ||
+                   get16(&head[at::headerSize]) != format::headerSize) {
+            error_ = "the replay is of another file format";
+        } else {
+            ReplayHeader h;
+            error_ = readfields(head, h);
+            if (error_.empty()) {
+                header_ = std::move(h);
+                at_ = format::headerSize;
+            }
+        }
+    }
+    return error_;
+}
+
+bool ReplayStream::next(TickEvents& out)
+{
+    out.count = 0;
+    if (!header_ || !error_.empty()) {
+        return false;
+    }
+    if (idle_ > 0) {
+        --idle_;
+        ++played_;
+        return true;
+    }
+    // Reads ahead over this tick's records; they count only once its tick record is in.
+    std::size_t at = at_;
+    int count = 0;
+    const std::span<const std::uint8_t> bytes(pending_);
+    while (wholerecord(bytes, at)) {
+        const std::size_t here = at;
+        const std::optional<Record> rec = nextrecord(bytes, at, error_, received_ - pending_.size());
+        if (!rec) {
+            return false;
+        }
+        if (rec->ticks) {
+            if (rec->count > 1 && count > 0) {
+                error_ = damaged("inputs before a run of idle ticks", received_ - pending_.size() + here);
+                return false;
+            }
+            at_ = at;
+            idle_ = rec->count - 1;
+            ++played_;
+            out.count = count;
+            return true;
+        }
+        if (count == format::maxEventsPerTick) {
+            error_ = damaged("more than " + std::to_string(format::maxEventsPerTick) + " inputs in one tick",
+                             received_ - pending_.size() + here);
+            return false;
+        }
+        out.events[static_cast<std::size_t>(count++)] = rec->event;
+    }
+    out.count = 0;
     return false;
 }
 

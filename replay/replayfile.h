@@ -72,8 +72,17 @@ public:
     // The whole file: header with the tick count, body, end record and checksum.
     std::vector<std::uint8_t> finish() const;
 
+    // A replay still being written, as a stream: the header (its length and tick count left at zero) and the
+    // body's records so far. seal() writes out the idle ticks since the last input, so the stream ends with
+    // every tick played; later records only ever append to it.
+    void seal();
+    std::uint32_t sealedticks() const { return ticks_ - idle_; }
+    std::vector<std::uint8_t> streamhead() const;
+    std::span<const std::uint8_t> body() const { return body_; }
+
 private:
     void flushidle(std::vector<std::uint8_t>& out) const;
+    void putheader(std::vector<std::uint8_t>& out, std::uint32_t ticks) const;
 
     ReplayHeader header_;
     std::vector<std::uint8_t> body_;
@@ -115,6 +124,30 @@ struct [[nodiscard]] ReplayRead {
     std::optional<Replay> replay;
     std::string error;  // empty when the file was read
     bool ok() const { return error.empty(); }
+};
+
+// A replay read as it arrives, in pieces of any size: the header first, then each whole tick as soon as its
+// records are in. Every record is checked as the file reader checks it; the first fault stops the stream.
+class ReplayStream {
+public:
+    // Takes the next bytes; an error (and nothing more is taken) when they are not what a replay holds, or the
+    // stream grows past the largest file.
+    [[nodiscard]] std::string feed(std::span<const std::uint8_t> bytes);
+    bool started() const { return header_.has_value(); }
+    const ReplayHeader& header() const { return *header_; }
+    // The next tick's inputs, when all of them have arrived.
+    bool next(TickEvents& out);
+    std::uint32_t played() const { return played_; }
+    std::size_t received() const { return received_; }
+
+private:
+    std::optional<ReplayHeader> header_;
+    std::vector<std::uint8_t> pending_;  // bytes not yet read as whole records
+    std::size_t at_ = 0;                 // in pending_
+    std::size_t received_ = 0;
+    std::uint32_t idle_ = 0;
+    std::uint32_t played_ = 0;
+    std::string error_;
 };
 
 // CRC-32 (IEEE 802.3, the one of zip and PNG).

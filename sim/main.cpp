@@ -52,6 +52,9 @@ constexpr const char* usageafter =
     "                    this side's settings and seed govern the match\n"
     "  --join ADDR[:PORT]  play the right ship over the network against the host at ADDR (port 47123 unless\n"
     "                    given); the host's settings and seed replace this side's\n"
+    "  --watch ADDR[:PORT]  watch the network match hosted at ADDR (port 47123 unless given) from its start to\n"
+    "                    its end, without playing; --trace writes it as the players' traces do, and --ticks\n"
+    "                    gives the length its start line names\n"
     "  --wait SECONDS    over the network: how long to wait for a player to join or a stalled game to go on,\n"
     "                    default 30\n";
 
@@ -93,6 +96,8 @@ struct Options {
     std::string trace;
     std::optional<std::uint16_t> hostPort;
     std::optional<std::string> join;
+    std::optional<std::string> watch;
+    std::optional<int> testHoldMs;  // a hidden option for tests: the held link's window in milliseconds
     int waitSeconds = 30;
     std::string frames;
     std::string record;
@@ -162,6 +167,16 @@ std::optional<bool> parseoption(std::string_view arg, std::string_view value, Op
         o.join = std::string(value);
         return !value.empty();
     }
+    if (arg == "--test-hold-ms") {
+        int ms = 0;
+        const bool ok = inrange(value, 0, 600000, ms);
+        o.testHoldMs = ms;
+        return ok;
+    }
+    if (arg == "--watch") {
+        o.watch = std::string(value);
+        return !value.empty();
+    }
     if (arg == "--wait") {
         return inrange(value, 1, 3600, o.waitSeconds);
     }
@@ -180,10 +195,12 @@ std::optional<bool> parseoption(std::string_view arg, std::string_view value, Op
 // The options that cannot go together; false after saying why.
 bool compatible(const Options& o)
 {
-    const bool network = o.hostPort || o.join;
+    const bool network = o.hostPort || o.join || o.watch;
     const char* refusal = nullptr;
-    if (o.hostPort && o.join) {
-        refusal = "--host and --join exclude each other";
+    if ((o.hostPort ? 1 : 0) + (o.join ? 1 : 0) + (o.watch ? 1 : 0) > 1) {
+        refusal = "--host, --join and --watch exclude each other";
+    } else if (o.watch && (!o.script.empty() || o.storm > 0 || !o.replay.empty())) {
+        refusal = "a spectator plays nothing: --watch takes no --script, --storm or --replay";
     } else if (network && o.config.settings.rightPlayer() == 1) {
         refusal = "the computer player is off in a network game";
     } else if (network && (o.check || !o.frames.empty())) {
@@ -454,10 +471,38 @@ int runnetwork(const Options& o, KeyScript& script, Outputs& out)
     p.stormseed = o.stormseed;
     p.trace = out.trace ? out.tracestream() : nullptr;
     p.waitSeconds = o.waitSeconds;
+    if (o.testHoldMs) {
+        p.reconnectWindow = std::chrono::milliseconds(*o.testHoldMs);
+    }
     p.reportFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/marvoke";
     const int result = runNetPeer(p);
     // Kept however the game ended: the trace of a desynchronised game is what tells why.
+    if (out.tracefile) {
+        if (const FileWritten written = out.tracefile->commit(); !written.ok()) {
+            writefailed("the trace", o.trace, written.error);
+            return result != 0 ? result : 2;
+        }
+    }
+    return result;
+}
+
+// Watching a network match to its end.
+int runwatch(const Options& o, Outputs& out)
+{
+    const net::Endpoint e = net::parseEndpoint(*o.watch);
+    if (!e.ok()) {
+        std::fprintf(stderr, "marvoke-sim: --watch %s: %s\n", o.watch->c_str(), e.error.c_str());
+        return 2;
+    }
+    SpectatorOptions w;
+    w.address = e.host;
+    w.port = e.port;
+    w.ticks = o.ticks;
+    w.trace = out.trace ? out.tracestream() : nullptr;
+    w.waitSeconds = o.waitSeconds;
+    w.render = o.config.render;
+    const int result = runSpectator(w);
     if (out.tracefile) {
         if (const FileWritten written = out.tracefile->commit(); !written.ok()) {
             writefailed("the trace", o.trace, written.error);
@@ -628,6 +673,9 @@ int run(const Options& o)
     Outputs out;
     if (const int failed = openoutputs(o, out); failed != 0) {
         return failed;
+    }
+    if (o.watch) {
+        return runwatch(o, out);
     }
     if (o.hostPort || o.join) {
         return runnetwork(o, in.script, out);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "net/netplay.h"
+#include "net/spectator.h"
+#include "replay/tape.h"
 #include "sim/trace.h"
 
 namespace marvoke::sim {
@@ -63,6 +65,9 @@ int runNetPeer(const NetPeerOptions& o)
 {
     net::SessionConfig cfg;
     cfg.reportFolder = o.reportFolder;
+    if (o.reconnectWindow) {
+        cfg.reconnectWindow = *o.reconnectWindow;
+    }
     std::string error;
     std::unique_ptr<net::Session> session =
         o.host ? net::Session::host(o.port, [&o] { return startFrom(o.config); }, cfg, error)
@@ -109,6 +114,7 @@ int runNetPeer(const NetPeerOptions& o)
             }
             const KeyFlags startkeys = keyflags(sim->state());
             sim->start();
+            play.begun(config.seed, sim->state());
             if (trace) {
                 trace->start(config, o.ticks, startkeys, calls, sim->state());
             }
@@ -188,6 +194,93 @@ int runNetPeer(const NetPeerOptions& o)
                  static_cast<double>(played) / s, delayMin, delayMax,
                  played > 0 ? static_cast<double>(delaySum) / static_cast<double>(played) : 0.0, rtt, stalls,
                  sent / n, received / n, sentUdp / n, receivedUdp / n);
+    return 0;
+}
+
+int runSpectator(const SpectatorOptions& o)
+{
+    net::SessionConfig cfg;
+    std::string error;
+    std::unique_ptr<net::Spectator> watch = net::Spectator::watch(o.address, o.port, cfg, error);
+    if (!watch) {
+        std::fprintf(stderr, "marvoke-sim: %s\n", error.c_str());
+        return 2;
+    }
+    std::unique_ptr<Simulator> sim;
+    SimConfig config;
+    config.render = o.render;
+    std::optional<TraceWriter> trace;
+    std::vector<RandomCall> calls;
+    long played = 0;
+    const auto wait = std::chrono::seconds(o.waitSeconds);
+    const auto began = Clock::now();
+    auto lastProgress = began;
+    std::optional<double> caughtUp;
+    long caughtUpTicks = 0;
+
+    while (!watch->finished()) {
+        watch->service(sim ? 1 : 2);
+        if (!sim && watch->started()) {
+            const replay::ReplayHeader& h = watch->header();
+            config.seed = h.seed;
+            config.settings = replay::settingsvalues(h.settings);
+            sim = std::make_unique<Simulator>(config);
+            if (o.trace != nullptr) {
+                trace.emplace(o.trace);
+                sim->recordrandom(&calls);
+            }
+            const KeyFlags startkeys = keyflags(sim->state());
+            replay::beforestart(h, sim->random().generator(), sim->state());
+            static_cast<void>(h.start == replay::StartKind::startup ? sim->start() : sim->newgame());
+            replay::afterstart(h, sim->state());
+            if (trace) {
+                trace->start(config, o.ticks, startkeys, calls, sim->state());
+            }
+        }
+        bool any = false;
+        while (sim) {
+            const std::optional<TickInput> in = watch->next();
+            if (!in) {
+                break;
+            }
+            any = true;
+            const KeyFlags flags = in->keys.applied(keyflags(sim->state()));
+            calls.clear();
+            sim->step(*in);
+            ++played;
+            if (trace) {
+                trace->tick(played, flags, calls, sim->state());
+            }
+        }
+        const auto now = Clock::now();
+        if (any) {
+            lastProgress = now;
+        } else if (sim && played > 0 && !caughtUp && now - lastProgress > std::chrono::milliseconds(100)) {
+            // Nothing new for a while after ticks came fast: the match so far is played, the rest comes live.
+            caughtUp = std::chrono::duration<double>(lastProgress - began).count();
+            caughtUpTicks = played;
+        }
+        if (watch->phase() == net::Phase::ended && !watch->finished()) {
+            std::fprintf(stderr, "marvoke-sim: %s\n", watch->status().c_str());
+            return watch->endReason() == net::EndReason::refused ? 3 : 1;
+        }
+        if (now - lastProgress > wait) {
+            std::fprintf(stderr, "marvoke-sim: the match did not go on for too long\n");
+            return 1;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    if (trace && (!trace->good() || std::fflush(o.trace) != 0)) {
+        std::fprintf(stderr, "marvoke-sim: writing the trace failed\n");
+        return 2;
+    }
+    const GameState& g = sim->state();
+    std::fprintf(o.trace == stdout ? stderr : stdout,
+                 "{\"ticks\":%ld,\"wins1\":%d,\"wins2\":%d,\"seconds\":%.3f,\"caught_up_ticks\":%ld,"
+                 "\"caught_up_seconds\":%.3f,\"bytes_received\":%llu,\"bytes_sent\":%llu}\n",
+                 played, g.wins1, g.wins2, seconds, caughtUpTicks, caughtUp.value_or(seconds),
+                 static_cast<unsigned long long>(watch->bytesReceived()),
+                 static_cast<unsigned long long>(watch->bytesSent()));
     return 0;
 }
 

@@ -2,7 +2,9 @@
 // from the other side.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <cstdio>
 #include <string>
 
@@ -23,7 +25,22 @@ struct NetPeerOptions {
     std::FILE* trace = nullptr;
     int waitSeconds = 30;      // for a player to join, or for a stalled game to go on
     std::string reportFolder;  // for a report on games out of step
+    std::optional<std::chrono::milliseconds> reconnectWindow;  // tests only: shorter than the game's own
 };
+
+struct SpectatorOptions {
+    std::string address;
+    std::uint16_t port = 0;
+    long ticks = 1200;  // the length the trace's start line gives, as the players' own do
+    std::FILE* trace = nullptr;
+    int waitSeconds = 30;  // for the match to go on
+    bool render = false;
+};
+
+// Watches a network match to its end, every tick played as the players played it. 0 when the match ended and
+// every tick of it was played, 1 when watching ended first (the reason on stderr), 2 when it could not start,
+// 3 when the host turned this spectator away.
+int runSpectator(const SpectatorOptions& o);
 
 // Plays the ticks over the network. 0 when they were played, 1 when the network game ended first (the reason
 // on stderr), 2 when it could not start here, 3 when the other side was turned away or turned us away.

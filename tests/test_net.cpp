@@ -19,6 +19,7 @@
 #include "net/message.h"
 #include "net/netplay.h"
 #include "net/session.h"
+#include "net/watchers.h"
 
 namespace marvoke::net {
 namespace {
@@ -56,6 +57,24 @@ TEST(NetMessage, EveryMessageComesBackAsSent)
         StateHash{20, 0x0123456789abcdefULL},
         dump,
         StillHere{},
+        Watch{protocolVersion, "1.1"},
+        Seat{SeatToken{~0ULL, 1}},
+        Rejoin{protocolVersion, "1.1", SeatToken{5, ~0ULL}, 0x7fffffff, 0},
+        Resume{0, 0x7fffffff},
+        OwnInput{in},
+        [] {
+            StreamData d;
+            d.offset = 0xffffffffU;
+            d.size = static_cast<std::uint16_t>(maxStreamPiece);
+            for (std::size_t i = 0; i < maxStreamPiece; ++i) {
+                d.bytes[i] = static_cast<std::uint8_t>(i * 13);
+            }
+            return d;
+        }(),
+        StreamEnd{0x7fffffff},
+        WatchAck{0xffffffffU},
+        WatcherCount{maxWatchers},
+        Refuse{RefuseReason::seatTaken, protocolVersion, "1.1"},
     };
     for (const Message& m : messages) {
         const Decoded d = decode(bytesOf(m));
@@ -119,6 +138,12 @@ TEST(NetMessage, DamagedAndHostileBytesAreRefused)
         {"trace count beyond the limit", {6, static_cast<std::uint8_t>(maxTraceRecords + 1)}, "trace too long"},
         {"huge", Bytes(maxMessageSize + 1, 4), "too long"},
         {"a heartbeat with a body", {7, 0}, "too long"},
+        {"an empty stream piece", {13, 0, 0, 0, 0, 0, 0}, "stream piece of 0 bytes"},
+        {"a stream piece beyond its limit", [] { Bytes b{13, 0, 0, 0, 0, 0x01, 0x04}; b.resize(7 + 1025); return b; }(),
+         "stream piece of 1025 bytes"},
+        {"a stream piece shorter than it says", {13, 0, 0, 0, 0, 3, 0, 1, 2}, "too short"},
+        {"nine watchers", {16, 9}, "more watchers"},
+        {"a resume past the last tick", {11, 0, 0, 0, 0x80, 0, 0, 0, 0}, "tick count out of range"},
     };
     for (const Case& c : cases) {
         const Decoded d = decode(c.bytes);
@@ -379,10 +404,10 @@ private:
     ENetPeer* peer_;
 };
 
-std::unique_ptr<Session> listening()
+std::unique_ptr<Session> listening(const SessionConfig& config = {})
 {
     std::string error;
-    std::unique_ptr<Session> host = Session::host(0, someStart, {}, error);
+    std::unique_ptr<Session> host = Session::host(0, someStart, config, error);
     EXPECT_TRUE(host) << error;
     return host;
 }
@@ -429,8 +454,11 @@ TEST(NetSession, MisbehavingPeerEndsTheMatch)
         {"a truncated input", {{4, 1, 0}}, EndReason::malformed, "too short"},
         {"silence", {}, EndReason::lost, "connection to the other player was lost"},
     };
+    // A silent link is held for a while before the match ends; here for half a second.
+    SessionConfig config;
+    config.reconnectWindow = std::chrono::milliseconds(500);
     for (const Case& c : cases) {
-        std::unique_ptr<Session> host = listening();
+        std::unique_ptr<Session> host = listening(config);
         auto raw = std::make_unique<RawPeer>(host->port());
         pumpUntil([&] { host->service(1); raw->service(); }, [&] { return raw->connected; });
         raw->send(bytesOf(Hello{protocolVersion, gameVersion()}));
@@ -481,6 +509,68 @@ TEST(NetSession, GamesOutOfStepStopBothSidesWithAReport)
     }
     EXPECT_LT(played.host.size(), 200U) << "the host went on after the games parted";
     EXPECT_LT(played.join.size(), 200U) << "the joiner went on after the games parted";
+}
+
+// A spectator is untrusted: one that sends what only a player may, floods, or acknowledges bytes it was never
+// sent is dropped with the reason, and the match goes on untouched; a well-behaved one is counted for the
+// players and follows the stream.
+TEST(NetWatch, MisbehavingSpectatorsAreDroppedAndTheMatchGoesOn)
+{
+    Pair p = connectPair();
+    pumpUntil([&] { p.turn(); }, [&] { return p.join->phase() == Phase::playing; });
+    ASSERT_EQ(p.host->phase(), Phase::playing);
+    p.host->beginStream(replay::ReplayHeader{});
+    long ticks = 0;
+    const auto play = [&] {
+        p.turn();
+        for (Session* s : {p.host.get(), p.join.get()}) {
+            while (s->toStamp()) {
+                s->stamp({});
+            }
+            while (s->ready()) {
+                s->take();
+                if (s == p.host.get()) {
+                    ++ticks;
+                    p.host->record(TickInput{});
+                }
+                s->ran(0);
+            }
+        }
+    };
+    struct Case {
+        const char* what;
+        std::vector<Bytes> after;  // sent once the stream has begun to arrive
+    };
+    const std::vector<Case> cases = {
+        {"an input", {bytesOf(Input{1, {}, false, false, false, false, {}})}},
+        {"a state hash", {bytesOf(StateHash{20, 1})}},
+        {"a flood of acknowledgements", std::vector<Bytes>(100, bytesOf(WatchAck{0}))},
+        {"an acknowledgement of bytes never sent", {bytesOf(WatchAck{1U << 30})}},
+        {"garbage", {{0xde, 0xad}}},
+    };
+    for (const Case& c : cases) {
+        RawPeer raw(p.host->port());
+        pumpUntil([&] { play(); raw.service(); }, [&] { return raw.connected; });
+        raw.send(bytesOf(Watch{protocolVersion, gameVersion()}));
+        pumpUntil([&] { play(); raw.service(); }, [&] { return !raw.received.empty(); });
+        ASSERT_FALSE(raw.received.empty()) << c.what;
+        EXPECT_EQ(decode(raw.received.front()).message.index(), Message(StreamData{}).index()) << c.what;
+        pumpUntil([&] { play(); }, [&] { return p.join->watching() == 1; });
+        EXPECT_EQ(p.join->watching(), 1) << c.what << ": the players are not told who watches";
+        const long before = ticks;
+        for (const Bytes& b : c.after) {
+            raw.send(b);
+        }
+        pumpUntil([&] { play(); raw.service(); }, [&] { return raw.disconnected; });
+        EXPECT_TRUE(raw.disconnected) << c.what;
+        EXPECT_EQ(raw.farewell, static_cast<std::uint32_t>(WatchDrop::misbehaved)) << c.what;
+        pumpUntil([&] { play(); }, [&] { return ticks > before + 20 && p.join->watching() == 0; });
+        EXPECT_GT(ticks, before + 20) << c.what << ": the match stopped";
+        EXPECT_EQ(p.host->phase(), Phase::playing) << c.what << ": " << p.host->status();
+        EXPECT_EQ(p.join->phase(), Phase::playing) << c.what << ": " << p.join->status();
+        EXPECT_EQ(p.host->watching(), 0) << c.what;
+    }
+    EXPECT_EQ(p.host->watchersDropped(), static_cast<int>(cases.size()));
 }
 
 // A flood of junk datagrams at the host's port does not stop a match: every turn's work is bounded.

@@ -2,6 +2,7 @@
 // damaged or foreign file gives its own error instead of a crash or a half-read match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -120,6 +121,94 @@ TEST(ReplayFile, WhatIsWrittenReadsBackTickForTick)
     expected.ticks = static_cast<std::uint32_t>(ticks.size());
     EXPECT_EQ(read.replay->header(), expected);
     EXPECT_EQ(playall(*read.replay), ticks);
+}
+
+// A match followed while it is written: a stream sealed at odd moments and cut into pieces of every size must
+// give the same ticks as the finished file, never a tick before all its records are in, and a damaged record
+// must stop it instead of being played.
+TEST(ReplayFile, AStreamSealedAnyTimeAndCutAnywhereGivesTheFilesTicks)
+{
+    Ticks ticks;
+    for (int t = 0; t < 400; ++t) {
+        std::vector<ReplayEvent> events;
+        if (t % 37 == 5) {
+            events = {key(t % 12, true), setting(1, 300 + t)};  // a two-byte varint
+        } else if (t % 53 == 0) {
+            events = {ReplayEvent{EventKind::startnew, 0, 0}};
+        }
+        ticks.push_back(events);
+    }
+    const ReplayHeader h = sampleheader();
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{4096}}) {
+        ReplayWriter w(h);
+        ReplayStream stream;
+        Bytes sent = w.streamhead();
+        std::size_t fed = 0;
+        Ticks got;
+        for (std::size_t t = 0; t < ticks.size(); ++t) {
+            w.tick(ticks[t]);
+            if (t % 11 == 3) {
+                w.seal();
+            }
+            sent.resize(format::headerSize);
+            sent.insert(sent.end(), w.body().begin(), w.body().end());
+            while (fed < sent.size()) {
+                const std::size_t n = std::min(piece, sent.size() - fed);
+                ASSERT_EQ(stream.feed({sent.data() + fed, n}), "");
+                fed += n;
+                TickEvents e;
+                while (stream.next(e)) {
+                    got.emplace_back(e.view().begin(), e.view().end());
+                }
+            }
+            ASSERT_LE(got.size(), w.sealedticks()) << "a tick was played before its records were in";
+        }
+        w.seal();
+        sent.resize(format::headerSize);
+        sent.insert(sent.end(), w.body().begin(), w.body().end());
+        ASSERT_EQ(stream.feed({sent.data() + fed, sent.size() - fed}), "");
+        TickEvents e;
+        while (stream.next(e)) {
+            got.emplace_back(e.view().begin(), e.view().end());
+        }
+        EXPECT_TRUE(stream.started());
+        EXPECT_EQ(stream.header(), h);
+        EXPECT_EQ(got, ticks) << "pieces of " << piece;
+        EXPECT_EQ(stream.played(), ticks.size());
+        EXPECT_EQ(playall(*Replay::read(w.finish()).replay), ticks);
+    }
+
+    struct Bad {
+        const char* what;
+        Bytes after;  // the bytes after a good header
+        bool headerbad = false;
+    };
+    const Bad bad[] = {
+        {"an unknown record", {0x40, 0x99, 0x40}},
+        {"a setting out of its range", {0x22, 0x7F, 0x40}},
+        {"inputs before a run of idle ticks", {0x01, 0x41, 0x05}},
+        {"a run of idle ticks shorter than two", {0x41, 0x01}},
+    };
+    for (const Bad& b : bad) {
+        ReplayStream stream;
+        Bytes bytes = ReplayWriter(h).streamhead();
+        bytes.insert(bytes.end(), b.after.begin(), b.after.end());
+        ASSERT_EQ(stream.feed(bytes), "") << b.what;
+        TickEvents e;
+        int played = 0;
+        while (stream.next(e)) {
+            ++played;
+        }
+        EXPECT_LE(played, 1) << b.what;
+        EXPECT_NE(stream.feed(Bytes{0x40}), "") << b.what << " did not stop the stream";
+    }
+    ReplayStream foreign;
+    Bytes notreplay(format::headerSize, 0x41);
+    EXPECT_NE(foreign.feed(notreplay), "");
+    ReplayStream wrongarea;
+    ReplayHeader big = h;
+    big.width = 800;
+    EXPECT_NE(wrongarea.feed(ReplayWriter(big).streamhead()), "");
 }
 
 TEST(ReplayFile, IdleTicksCostAFewBytesAndAnEmptyMatchIsValid)

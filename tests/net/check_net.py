@@ -3,13 +3,21 @@
 
   faults   through the damaging relay (5 % loss, 80 +- 20 ms each way, 1 % duplicates, 1 % reordering), both
            peers under key storms: both play every tick, with identical traces and no games out of step
-  killed   the joining peer is killed mid-match: the host says the connection was lost within 3 s
+  killed   the joining peer is killed mid-match: the host holds the match for its (shortened) window, then says
+           the connection was lost
   busy     a second player trying to join a match in progress is refused with the reason
   nobody   joining a port where no game listens ends with its message, without hanging
+  drop     the link through the relay goes silent for 10 s and comes back with the relay's table flushed (the
+           joiner seen from a new port): both hold, reconnect and play on to identical traces
+  dropend  the same silence past a shortened window ends the match on both sides with its message
+  watch    through the relay: a spectator from the first moment, one joining late and one frozen with SIGSTOP;
+           the first two write traces equal to the players', the frozen one is dropped and the players keep
+           their pace
 
 Every process started here is ended by its PID; every wait is bounded."""
 
 import argparse
+import json
 import os
 import re
 import selectors
@@ -108,7 +116,8 @@ def case_faults(peers, ticks):
 
 
 def case_killed(peers):
-    host = peers.start("host", "--host", "0", "--ticks", "1000000", "--storm", "20")
+    # The link is held for a moment in case the joiner comes back; here half a second instead of the game's own.
+    host = peers.start("host", "--host", "0", "--ticks", "1000000", "--storm", "20", "--test-hold-ms", "500")
     port = peers.host_port(host)
     join = peers.start("join", "--join", f"127.0.0.1:{port}", "--ticks", "1000000", "--storm", "20")
     time.sleep(1.5)
@@ -121,7 +130,7 @@ def case_killed(peers):
     print(f"host noticed the killed peer after {noticed:.2f} s: {err.strip()}")
     assert rc == 1, f"host exit code {rc}"
     assert "connection to the other player was lost" in err, err
-    assert noticed < 3.0, f"noticed after {noticed:.2f} s"
+    assert noticed < 3.5, f"noticed after {noticed:.2f} s"
 
 
 def case_busy(peers):
@@ -151,19 +160,125 @@ def case_nobody(peers):
     assert rc == 1 and "No game answered at 127.0.0.1:" in err, (rc, err)
 
 
+def traces_equal(folder, names, ticks):
+    lines = {}
+    for n in names:
+        with open(os.path.join(folder, n + ".jsonl"), "rb") as f:
+            lines[n] = f.read().splitlines()
+    first = names[0]
+    assert len(lines[first]) == ticks + 1, f"{first} traced {len(lines[first])} lines for {ticks} ticks"
+    for n in names[1:]:
+        for k, (a, b) in enumerate(zip(lines[first], lines[n])):
+            assert a == b, f"{first} and {n} differ first at line {k + 1}"
+        assert len(lines[first]) == len(lines[n]), f"{first} and {n} differ in length"
+
+
+def paced_match(peers, ticks, name, delay_ms=25, spectators=()):
+    """A match through a relay with `delay_ms` each way; `spectators(port)` is called once the players run.
+    Returns the host's and the joiner's summaries."""
+    host = peers.start(name + "host", "--host", "0", "--ticks", str(ticks), "--storm", "30", "--storm-seed", "5",
+                       "--seed", "21", "--trace", os.path.join(peers.folder, name + "host.jsonl"))
+    port = peers.host_port(host)
+    relay = Relay(0, port, Faults(delay_ms=delay_ms), seed=3).start()
+    try:
+        join = peers.start(name + "join", "--join", f"127.0.0.1:{relay.port}", "--ticks", str(ticks), "--storm",
+                           "30", "--storm-seed", "6", "--trace", os.path.join(peers.folder, name + "join.jsonl"))
+        for s in spectators:
+            s(port)
+        jrc, jerr = peers.finish(join, ticks / 4 + 30)
+        hrc, herr = peers.finish(host, 15)
+    finally:
+        relay.close()
+    assert hrc == 0 and jrc == 0, f"exit codes host {hrc} ({herr}), join {jrc} ({jerr})"
+    return json.loads(peers.out(name + "host").strip().splitlines()[-1]), json.loads(
+        peers.out(name + "join").strip().splitlines()[-1])
+
+
+def case_drop(peers, ticks, silence, hold_ms=None):
+    extra = ["--test-hold-ms", str(hold_ms)] if hold_ms else []
+    host = peers.start("host", "--host", "0", "--ticks", str(ticks), "--storm", "30", "--storm-seed", "5",
+                       "--seed", "21", "--trace", os.path.join(peers.folder, "host.jsonl"), *extra)
+    port = peers.host_port(host)
+    relay = Relay(0, port, Faults(delay_ms=25), seed=3).start()
+    try:
+        join = peers.start("join", "--join", f"127.0.0.1:{relay.port}", "--ticks", str(ticks), "--storm", "30",
+                           "--storm-seed", "6", "--trace", os.path.join(peers.folder, "join.jsonl"), *extra)
+        time.sleep(2.0)
+        assert host.poll() is None and join.poll() is None, "a peer ended before the link went down"
+        relay.blackhole = True
+        relay.flush_asked = True
+        time.sleep(silence)
+        relay.blackhole = False
+        jrc, jerr = peers.finish(join, ticks / 4 + 40)
+        hrc, herr = peers.finish(host, 40)
+    finally:
+        relay.close()
+    print("host:", hrc, peers.out("host").strip(), herr.strip())
+    print("join:", jrc, peers.out("join").strip(), jerr.strip())
+    return hrc, herr, jrc, jerr
+
+
+def case_watch(peers, ticks):
+    # The pace of the same match with nobody watching, for comparison.
+    alone, _ = paced_match(peers, ticks, "alone")
+    watchers = {}
+
+    def early(port):
+        watchers["early"] = peers.start("early", "--watch", f"127.0.0.1:{port}", "--ticks", str(ticks), "--trace",
+                                        os.path.join(peers.folder, "early.jsonl"))
+
+    def late_and_frozen(port):
+        frozen = peers.start("frozen", "--watch", f"127.0.0.1:{port}", "--ticks", str(ticks))
+        time.sleep(1.5)
+        os.kill(frozen.pid, signal.SIGSTOP)
+        watchers["frozen"] = frozen
+        time.sleep(2.0)
+        watchers["late"] = peers.start("late", "--watch", f"127.0.0.1:{port}", "--ticks", str(ticks), "--trace",
+                                       os.path.join(peers.folder, "late.jsonl"))
+
+    try:
+        watched, _ = paced_match(peers, ticks, "", spectators=(early, late_and_frozen))
+    finally:
+        if "frozen" in watchers:
+            os.kill(watchers["frozen"].pid, signal.SIGCONT)
+    results = {n: peers.finish(watchers[n], 20) for n in ("early", "late", "frozen")}
+    for n, (rc, err) in results.items():
+        print(f"{n}: exit {rc}", peers.out(n).strip(), err.strip())
+    assert results["early"][0] == 0 and results["late"][0] == 0, results
+    traces_equal(peers.folder, ["host", "join", "early", "late"], ticks)
+    # The frozen one was let go, and says so once it runs again.
+    assert results["frozen"][0] == 1 and ("dropped" in results["frozen"][1] or
+                                          "stopped sending" in results["frozen"][1]), results["frozen"]
+    late = json.loads(peers.out("late").strip().splitlines()[-1])
+    assert late["caught_up_ticks"] > 0, late
+    print(f"pace alone {alone['ticks_per_second']} ticks/s, watched by three (one frozen) "
+          f"{watched['ticks_per_second']} ticks/s")
+    assert watched["stalls"] <= alone["stalls"] + 2, (alone, watched)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--sim", required=True)
-    p.add_argument("--case", required=True, choices=["faults", "killed", "busy", "nobody"])
-    p.add_argument("--ticks", type=int, default=2000)
+    p.add_argument("--case", required=True, choices=["faults", "killed", "busy", "nobody", "watch", "drop", "dropend"])
+    p.add_argument("--ticks", type=int, default=None)
     a = p.parse_args()
     with tempfile.TemporaryDirectory(prefix="marvoke-net-") as folder:
         peers = Peers(a.sim, folder)
         try:
             if a.case == "faults":
-                case_faults(peers, a.ticks)
+                case_faults(peers, a.ticks or 2000)
             elif a.case == "killed":
                 case_killed(peers)
+            elif a.case == "drop":
+                hrc, _, jrc, _ = case_drop(peers, a.ticks or 600, 10.0)
+                assert hrc == 0 and jrc == 0, "the match did not resume"
+                traces_equal(peers.folder, ["host", "join"], a.ticks or 600)
+            elif a.case == "dropend":
+                hrc, herr, jrc, jerr = case_drop(peers, a.ticks or 600, 6.0, hold_ms=3000)
+                for rc, err in ((hrc, herr), (jrc, jerr)):
+                    assert rc == 1 and "connection to the other player was lost" in err, (rc, err)
+            elif a.case == "watch":
+                case_watch(peers, a.ticks or 600)
             elif a.case == "busy":
                 case_busy(peers)
             else:

@@ -43,11 +43,16 @@ class Relay:
         self.backs = {}  # client address -> socket towards the target
         self.queue = []  # (due, order, socket, payload, destination)
         self.order = 0
+        self.blackhole = False  # drops everything, both ways, while set
+        self.flush_asked = False  # forget every client's mapping, as a router whose table was flushed
         self.stats = {"forwarded": 0, "dropped": 0, "duplicated": 0, "reordered": 0, "bytes_to_target": 0,
                       "bytes_from_target": 0}
 
     def _schedule(self, sock, payload, dest):
         f = self.faults
+        if self.blackhole:
+            self.stats["dropped"] += 1
+            return
         if self.rng.random() < f.loss:
             self.stats["dropped"] += 1
             return
@@ -78,6 +83,15 @@ class Relay:
     def run(self, duration):
         end = time.monotonic() + duration
         while time.monotonic() < end:
+            if self.flush_asked:
+                # Each client's next datagram gets a new socket, so the target sees it from a new port.
+                self.flush_asked = False
+                for sock in self.backs.values():
+                    self.sel.unregister(sock)
+                    sock.close()
+                self.backs = {}
+                self.queue = [q for q in self.queue if q[2] is self.front]
+                heapq.heapify(self.queue)
             timeout = 0.05
             if self.queue:
                 timeout = max(0.0, min(timeout, self.queue[0][0] - time.monotonic()))

@@ -1,0 +1,23 @@
+// ENet started once, and hosts with our packet limit.
+#include "net/socket.h"
+
+#include <enet/enet.h>
+
+namespace marvoke::net {
+
+bool enetReady()
+{
+    static const bool ok = enet_initialize() == 0;
+    return ok;
+}
+
+ENetHost* socketHost(const ENetAddress* address, std::size_t peers)
+{
+    ENetHost* h = enet_host_create(address, peers, 1, 0, 0);
+    if (h != nullptr) {
+        h->maximumPacketSize = maxPacket;
+    }
+    return h;
+}
+
+}  // namespace marvoke::net

@@ -1,0 +1,256 @@
+// The spectator's connection: the greeting, the stream taken in order and acknowledged, and every way watching ends.
+#include "net/spectator.h"
+
+#include <enet/enet.h>
+
+#include "net/socket.h"
+#include "net/watchers.h"
+#include "replay/tape.h"
+
+namespace marvoke::net {
+
+namespace {
+
+constexpr int eventsPerTurn = 64;
+constexpr auto ackInterval = std::chrono::milliseconds(200);
+
+}  // namespace
+
+std::unique_ptr<Spectator> Spectator::watch(const std::string& address, std::uint16_t port,
+                                            const SessionConfig& config, std::string& error)
+{
+    if (!enetReady()) {
+        error = "The network library could not be set up.";
+        return nullptr;
+    }
+    std::unique_ptr<Spectator> s(new Spectator(config));
+    ENetAddress to{};
+    if (enet_address_set_host(&to, address.c_str()) != 0) {
+        error = "Cannot find the host '" + address + "'.";
+        return nullptr;
+    }
+    to.port = port;
+    s->host_ = socketHost(nullptr, 1);
+    if (s->host_ == nullptr) {
+        error = "Cannot open a UDP socket.";
+        return nullptr;
+    }
+    s->addressHost_ = to.host;
+    s->addressPort_ = to.port;
+    s->retryUntil_ = Clock::now() + retryFor;
+    if (!s->connect()) {
+        error = "Cannot connect to " + address + ".";
+        return nullptr;
+    }
+    s->where_ = address + ":" + std::to_string(port);
+    s->status_ = "Connecting to " + s->where_ + " to watch…";
+    return s;
+}
+
+bool Spectator::connect()
+{
+    ENetAddress to{};
+    to.host = addressHost_;
+    to.port = addressPort_;
+    peer_ = enet_host_connect(host_, &to, 1, 0);
+    connected_ = false;
+    deadline_ = Clock::now() + config_.connectTimeout;
+    return peer_ != nullptr;
+}
+
+Spectator::~Spectator()
+{
+    if (host_ != nullptr) {
+        if (peer_ != nullptr) {
+            enet_peer_disconnect_now(peer_, 1);
+        }
+        enet_host_flush(host_);
+        enet_host_destroy(host_);
+    }
+}
+
+void Spectator::service(int waitMs)
+{
+    if (host_ == nullptr) {
+        return;
+    }
+    ENetEvent ev;
+    for (int i = 0; i < eventsPerTurn; ++i) {
+        const int r = enet_host_service(host_, &ev, i == 0 && waitMs > 0 ? static_cast<enet_uint32>(waitMs) : 0);
+        if (r <= 0) {
+            break;
+        }
+        if (ev.peer != peer_) {
+            if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+                enet_packet_destroy(ev.packet);
+            }
+            continue;
+        }
+        switch (ev.type) {
+        case ENET_EVENT_TYPE_CONNECT: {
+            connected_ = true;
+            lastHeard_ = Clock::now();
+            enet_peer_timeout(peer_, 0, 30000, 60000);
+            const Encoded e = encode(Watch{protocolVersion, config_.version});
+            enet_peer_send(peer_, 0, enet_packet_create(e.bytes.data(), e.size, ENET_PACKET_FLAG_RELIABLE));
+            status_ = "Connected to " + where_ + ", asking to watch…";
+            break;
+        }
+        case ENET_EVENT_TYPE_RECEIVE:
+            onReceive({ev.packet->data, ev.packet->dataLength});
+            enet_packet_destroy(ev.packet);
+            break;
+        case ENET_EVENT_TYPE_DISCONNECT:
+            onDisconnect(ev.data);
+            break;
+        case ENET_EVENT_TYPE_NONE:
+            break;
+        }
+        if (phase_ == Phase::ended) {
+            break;
+        }
+    }
+    const auto now = Clock::now();
+    if (retryAt_ && now >= *retryAt_ && phase_ == Phase::waiting) {
+        retryAt_.reset();
+        if (!connect()) {
+            fail(EndReason::unreachable, "Cannot connect to " + where_ + ".");
+        }
+    }
+    if (phase_ != Phase::ended && peer_ != nullptr) {
+        if (!connected_ && now > deadline_) {
+            fail(EndReason::unreachable, "No game answered at " + where_ + ".");
+        } else if (connected_ && now - lastHeard_ > config_.peerTimeout) {
+            fail(EndReason::lost, "The match at " + where_ + " stopped sending; watching has ended.");
+        } else if (connected_ && now - lastAck_ >= ackInterval) {
+            const Encoded e = encode(WatchAck{static_cast<std::uint32_t>(stream_.received())});
+            enet_peer_send(peer_, 0, enet_packet_create(e.bytes.data(), e.size, ENET_PACKET_FLAG_UNSEQUENCED));
+            lastAck_ = now;
+        }
+    }
+    enet_host_flush(host_);
+}
+
+void Spectator::onReceive(std::span<const std::uint8_t> bytes)
+{
+    if (phase_ == Phase::ended) {
+        return;
+    }
+    lastHeard_ = Clock::now();
+    const Decoded d = decode(bytes);
+    if (!d.ok()) {
+        fail(EndReason::malformed, "The host sent a malformed message (" + d.error + "); watching has ended.");
+        return;
+    }
+    if (const auto* piece = std::get_if<StreamData>(&d.message)) {
+        if (piece->offset != stream_.received() || endTicks_) {
+            fail(EndReason::malformed, "The host sent the match out of order; watching has ended.");
+            return;
+        }
+        const std::string error = stream_.feed({piece->bytes.data(), piece->size});
+        if (!error.empty()) {
+            fail(EndReason::malformed, "The match as the host sent it cannot be played: " + error + ".");
+            return;
+        }
+        if (phase_ == Phase::waiting && stream_.started()) {
+            phase_ = Phase::playing;
+            last_ = replay::settingsvalues(stream_.header().settings);
+            status_ = "Watching the match at " + where_ + ".";
+        }
+    } else if (const auto* end = std::get_if<StreamEnd>(&d.message)) {
+        endTicks_ = end->ticks;
+    } else if (const auto* refuse = std::get_if<Refuse>(&d.message)) {
+        switch (refuse->reason) {
+        case RefuseReason::crowded:
+            fail(EndReason::refused, "As many are watching the match at " + where_ + " as may.");
+            break;
+        case RefuseReason::notPlaying:
+            if (Clock::now() < retryUntil_) {
+                // The players have not started yet: ask again in a moment.
+                enet_peer_reset(peer_);
+                peer_ = nullptr;
+                connected_ = false;
+                retryAt_ = Clock::now() + retryEvery;
+                status_ = "No match is being played at " + where_ + " yet; asking again…";
+            } else {
+                fail(EndReason::refused, "No match is being played at " + where_ + ".");
+            }
+            break;
+        default:
+            fail(EndReason::refused, "The host at " + where_ + " runs another version of the game.");
+            break;
+        }
+    } else if (!std::holds_alternative<StillHere>(d.message)) {
+        fail(EndReason::malformed, "The host sent a message a spectator has no use for; watching has ended.");
+    }
+}
+
+void Spectator::onDisconnect(std::uint32_t data)
+{
+    peer_ = nullptr;
+    if (phase_ == Phase::ended) {
+        return;
+    }
+    if (endTicks_) {
+        // The match is over and its end arrived: what is left plays out.
+        phase_ = Phase::ended;
+        end_ = EndReason::left;
+        status_ = "The match is over.";
+        return;
+    }
+    switch (static_cast<WatchDrop>(data)) {
+    case WatchDrop::tooSlow:
+        fail(EndReason::lost, "The host dropped this spectator: it fell behind or stopped answering.");
+        break;
+    case WatchDrop::misbehaved:
+        fail(EndReason::malformed, "The host dropped this spectator for its messages.");
+        break;
+    default:
+        fail(EndReason::lost, connected_ ? "The connection to the match was lost; watching has ended."
+                                         : "No game answered at " + where_ + ".");
+        break;
+    }
+}
+
+void Spectator::fail(EndReason reason, std::string status)
+{
+    if (phase_ == Phase::ended) {
+        return;
+    }
+    phase_ = Phase::ended;
+    end_ = reason;
+    status_ = std::move(status);
+    if (peer_ != nullptr) {
+        enet_peer_disconnect_later(peer_, 1);
+        enet_host_flush(host_);
+    }
+}
+
+std::optional<TickInput> Spectator::next()
+{
+    if (end_ != EndReason::none && end_ != EndReason::left) {
+        return std::nullopt;
+    }
+    if (endTicks_ && stream_.played() >= *endTicks_) {
+        return std::nullopt;
+    }
+    replay::TickEvents events;
+    if (!stream_.next(events)) {
+        return std::nullopt;
+    }
+    TickInput in = replay::decodetick(events.view(), last_);
+    last_ = in.settings;
+    return in;
+}
+
+std::uint64_t Spectator::bytesReceived() const
+{
+    return host_ != nullptr ? host_->totalReceivedData : 0;
+}
+
+std::uint64_t Spectator::bytesSent() const
+{
+    return host_ != nullptr ? host_->totalSentData : 0;
+}
+
+}  // namespace marvoke::net

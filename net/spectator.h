@@ -1,0 +1,76 @@
+// Watching a network match: a connection to its host that greets as a spectator, takes the match so far and
+// then each confirmed tick as a replay stream, and gives back the ticks' inputs in order. It never sends input.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/tick.h"
+#include "net/session.h"
+#include "replay/replayfile.h"
+
+namespace marvoke::net {
+
+class Spectator {
+public:
+    static std::unique_ptr<Spectator> watch(const std::string& address, std::uint16_t port,
+                                            const SessionConfig& config, std::string& error);
+    ~Spectator();
+    Spectator(const Spectator&) = delete;
+    Spectator& operator=(const Spectator&) = delete;
+
+    // Handles what arrived (a bounded amount), says how far it got; waits up to waitMs for the first event.
+    void service(int waitMs = 0);
+
+    Phase phase() const { return phase_; }
+    EndReason endReason() const { return end_; }
+    const std::string& status() const { return status_; }
+
+    // The match's start, once its stream has begun.
+    bool started() const { return stream_.started(); }
+    const replay::ReplayHeader& header() const { return stream_.header(); }
+    // The next tick's input, when it has arrived.
+    std::optional<TickInput> next();
+    std::uint32_t played() const { return stream_.played(); }
+    // The match is over and every one of its ticks has been given out.
+    bool finished() const { return endTicks_ && stream_.played() >= *endTicks_; }
+    std::uint64_t bytesReceived() const;
+    std::uint64_t bytesSent() const;
+    bool closed() const { return peer_ == nullptr; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    explicit Spectator(const SessionConfig& config) : config_(config) {}
+    void onReceive(std::span<const std::uint8_t> bytes);
+    void onDisconnect(std::uint32_t data);
+    void fail(EndReason reason, std::string status);
+    bool connect();
+
+    // A match that has not begun yet is asked again this often, for this long.
+    static constexpr auto retryEvery = std::chrono::milliseconds(500);
+    static constexpr auto retryFor = std::chrono::seconds(30);
+
+    SessionConfig config_;
+    ENetHost* host_ = nullptr;
+    ENetPeer* peer_ = nullptr;
+    Phase phase_ = Phase::waiting;
+    EndReason end_ = EndReason::none;
+    std::string status_;
+    std::string where_;
+    std::uint32_t addressHost_ = 0;  // the host's address as ENet keeps it, for asking again
+    std::uint16_t addressPort_ = 0;
+    bool connected_ = false;
+    std::optional<Clock::time_point> retryAt_;
+    Clock::time_point retryUntil_{};
+    Clock::time_point deadline_{};
+    Clock::time_point lastHeard_{};
+    Clock::time_point lastAck_{};
+    replay::ReplayStream stream_;
+    SettingValues last_;
+    std::optional<std::uint32_t> endTicks_;
+};
+
+}  // namespace marvoke::net
