@@ -7,13 +7,20 @@
 
 #include <enet/enet.h>
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <charconv>
-#include <random>
 #include <cinttypes>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <random>
+#include <thread>
 
 namespace marvoke::net {
 
@@ -36,10 +43,25 @@ constexpr auto attemptPause = std::chrono::milliseconds(300);
 constexpr auto sealInterval = std::chrono::milliseconds(200);
 // The player, one more to refuse politely, the spectators and two that have not yet said what they want.
 constexpr std::size_t hostPeers = 2 + maxWatchers + 2;
+// How long a connection that is none of those may hold a slot: a half-open connect that is never acknowledged,
+// or a newcomer being turned away, which needs one round trip to hear why.
+constexpr auto slotGrace = std::chrono::milliseconds(3000);
+// Texts from the other side are cut to this length before they are shown.
+constexpr std::size_t maxShownText = 64;
+
+// A text from the other side as it may be shown: printable ASCII only (anything else becomes '?'), bounded.
+std::string shown(std::string_view peerText)
+{
+    std::string out;
+    for (const char c : peerText.substr(0, maxShownText)) {
+        out.push_back(c >= 0x20 && c <= 0x7e ? c : '?');
+    }
+    return out;
+}
 
 std::string versionText(std::string_view version, std::uint16_t protocol)
 {
-    return "version " + std::string(version) + " (network protocol " + std::to_string(protocol) + ")";
+    return "version " + shown(version) + " (network protocol " + std::to_string(protocol) + ")";
 }
 
 std::string hex(std::uint64_t v)
@@ -68,9 +90,19 @@ void writeTrace(std::ostream& out, const char* side, const TraceRecord* records,
 
 }  // namespace
 
+// The answer of a lookup's thread, once it has one.
+struct Session::Lookup {
+    std::mutex mutex;
+    std::optional<Resolved> result;
+};
+
 Endpoint parseEndpoint(const std::string& text)
 {
     Endpoint e;
+    if (text.starts_with('[') || text.find(':') != text.rfind(':')) {
+        e.error = "'" + text.substr(0, 64) + "' looks like an IPv6 address: IPv6 is not supported yet";
+        return e;
+    }
     std::string hostpart = text;
     const auto colon = text.rfind(':');
     if (colon != std::string::npos) {
@@ -128,6 +160,7 @@ std::unique_ptr<Session> Session::host(std::uint16_t port, StartSource start, co
         return nullptr;
     }
     s->startSource_ = std::move(start);
+    s->slotSince_.assign(s->host_->peerCount, Clock::time_point{});
     s->setStatus(s->waiting());
     return s;
 }
@@ -140,29 +173,87 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
         return nullptr;
     }
     std::unique_ptr<Session> s(new Session(Role::join, config));
-    ENetAddress to{};
-    if (enet_address_set_host(&to, address.c_str()) != 0) {
-        error = "Cannot find the host '" + address + "'.";
-        return nullptr;
-    }
-    to.port = port;
     s->host_ = socketHost(nullptr, 1);
     if (s->host_ == nullptr) {
         error = "Cannot open a UDP socket.";
         return nullptr;
     }
-    s->peer_ = enet_host_connect(s->host_, &to, 1, 0);
-    if (s->peer_ == nullptr) {
-        error = "Cannot connect to " + address + ".";
-        return nullptr;
-    }
-    s->targetHost_ = to.host;
-    s->targetPort_ = to.port;
     s->where_ = address + ":" + std::to_string(port);
-    s->handshaking_ = true;
-    s->deadline_ = Clock::now() + config.connectTimeout;
-    s->setStatus("Connecting to " + s->where_ + "…");
+    s->lookupPort_ = port;
+    in_addr numeric{};
+    if (inet_pton(AF_INET, address.c_str(), &numeric) == 1) {
+        s->connectTo(numeric.s_addr);
+        return s;
+    }
+    // A name: the system's resolver may take many seconds, so it runs on a thread of its own, and what it
+    // finds is picked up by service(). The thread shares only the Lookup; it may outlive the session.
+    s->lookupName_ = address;
+    s->lookup_ = std::make_shared<Lookup>();
+    s->lookupDeadline_ = Clock::now() + config.lookupTimeout;
+    std::thread([lookup = s->lookup_, resolver = config.resolver, address] {
+        Resolved r = resolver ? resolver(address) : Resolved{std::nullopt, "no resolver"};
+        const std::lock_guard<std::mutex> hold(lookup->mutex);
+        lookup->result = std::move(r);
+    }).detach();
+    s->setStatus("Looking up " + address + "…");
     return s;
+}
+
+void Session::connectTo(std::uint32_t ipv4)
+{
+    ENetAddress to{};
+    to.host = ipv4;
+    to.port = lookupPort_;
+    peer_ = enet_host_connect(host_, &to, 1, 0);
+    targetHost_ = to.host;
+    targetPort_ = to.port;
+    if (peer_ == nullptr) {
+        finish(EndReason::unreachable, "Cannot connect to " + where_ + ".", byeLeft);
+        return;
+    }
+    handshaking_ = true;
+    deadline_ = Clock::now() + config_.connectTimeout;
+    setStatus("Connecting to " + where_ + "…");
+}
+
+void Session::pollLookup()
+{
+    if (!lookup_) {
+        return;
+    }
+    std::optional<Resolved> found;
+    {
+        const std::lock_guard<std::mutex> hold(lookup_->mutex);
+        found = std::move(lookup_->result);
+    }
+    if (!found && Clock::now() < lookupDeadline_) {
+        return;
+    }
+    lookup_.reset();
+    if (!found) {
+        const auto limit = std::chrono::duration_cast<std::chrono::seconds>(config_.lookupTimeout).count();
+        finish(EndReason::unreachable,
+               "Could not look up " + lookupName_ + ": no answer within " + std::to_string(limit) + " s.", byeLeft);
+    } else if (!found->ipv4) {
+        finish(EndReason::unreachable, "Could not look up " + lookupName_ + ": " + found->error + ".", byeLeft);
+    } else {
+        connectTo(*found->ipv4);
+    }
+}
+
+Resolved systemResolver(const std::string& name)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* list = nullptr;
+    const int r = getaddrinfo(name.c_str(), nullptr, &hints, &list);
+    if (r != 0 || list == nullptr) {
+        return {std::nullopt, r == EAI_NONAME || r == EAI_NODATA ? "no such host" : gai_strerror(r)};
+    }
+    const std::uint32_t ipv4 = reinterpret_cast<const sockaddr_in*>(list->ai_addr)->sin_addr.s_addr;
+    freeaddrinfo(list);
+    return {ipv4, {}};
 }
 
 std::string Session::waiting(const std::string& before) const
@@ -184,6 +275,8 @@ void Session::service(int waitMs)
     if (host_ == nullptr) {
         return;
     }
+    pollLookup();
+    tidySlots();
     ENetEvent ev;
     for (int i = 0; i < eventsPerTurn; ++i) {
         const int r = enet_host_service(host_, &ev, i == 0 && waitMs > 0 ? static_cast<enet_uint32>(waitMs) : 0);
@@ -248,6 +341,46 @@ void Session::onConnect(ENetPeer* peer)
         }
     }
     refuse(peer, RefuseReason::busy);
+}
+
+void Session::tidySlots()
+{
+    if (role_ != Role::host) {
+        return;
+    }
+    const auto now = Clock::now();
+    const auto known = [this](const ENetPeer* p) {
+        if (p == peer_ || watchers_.owns(const_cast<ENetPeer*>(p))) {
+            return true;
+        }
+        return std::any_of(newcomers_.begin(), newcomers_.end(), [p](const Newcomer& n) { return n.peer == p; });
+    };
+    bool free = false;
+    std::size_t oldest = slotSince_.size();
+    for (std::size_t i = 0; i < slotSince_.size(); ++i) {
+        ENetPeer* p = &host_->peers[i];
+        Clock::time_point& since = slotSince_[i];
+        if (p->state == ENET_PEER_STATE_DISCONNECTED || known(p)) {
+            since = {};
+            free = free || p->state == ENET_PEER_STATE_DISCONNECTED;
+            continue;
+        }
+        if (since == Clock::time_point{}) {
+            since = now;
+        }
+        if (now - since > slotGrace) {
+            enet_peer_reset(p);
+            since = {};
+            free = true;
+        } else if (oldest == slotSince_.size() || since < slotSince_[oldest]) {
+            oldest = i;
+        }
+    }
+    if (!free && oldest < slotSince_.size()) {
+        // Every slot is taken: the oldest stranger makes room, so that the next connect can always be heard.
+        enet_peer_reset(&host_->peers[oldest]);
+        slotSince_[oldest] = {};
+    }
 }
 
 void Session::heard()
@@ -437,8 +570,28 @@ void Session::onRefuse(const Refuse& r)
     }
 }
 
+void Session::resetMatch()
+{
+    lockstep_ = {};
+    lastTaken_ = {};
+    localHashes_ = {};
+    remoteHashes_ = {};
+    lastRemoteHashTick_ = 0;
+    trace_ = {};
+    traceCount_ = 0;
+    outOfStep_ = false;
+    outOfStepTick_ = 0;
+    peerTrace_.reset();
+    reportPath_.clear();
+    start_.reset();
+    startTaken_ = false;
+    sent_ = {};
+}
+
 void Session::play(const StartInfo& start)
 {
+    // A match starts from nothing but what both sides agreed just now, whatever earlier peers sent.
+    resetMatch();
     phase_ = Phase::playing;
     handshaking_ = false;
     start_ = start;
@@ -500,6 +653,10 @@ void Session::onHash(const StateHash& h)
 
 void Session::onDump(const TraceDump& d)
 {
+    if (phase_ != Phase::playing) {
+        malformed("a trace before the game started");
+        return;
+    }
     if (peerTrace_) {
         malformed("a second trace");
         return;
@@ -565,6 +722,7 @@ void Session::writeReport()
         if (out) {
             reportPath_ = path;
             where = "the report is in " + path;
+            pruneReports();
         } else {
             where = "the report could not be written to " + path;
         }
@@ -575,6 +733,42 @@ void Session::writeReport()
            byeOutOfStep);
 }
 
+void Session::pruneReports() const
+{
+    // A peer can force a report in every match; only the newest few are kept. Each is bounded by its two traces
+    // of maxTraceRecords lines.
+    std::error_code ec;
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> reports;
+    for (const auto& entry : std::filesystem::directory_iterator(config_.reportFolder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(ec) && name.starts_with("out-of-step-") && name.ends_with(".jsonl")) {
+            reports.emplace_back(entry.last_write_time(ec), entry.path());
+        }
+    }
+    if (reports.size() <= keptReports) {
+        return;
+    }
+    std::sort(reports.begin(), reports.end());
+    for (std::size_t i = 0; i + keptReports < reports.size(); ++i) {
+        if (reports[i].second.string() != reportPath_) {
+            std::filesystem::remove(reports[i].second, ec);
+        }
+    }
+}
+
+bool Session::checkSilence(Clock::time_point now)
+{
+    if (peer_ != nullptr && peer_->state == ENET_PEER_STATE_CONNECTED && (phase_ == Phase::playing || handshaking_) &&
+        now - lastHeard_ > config_.peerTimeout) {
+        // Gone without a word: crashed, killed, or its network vanished.
+        ENetPeer* gone = peer_;
+        enet_peer_reset(gone);
+        onDisconnect(gone, byeVanished);
+        return true;
+    }
+    return false;
+}
+
 void Session::checkTimers()
 {
     const auto now = Clock::now();
@@ -583,18 +777,12 @@ void Session::checkTimers()
             enet_peer_disconnect_now(n.peer, byeLeft);
             n.peer = nullptr;
             if (phase_ == Phase::waiting && peer_ == nullptr) {
-                setStatus("A player did not finish joining. Waiting for a player on port " + std::to_string(port()) +
-                          "…");
+                setStatus(waiting("A player did not finish joining."));
             }
         }
     }
     holdTimers(now);
-    if (peer_ != nullptr && peer_->state == ENET_PEER_STATE_CONNECTED && (phase_ == Phase::playing || handshaking_) &&
-        now - lastHeard_ > config_.peerTimeout) {
-        // Gone without a word: crashed, killed, or its network vanished.
-        ENetPeer* gone = peer_;
-        enet_peer_reset(gone);
-        onDisconnect(gone, byeVanished);
+    if (checkSilence(now)) {
         return;
     }
     if (handshaking_ && now > deadline_) {
@@ -684,7 +872,11 @@ void Session::malformed(const std::string& why)
         setStatus(waiting("A player sent a malformed message (" + why + ") and was turned away."));
         return;
     }
-    finish(EndReason::malformed, "The other side sent a malformed message (" + why + "); the connection is closed.",
+    // Nothing authenticates the traffic yet: damaged or replayed datagrams from the other player's address look
+    // the same as a faulty peer, so the message blames no one.
+    finish(EndReason::malformed,
+           "Messages that do not fit this match arrived (" + why +
+               "): damaged on the way or not from the other player. The network game is stopped.",
            byeMalformed);
 }
 
@@ -696,6 +888,7 @@ void Session::finish(EndReason reason, std::string status, std::uint32_t disconn
     phase_ = Phase::ended;
     end_ = reason;
     handshaking_ = false;
+    lookup_.reset();
     setStatus(std::move(status));
     if (peer_ != nullptr) {
         enet_peer_disconnect_later(peer_, disconnectData);

@@ -34,10 +34,22 @@ struct StartInfo {
     bool paused = false;
 };
 
+// What a name lookup found: an IPv4 address (in network byte order), or why there is none.
+struct Resolved {
+    std::optional<std::uint32_t> ipv4;
+    std::string error;
+};
+// Looks a host name up; it may take as long as the system's resolver does, and runs on a thread of its own.
+using Resolver = std::function<Resolved(const std::string& name)>;
+// The system's resolver, IPv4 only.
+Resolved systemResolver(const std::string& name);
+
 struct SessionConfig {
     std::string version = gameVersion();
     std::string reportFolder;  // where a report on games out of step goes; empty: none is written
-    // Handshake and silence limits.
+    Resolver resolver = systemResolver;
+    // Lookup, handshake and silence limits.
+    std::chrono::milliseconds lookupTimeout{5000};
     std::chrono::milliseconds connectTimeout{5000};
     std::chrono::milliseconds handshakeTimeout{3000};
     std::chrono::milliseconds peerTimeout{2200};  // nothing heard from the other side: it is gone
@@ -45,6 +57,9 @@ struct SessionConfig {
     // A link that goes silent mid-match is held this long while the joiner connects again.
     std::chrono::milliseconds reconnectWindow{30000};
 };
+
+// Out-of-step reports kept in the report folder; older ones are removed when a new one is written.
+constexpr std::size_t keptReports = 10;
 
 enum class Role { host, join };
 enum class Phase { waiting, playing, ended };
@@ -66,7 +81,8 @@ public:
     // Listens on `port` (0: any free one) for one player; `start` is asked for the match when one joins.
     static std::unique_ptr<Session> host(std::uint16_t port, StartSource start, const SessionConfig& config,
                                          std::string& error);
-    // Connects to a host; the answer comes through service().
+    // Connects to a host; the answer comes through service(). A name (not an IPv4 address) is looked up first,
+    // off this thread: service() never waits for it, and leave() drops it.
     static std::unique_ptr<Session> join(const std::string& address, std::uint16_t port, const SessionConfig& config,
                                          std::string& error);
     ~Session();
@@ -142,6 +158,13 @@ private:
     void onHash(const StateHash& h);
     void onDump(const TraceDump& d);
     void checkTimers();
+    // The other side has been silent for too long: it is gone (true), and the session has said so.
+    bool checkSilence(Clock::time_point now);
+    void tidySlots();
+    void pollLookup();
+    void connectTo(std::uint32_t ipv4);
+    void resetMatch();
+    void pruneReports() const;
     void heard();
     void watch(ENetPeer* peer);
     void compareHashes();
@@ -174,6 +197,13 @@ private:
     EndReason end_ = EndReason::none;
     std::string status_;
     std::string where_;  // the host's address as the joiner gave it
+    std::string lookupName_;
+    std::uint16_t lookupPort_ = 0;
+    struct Lookup;
+    std::shared_ptr<Lookup> lookup_;  // a name lookup under way, shared with its thread
+    Clock::time_point lookupDeadline_{};
+    // When each of the host's peer slots was first seen held by a peer that is not the player.
+    std::vector<Clock::time_point> slotSince_;
     StartSource startSource_;
     std::optional<StartInfo> start_;
     bool startTaken_ = false;

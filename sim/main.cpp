@@ -56,7 +56,8 @@ constexpr const char* usageafter =
     "                    its end, without playing; --trace writes it as the players' traces do, and --ticks\n"
     "                    gives the length its start line names\n"
     "  --wait SECONDS    over the network: how long to wait for a player to join or a stalled game to go on,\n"
-    "                    default 30\n";
+    "                    default 30\n"
+    "  --version         print the version and exit\n";
 
 // The controls' options from the settings table, then the others.
 std::string usage()
@@ -238,6 +239,10 @@ std::optional<Options> parseargs(int argc, char** argv)
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::fputs(usage().c_str(), stdout);
+            std::exit(0);
+        }
+        if (arg == "--version") {
+            std::printf("marvoke-sim %s\n", gameVersion());
             std::exit(0);
         }
         if (arg == "--no-render") {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "net/netplay.h"
@@ -159,8 +160,11 @@ int runNetPeer(const NetPeerOptions& o)
             ++stalls;
         }
         if (Clock::now() - lastProgress > wait) {
-            std::fprintf(stderr, "marvoke-sim: %s\n",
-                         sim ? "the other player did not go on for too long" : net.status().c_str());
+            const std::string limit = std::to_string(o.waitSeconds) + " s";
+            const std::string why = sim ? "the other player did not go on within " + limit
+                                    : o.host ? "no player joined within " + limit
+                                             : net.status();
+            std::fprintf(stderr, "marvoke-sim: %s\n", why.c_str());
             return 1;
         }
     }

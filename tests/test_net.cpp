@@ -1,18 +1,21 @@
 // Network play: the message decoder against damaged and hostile bytes, the lockstep schedule, and two sessions
 // talking over loopback in one thread, with raw ENet clients playing the misbehaving peer.
 #include <enet/enet.h>
+#include <enet/protocol.h>
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/lockstep.h"
@@ -491,6 +494,15 @@ TEST(NetSession, GamesOutOfStepStopBothSidesWithAReport)
     SessionConfig hc, jc;
     hc.reportFolder = (folder / "host").string();
     jc.reportFolder = (folder / "join").string();
+    // Reports from earlier matches, older than the one to come, and a file of the player's own.
+    std::filesystem::create_directories(folder / "host");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (int i = 0; i < 12; ++i) {
+        const auto f = folder / "host" / ("out-of-step-" + std::to_string(1000 + i) + "-host-tick20.jsonl");
+        std::ofstream(f) << "{}\n";
+        std::filesystem::last_write_time(f, old + std::chrono::seconds(i));
+    }
+    std::ofstream(folder / "host" / "notes.txt") << "mine\n";
     Pair p = connectPair(hc, jc);
     const Played played = playTicks(p, 200, keysFor, [](bool host, long t) {
         return static_cast<std::uint64_t>(t) * 31 + (host && t >= 35 ? 1 : 0);
@@ -507,6 +519,19 @@ TEST(NetSession, GamesOutOfStepStopBothSidesWithAReport)
         EXPECT_NE(text.find("\"side\":\"host\",\"tick\":40,"), std::string::npos) << text.substr(0, 400);
         EXPECT_NE(text.find("\"side\":\"join\",\"tick\":40,"), std::string::npos) << text.substr(0, 400);
     }
+    // Only the newest reports stay: the new one and the newest earlier ones; other files are left alone.
+    std::vector<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator(folder / "host")) {
+        if (e.path().filename().string().starts_with("out-of-step-")) {
+            kept.push_back(e.path().filename().string());
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), keptReports);
+    EXPECT_EQ(kept.front(), "out-of-step-1003-host-tick20.jsonl");
+    EXPECT_EQ(kept.back(), std::filesystem::path(p.host->reportPath()).filename().string());
+    EXPECT_TRUE(std::filesystem::exists(folder / "host" / "notes.txt"));
+    EXPECT_LT(std::filesystem::file_size(p.host->reportPath()), 64U * 1024U) << "a report's size is bounded";
     EXPECT_LT(played.host.size(), 200U) << "the host went on after the games parted";
     EXPECT_LT(played.join.size(), 200U) << "the joiner went on after the games parted";
 }
@@ -616,6 +641,373 @@ TEST(NetSession, FloodOfJunkDoesNotStallTheMatch)
     EXPECT_GE(hostTicks, 400) << p.host->status();
     EXPECT_GE(joinTicks, 400) << p.join->status();
     EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
+}
+
+// A peer that leaves before any match may not leave anything behind: a trace dump, a hash or an input sent
+// while the host waits is refused, and the next player's match runs in step.
+TEST(NetSession, WhatAStrangerSentBeforeAMatchNeverReachesTheNext)
+{
+    TraceDump someRecords;
+    someRecords.count = 2;
+    someRecords.records[0] = {1, {}, {}, 0, 7};
+    someRecords.records[1] = {2, {}, {}, 0, 8};
+    const std::vector<std::pair<const char*, Bytes>> poisons = {
+        {"an empty trace dump", {6, 0}},
+        {"a trace dump with records", bytesOf(someRecords)},
+        {"a state hash", bytesOf(StateHash{20, 5})},
+        {"an input", bytesOf(Input{1, {}, false, false, false, false, {}})},
+    };
+    for (const auto& [what, poison] : poisons) {
+        std::unique_ptr<Session> host = listening();
+        {
+            RawPeer raw(host->port());
+            pumpUntil([&] { host->service(1); raw.service(); }, [&] { return raw.connected; });
+            raw.send(poison);
+            pumpUntil([&] { host->service(1); raw.service(); }, [&] { return raw.disconnected; });
+            EXPECT_TRUE(raw.disconnected) << what << ": not turned away; " << host->status();
+            EXPECT_EQ(raw.farewell, 2U) << what;
+        }
+        EXPECT_EQ(host->phase(), Phase::waiting) << what;
+        std::string error;
+        Pair p{std::move(host), nullptr};
+        p.join = Session::join("127.0.0.1", p.host->port(), {}, error);
+        const Played played = playTicks(p, 60, keysFor, [](bool, long t) { return static_cast<std::uint64_t>(t); });
+        EXPECT_EQ(played.host.size(), 60U) << what << ": " << p.host->status();
+        EXPECT_EQ(played.join.size(), 60U) << what << ": " << p.join->status();
+        EXPECT_EQ(p.host->phase(), Phase::playing) << what << ": " << p.host->status();
+        EXPECT_TRUE(p.host->reportPath().empty()) << what;
+    }
+}
+
+// An ENet connect datagram sent by hand from a socket that never answers: the host sets a slot aside for it
+// and waits for an acknowledgement that never comes.
+void sendHalfOpenConnect(int sock, std::uint16_t port, std::uint32_t connectId)
+{
+    struct [[gnu::packed]] {
+        ENetProtocolHeader header;
+        ENetProtocolConnect connect;
+    } d{};
+    d.header.peerID = htons(static_cast<std::uint16_t>(ENET_PROTOCOL_MAXIMUM_PEER_ID) |
+                             static_cast<std::uint16_t>(ENET_PROTOCOL_HEADER_FLAG_SENT_TIME));
+    d.header.sentTime = htons(1);
+    d.connect.header.command = static_cast<std::uint8_t>(ENET_PROTOCOL_COMMAND_CONNECT) |
+                              static_cast<std::uint8_t>(ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE);
+    d.connect.header.channelID = 0xff;
+    d.connect.header.reliableSequenceNumber = htons(1);
+    d.connect.incomingSessionID = 0xff;
+    d.connect.outgoingSessionID = 0xff;
+    d.connect.mtu = htonl(ENET_HOST_DEFAULT_MTU);
+    d.connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
+    d.connect.channelCount = htonl(1);
+    d.connect.packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL);
+    d.connect.packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION);
+    d.connect.packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION);
+    d.connect.connectID = htonl(connectId);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(sendto(sock, &d, sizeof d, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to),
+              static_cast<ssize_t>(sizeof d));
+}
+
+// Connections that never confirm must not lock the host: after a burst of them, from more sockets than the
+// host has slots, a real player joins within 5 s; one who comes during that match still hears why not.
+TEST(NetSession, HalfOpenConnectsDoNotKeepARealPlayerOut)
+{
+    std::unique_ptr<Session> host = listening();
+    std::vector<int> strangers;
+    for (std::uint32_t i = 0; i < 12; ++i) {
+        const int s = socket(AF_INET, SOCK_DGRAM, 0);
+        ASSERT_GE(s, 0);
+        strangers.push_back(s);
+        sendHalfOpenConnect(s, host->port(), 0x5eed0000U + i);
+    }
+    pumpUntil([&] { host->service(1); }, [] { return false; }, std::chrono::milliseconds(300));
+    std::string error;
+    Pair p{std::move(host), nullptr};
+    p.join = Session::join("127.0.0.1", p.host->port(), {}, error);
+    const auto asked = Clock::now();
+    pumpUntil([&] { p.turn(); }, [&] { return p.join->phase() != Phase::waiting; }, std::chrono::milliseconds(5000));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
+    EXPECT_EQ(p.join->phase(), Phase::playing) << p.join->status();
+    EXPECT_LT(took.count(), 5000);
+
+    std::unique_ptr<Session> third = Session::join("127.0.0.1", p.host->port(), {}, error);
+    pumpUntil([&] { p.turn(); third->service(1); }, [&] { return third->phase() == Phase::ended; });
+    EXPECT_NE(third->status().find("already playing with someone else"), std::string::npos) << third->status();
+    EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
+    for (const int s : strangers) {
+        close(s);
+    }
+}
+
+// A UDP relay on loopback between one joiner and a host, pumped from the test's thread. The host sees the relay
+// as the joiner, so datagrams the relay sends of its own come from the joiner's address.
+class Relay {
+public:
+    explicit Relay(std::uint16_t hostPort)
+    {
+        front_ = bound();
+        back_ = bound();
+        host_.sin_family = AF_INET;
+        host_.sin_port = htons(hostPort);
+        host_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    }
+    ~Relay()
+    {
+        close(front_);
+        close(back_);
+    }
+    Relay(const Relay&) = delete;
+    Relay& operator=(const Relay&) = delete;
+
+    std::uint16_t port() const
+    {
+        sockaddr_in a{};
+        socklen_t n = sizeof a;
+        getsockname(front_, reinterpret_cast<sockaddr*>(&a), &n);
+        return ntohs(a.sin_port);
+    }
+    // Forwards what waits on either side; the joiner's datagrams pass unless dropToHost says otherwise.
+    void pump()
+    {
+        std::array<std::uint8_t, 4096> buf{};
+        sockaddr_in from{};
+        socklen_t n = sizeof from;
+        ssize_t got = 0;
+        while ((got = recvfrom(front_, buf.data(), buf.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from),
+                               &n)) > 0) {
+            client_ = from;
+            const Bytes b(buf.begin(), buf.begin() + got);
+            if (record) {
+                toHost.push_back(b);
+            }
+            if (!dropToHost || !dropToHost(b)) {
+                inject(b);
+            }
+            n = sizeof from;
+        }
+        while ((got = recv(back_, buf.data(), buf.size(), MSG_DONTWAIT)) > 0) {
+            sendto(front_, buf.data(), static_cast<std::size_t>(got), 0, reinterpret_cast<const sockaddr*>(&client_),
+                   sizeof client_);
+        }
+    }
+    void inject(const Bytes& b)
+    {
+        sendto(back_, b.data(), b.size(), 0, reinterpret_cast<const sockaddr*>(&host_), sizeof host_);
+    }
+
+    std::function<bool(const Bytes&)> dropToHost;
+    bool record = false;
+    std::vector<Bytes> toHost;
+
+private:
+    static int bound()
+    {
+        const int s = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
+        return s;
+    }
+
+    int front_ = -1;
+    int back_ = -1;
+    sockaddr_in host_{};
+    sockaddr_in client_{};
+};
+
+// Whether an ENet datagram carries a message of the reliable stream.
+bool carriesReliable(const Bytes& b)
+{
+    if (b.size() < 2) {
+        return false;
+    }
+    const std::uint16_t peer = static_cast<std::uint16_t>(b[0] << 8 | b[1]);
+    std::size_t at = (peer & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? 4 : 2;
+    while (at + sizeof(ENetProtocolCommandHeader) <= b.size()) {
+        const auto* c = reinterpret_cast<const ENetProtocol*>(b.data() + at);
+        const std::uint8_t command = c->header.command & ENET_PROTOCOL_COMMAND_MASK;
+        const std::size_t size = enet_protocol_command_size(command);
+        if (size == 0 || at + size > b.size()) {
+            return false;
+        }
+        std::size_t data = 0;
+        switch (command) {
+        case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
+        case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+            return true;
+        case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
+            data = ntohs(c->sendUnreliable.dataLength);
+            break;
+        case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+            data = ntohs(c->sendUnsequenced.dataLength);
+            break;
+        case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT:
+            data = ntohs(c->sendFragment.dataLength);
+            break;
+        default:
+            break;
+        }
+        at += size + data;
+    }
+    return false;
+}
+
+// Plays ticks on both sides until `ticks` more have run on each (or the match ends), pumping the relay too.
+// Whether either side held the match for a silent link meanwhile goes into `held`.
+void playOn(Pair& p, Relay& relay, long ticks, std::vector<std::pair<Input, Input>>& host,
+            std::vector<std::pair<Input, Input>>& join, std::chrono::milliseconds limit, bool* held = nullptr)
+{
+    const std::size_t hostGoal = host.size() + static_cast<std::size_t>(ticks);
+    const std::size_t joinGoal = join.size() + static_cast<std::size_t>(ticks);
+    pumpUntil(
+        [&] {
+            relay.pump();
+            p.turn();
+            relay.pump();
+            for (Session* s : {p.host.get(), p.join.get()}) {
+                const bool isHost = s == p.host.get();
+                auto& ran = isHost ? host : join;
+                if (held != nullptr && s->holding()) {
+                    *held = true;
+                }
+                while (const std::optional<long> t = s->toStamp()) {
+                    s->stamp(keysFor(isHost, *t));
+                }
+                while (s->ready()) {
+                    ran.push_back(s->take());
+                    s->ran(static_cast<std::uint64_t>(ran.size()));
+                }
+            }
+        },
+        [&] {
+            return (host.size() >= hostGoal && join.size() >= joinGoal) || p.host->phase() == Phase::ended ||
+                   p.join->phase() == Phase::ended;
+        },
+        limit);
+}
+
+// The reliable stream held up for longer than the silence limit while the other side is alive (a packet and
+// its resends lost): the heartbeats outside that stream keep the match alive, and it goes on once the stream
+// flows again.
+TEST(NetSession, HeartbeatsKeepAMatchAliveWhileTheReliableStreamIsHeld)
+{
+    std::unique_ptr<Session> host = listening();
+    Relay relay(host->port());
+    std::string error;
+    Pair p{std::move(host), Session::join("127.0.0.1", relay.port(), {}, error)};
+    std::vector<std::pair<Input, Input>> hostRan, joinRan;
+    playOn(p, relay, 40, hostRan, joinRan, std::chrono::milliseconds(10000));
+    ASSERT_GE(joinRan.size(), 40U) << p.join->status();
+    const auto holdUntil = Clock::now() + SessionConfig{}.peerTimeout + std::chrono::milliseconds(1000);
+    relay.dropToHost = [&](const Bytes& b) { return Clock::now() < holdUntil && carriesReliable(b); };
+    const std::size_t before = hostRan.size();
+    bool held = false;
+    playOn(p, relay, 0, hostRan, joinRan, std::chrono::duration_cast<std::chrono::milliseconds>(holdUntil - Clock::now()),
+           &held);
+    EXPECT_LT(hostRan.size(), before + 2 * static_cast<std::size_t>(maxDelay)) << "the stream was not held";
+    EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
+    playOn(p, relay, 40, hostRan, joinRan, std::chrono::milliseconds(15000), &held);
+    EXPECT_FALSE(held) << "a live peer was taken for gone";
+    EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
+    EXPECT_EQ(p.join->phase(), Phase::playing) << p.join->status();
+    EXPECT_GE(hostRan.size(), before + 40) << p.host->status();
+}
+
+// Datagrams of an earlier session, sent again from the joiner's address in the middle of a match: the match
+// may end, but with a message that blames no one, and never after running anything the two sides disagree on.
+TEST(NetSession, ReplayedDatagramsEndTheMatchWithoutBlameOrDamage)
+{
+    std::vector<Bytes> captured;
+    {
+        std::unique_ptr<Session> host = listening();
+        Relay relay(host->port());
+        relay.record = true;
+        std::string error;
+        Pair p{std::move(host), Session::join("127.0.0.1", relay.port(), {}, error)};
+        std::vector<std::pair<Input, Input>> hostRan, joinRan;
+        playOn(p, relay, 120, hostRan, joinRan, std::chrono::milliseconds(15000));
+        ASSERT_GE(joinRan.size(), 120U) << p.join->status();
+        captured = relay.toHost;
+    }
+    std::unique_ptr<Session> host = listening();
+    Relay relay(host->port());
+    std::string error;
+    Pair p{std::move(host), Session::join("127.0.0.1", relay.port(), {}, error)};
+    std::vector<std::pair<Input, Input>> hostRan, joinRan;
+    playOn(p, relay, 40, hostRan, joinRan, std::chrono::milliseconds(10000));
+    ASSERT_GE(joinRan.size(), 40U) << p.join->status();
+    for (const Bytes& b : captured) {
+        relay.inject(b);
+    }
+    playOn(p, relay, 60, hostRan, joinRan, std::chrono::milliseconds(10000));
+    pumpUntil([&] { relay.pump(); p.turn(); }, [&] { return p.join->phase() == Phase::ended; },
+              std::chrono::milliseconds(p.host->phase() == Phase::ended ? 4000 : 0));
+    for (Session* s : {p.host.get(), p.join.get()}) {
+        EXPECT_EQ(s->status().find("other side sent"), std::string::npos) << s->status();
+        EXPECT_EQ(s->status().find("The other player left"), std::string::npos) << s->status();
+    }
+    EXPECT_EQ(p.host->endReason(), EndReason::malformed) << p.host->status();
+    const std::size_t both = std::min(hostRan.size(), joinRan.size());
+    for (std::size_t t = 0; t < both; ++t) {
+        ASSERT_EQ(hostRan[t].first, joinRan[t].first) << "tick " << t + 1;
+        ASSERT_EQ(hostRan[t].second, joinRan[t].second) << "tick " << t + 1;
+    }
+}
+
+// A name that the resolver never answers: the session goes on being serviced without waiting, says what it
+// does, can be left at once, and gives up after its own limit with its own message; an answer connects.
+TEST(NetSession, NameLookupNeverHoldsTheCaller)
+{
+    const auto silent = [](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::seconds(20));
+        return Resolved{};
+    };
+    SessionConfig config;
+    config.resolver = silent;
+    config.lookupTimeout = std::chrono::milliseconds(1000);
+    std::string error;
+
+    // Left while looking up.
+    std::unique_ptr<Session> left = Session::join("nosuchhost.invalid", 4000, config, error);
+    ASSERT_TRUE(left) << error;
+    EXPECT_EQ(left->status(), "Looking up nosuchhost.invalid…");
+    left->leave();
+    EXPECT_EQ(left->phase(), Phase::ended);
+    left->service(0);
+    EXPECT_EQ(left->status(), "You left the network game.");
+
+    // Never answered: each service() returns at once, and the limit ends it.
+    const auto began = Clock::now();
+    std::unique_ptr<Session> s = Session::join("nosuchhost.invalid", 4000, config, error);
+    ASSERT_TRUE(s) << error;
+    auto longest = Clock::now() - began;
+    while (s->phase() != Phase::ended && Clock::now() - began < std::chrono::seconds(5)) {
+        const auto t = Clock::now();
+        s->service(0);
+        longest = std::max(longest, Clock::now() - t);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(s->phase(), Phase::ended);
+    EXPECT_EQ(s->endReason(), EndReason::unreachable);
+    EXPECT_EQ(s->status(), "Could not look up nosuchhost.invalid: no answer within 1 s.");
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), 200);
+
+    // A name that is found connects to what was found; one that is not says so.
+    std::unique_ptr<Session> host = listening();
+    config.resolver = [](const std::string& name) {
+        return name == "ourhost" ? Resolved{htonl(INADDR_LOOPBACK), {}} : Resolved{std::nullopt, "no such host"};
+    };
+    Pair p{std::move(host), nullptr};
+    p.join = Session::join("ourhost", p.host->port(), config, error);
+    pumpUntil([&] { p.turn(); }, [&] { return p.join->phase() != Phase::waiting; });
+    EXPECT_EQ(p.join->phase(), Phase::playing) << p.join->status();
+    std::unique_ptr<Session> unknown = Session::join("otherhost", 4000, config, error);
+    pumpUntil([&] { unknown->service(1); }, [&] { return unknown->phase() == Phase::ended; });
+    EXPECT_EQ(unknown->status(), "Could not look up otherhost: no such host.");
 }
 
 // Over a real session both sides build the same tick inputs: either key set moves only that side's own ship, the host's

@@ -7,6 +7,7 @@
            the connection was lost
   busy     a second player trying to join a match in progress is refused with the reason
   nobody   joining a port where no game listens ends with its message, without hanging
+  options  --version, an IPv6 address to join, a host nobody joins within --wait, the help's names
   drop     the link through the relay goes silent for 10 s and comes back with the relay's table flushed (the
            joiner seen from a new port): both hold, reconnect and play on to identical traces
   dropend  the same silence past a shortened window ends the match on both sides with its message
@@ -160,6 +161,22 @@ def case_nobody(peers):
     assert rc == 1 and "No game answered at 127.0.0.1:" in err, (rc, err)
 
 
+def case_options(peers):
+    """The network options' own messages: the version, an IPv6 address, a host nobody joins, the help."""
+    done = subprocess.run([peers.sim, "--version"], capture_output=True, text=True, timeout=30)
+    assert done.returncode == 0 and re.fullmatch(r"marvoke-sim \d+\.\d+(\.\d+)?\n", done.stdout), done
+    done = subprocess.run([peers.sim, "--no-render", "--join", "::1"], capture_output=True, text=True, timeout=30)
+    assert done.returncode == 2, done
+    assert done.stderr == "marvoke-sim: --join ::1: '::1' looks like an IPv6 address: IPv6 is not supported yet\n", \
+        done.stderr
+    host = peers.start("host", "--host", "0", "--wait", "1")
+    rc, err = peers.finish(host, 20)
+    print("host nobody joined:", err.strip())
+    assert rc == 1 and err.rstrip().endswith("marvoke-sim: no player joined within 1 s"), (rc, err)
+    done = subprocess.run([peers.sim, "--help"], capture_output=True, text=True, timeout=30)
+    assert re.search(r"^  --supershots N +Super shots at startup \(SpinEdit1\)", done.stdout, re.M), done.stdout
+
+
 def traces_equal(folder, names, ticks):
     lines = {}
     for n in names:
@@ -259,7 +276,8 @@ def case_watch(peers, ticks):
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--sim", required=True)
-    p.add_argument("--case", required=True, choices=["faults", "killed", "busy", "nobody", "watch", "drop", "dropend"])
+    p.add_argument("--case", required=True, choices=["faults", "killed", "busy", "nobody", "watch", "drop", "dropend",
+                                                    "options"])
     p.add_argument("--ticks", type=int, default=None)
     a = p.parse_args()
     with tempfile.TemporaryDirectory(prefix="marvoke-net-") as folder:
@@ -281,6 +299,8 @@ def main():
                 case_watch(peers, a.ticks or 600)
             elif a.case == "busy":
                 case_busy(peers)
+            elif a.case == "options":
+                case_options(peers)
             else:
                 case_nobody(peers)
         finally:

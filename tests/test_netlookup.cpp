@@ -1,0 +1,92 @@
+// A window that joins a host by name while the resolver never answers: it goes on ticking and answering, says
+// it is looking the name up, lets Leave stop that at once, and gives up after its own limit with its own message.
+// Run only by tests/net/check_lookup.py inside a network namespace of its own, whose resolver on loopback reads
+// queries and never answers; anywhere else the lookup would leave this machine, so it is skipped.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/form1.h"
+#include "app/netsection.h"
+#include "ui/mediaplayer.h"
+
+namespace marvoke {
+namespace {
+
+// The longest time the window's event loop went without turning, measured by a 5 ms timer.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, clock_.restart());
+        });
+        clock_.start();
+        timer_.start();
+    }
+    qint64 longestMs() const { return std::max(longest_, clock_.elapsed()); }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
+// Waits in the event loop until `done`, at most limitMs.
+bool waitFor(const std::function<bool()>& done, int limitMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < limitMs) {
+        QTest::qWait(10);
+    }
+    return done();
+}
+
+TEST(NetLookup, AWindowLookingUpANameThatNeverAnswersKeepsAnswering)
+{
+    if (std::getenv("MARVOKE_SILENT_RESOLVER") == nullptr) {
+        GTEST_SKIP() << "needs the silent resolver of tests/net/check_lookup.py";
+    }
+    TForm1 form;
+    form.MediaPlayer1->setOutput(MusicOutput::Offline);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    NetSection& net = *form.network();
+    const QString name = "nosuchhost.invalid";
+
+    // Leave while the name is being looked up.
+    {
+        StallMeter meter;
+        ASSERT_TRUE(net.join(name));
+        EXPECT_EQ(net.status(), "Looking up " + name + "…");
+        QTest::qWait(1000);
+        EXPECT_EQ(net.status(), "Looking up " + name + "…");
+        net.leave();
+        EXPECT_FALSE(net.active());
+        EXPECT_EQ(net.status(), "You left the network game.");
+        std::printf("longest stall while looking up, then leaving: %lld ms\n",
+                    static_cast<long long>(meter.longestMs()));
+        EXPECT_LT(meter.longestMs(), 1000);
+    }
+
+    // Wait for the limit: the window ticks on until its own message comes.
+    StallMeter meter;
+    ASSERT_TRUE(net.join(name));
+    ASSERT_TRUE(waitFor([&] { return !net.active(); }, 15000)) << net.status().toStdString();
+    EXPECT_EQ(net.status(), "Could not look up " + name + ": no answer within 5 s.");
+    std::printf("longest stall while looking up until the limit: %lld ms\n",
+                static_cast<long long>(meter.longestMs()));
+    EXPECT_LT(meter.longestMs(), 1000);
+}
+
+}  // namespace
+}  // namespace marvoke
