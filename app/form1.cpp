@@ -108,6 +108,12 @@ void TForm1::buildControlsPage()
     layout->addWidget(ControlsPage);
     PageControl1->addTab(TabSheet3, "Controls");
 
+    controlssaver_ = new ControlsSaver(controlspath(), this);
+    connect(controlssaver_, &ControlsSaver::saved, this, [this](const QString& problem) {
+        if (!problem.isEmpty()) {
+            ControlsPage->say(QStringLiteral("The controls are in force, but %1.").arg(problem));
+        }
+    });
     const LoadedControls loaded = loadcontrols(controlspath());
     controlsproblem_ = loaded.problem;
     input_->setcontrols(loaded.controls);
@@ -126,10 +132,7 @@ void TForm1::controlschanged(const Controls& controls)
 {
     input_->setcontrols(controls);
     Memo1->setPlainText(helpText(controls.keys));
-    const QString problem = savecontrols(controlspath(), controls);
-    if (!problem.isEmpty()) {
-        ControlsPage->say(QStringLiteral("The controls are in force, but %1.").arg(problem));
-    }
+    controlssaver_->save(controls);
 }
 
 void TForm1::pollpads()

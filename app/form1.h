@@ -15,6 +15,7 @@
 #include "app/matchdriver.h"
 #include "game/settings.h"
 #include "input/controlsconfig.h"
+#include "input/controlssaver.h"
 #include "input/gamepads.h"
 #include "render/sheets.h"
 #include "music/musicengine.h"
@@ -118,6 +119,7 @@ public:
     QWidget* NetworkArea;
     PlayerInput& input() { return *input_; }
     Gamepads& gamepads() { return gamepads_; }
+    ControlsSaver& controlssaver() { return *controlssaver_; }
     // Drains the pads' events; the pad timer calls it every few milliseconds.
     void pollpads();
 
@@ -222,6 +224,7 @@ private:
     PlayerInput* input_;         // keys and pads routed to the ships' flags; owned by the window
     Gamepads gamepads_;
     QTimer* padtimer_;
+    ControlsSaver* controlssaver_ = nullptr;  // writes the file off the game's thread; owned by the window
     QString controlsproblem_;    // why the controls file was not used, told once when the window shows
     void buildControlsPage();
     void controlschanged(const Controls& controls);

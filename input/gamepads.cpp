@@ -153,45 +153,69 @@ void Gamepads::poll(bool active, PadListener& listener)
     }
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
-        switch (e.type) {
-        case SDL_CONTROLLERDEVICEADDED:
-            attach(e.cdevice.which, listener);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            detach(e.cdevice.which, listener);
-            break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            if (Pad* p = find(e.cbutton.which); p != nullptr && e.cbutton.button < 32) {
-                const std::uint32_t b = 1U << e.cbutton.button;
-                const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-                p->buttons = down ? (p->buttons | b) : (p->buttons & ~b);
-                const int slot = static_cast<int>(p - pads_.data()) + 1;
-                if (down && active && e.cbutton.button == pad::pause) {
-                    listener.padpause(slot);
-                }
-                update(slot, active, listener);
-            }
-            break;
-        case SDL_CONTROLLERAXISMOTION:
-            if (Pad* p = find(e.caxis.which)) {
-                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-                    p->leftx = e.caxis.value;
-                } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
-                    p->lefty = e.caxis.value;
-                }
-                update(static_cast<int>(p - pads_.data()) + 1, active, listener);
-            }
-            break;
-        default:
-            break;
-        }
+        handle(e, active, listener);
     }
     if (!active) {
-        for (int slot = 1; slot <= padSlots; ++slot) {
-            if (pads_[slot - 1].controller != nullptr) {
-                update(slot, false, listener);
-            }
+        letgoall(listener);
+    }
+}
+
+void Gamepads::handle(const SDL_Event& e, bool active, PadListener& listener)
+{
+    switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        attach(e.cdevice.which, listener);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        detach(e.cdevice.which, listener);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        onbutton(e.cbutton, active, listener);
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        onaxis(e.caxis, active, listener);
+        break;
+    default:
+        break;
+    }
+}
+
+void Gamepads::onbutton(const SDL_ControllerButtonEvent& e, bool active, PadListener& listener)
+{
+    Pad* p = find(e.which);
+    if (p == nullptr || e.button >= 32) {
+        return;
+    }
+    const std::uint32_t b = 1U << e.button;
+    const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+    p->buttons = down ? (p->buttons | b) : (p->buttons & ~b);
+    const int slot = static_cast<int>(p - pads_.data()) + 1;
+    if (down && active && e.button == pad::pause) {
+        listener.padpause(slot);
+    }
+    update(slot, active, listener);
+}
+
+void Gamepads::onaxis(const SDL_ControllerAxisEvent& e, bool active, PadListener& listener)
+{
+    Pad* p = find(e.which);
+    if (p == nullptr) {
+        return;
+    }
+    if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        p->leftx = e.value;
+    } else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        p->lefty = e.value;
+    }
+    update(static_cast<int>(p - pads_.data()) + 1, active, listener);
+}
+
+void Gamepads::letgoall(PadListener& listener)
+{
+    for (int slot = 1; slot <= padSlots; ++slot) {
+        if (pads_[slot - 1].controller != nullptr) {
+            update(slot, false, listener);
         }
     }
 }

@@ -47,8 +47,8 @@ public:
     bool started() const { return started_; }
 
     // Handles what SDL has seen since the last call: pads plugged in take the lowest free slot, pads pulled
-    // out let go of what they held and free their slot for a pad that found none. While the window is not active no pad acts and what a pad held is let
-    // go; a button or stick held since then acts again once it has been let go and pressed again.
+    // out let go of what they held and free their slot for a pad that found none. While the window is not
+    // active no pad acts and what a pad held is let go; a button or stick held since then acts again once it has been let go and pressed again.
     void poll(bool active, PadListener& listener);
 
     bool connected(int slot) const;
@@ -70,6 +70,12 @@ private:
     void attach(int deviceindex, PadListener& listener);
     void detach(SDL_JoystickID id, PadListener& listener);
     void update(int slot, bool active, PadListener& listener);
+    // poll()'s steps: one event from SDL, a button's or the stick's change, and while the window is not active
+    // every pad's holds let go (and blocked until pressed anew).
+    void handle(const SDL_Event& e, bool active, PadListener& listener);
+    void onbutton(const SDL_ControllerButtonEvent& e, bool active, PadListener& listener);
+    void onaxis(const SDL_ControllerAxisEvent& e, bool active, PadListener& listener);
+    void letgoall(PadListener& listener);
 
     std::array<Pad, padSlots> pads_{};
     bool started_ = false;

@@ -40,12 +40,12 @@ void HeldActions::releaseall(std::uint8_t sources)
     }
 }
 
-bool HeldActions::held(int ship, KeyFlag flag) const
+bool HeldActions::heldbyany(int ship, KeyFlag flag) const
 {
     return ship >= 1 && ship <= players && by_[ship - 1][index(flag)] != 0;
 }
 
-bool HeldActions::holds(int ship, KeyFlag flag, Source source) const
+bool HeldActions::heldby(int ship, KeyFlag flag, Source source) const
 {
     return ship >= 1 && ship <= players && (by_[ship - 1][index(flag)] & bit(source)) != 0;
 }

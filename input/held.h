@@ -31,8 +31,9 @@ public:
     void release(int ship, KeyFlag flag, Source source);
     // A release for each flag one of these sources holds, as if each had been let go.
     void releaseall(std::uint8_t sources);
-    bool held(int ship, KeyFlag flag) const;
-    bool holds(int ship, KeyFlag flag, Source source) const;
+    // Whether any source holds the flag, and whether this one does.
+    bool heldbyany(int ship, KeyFlag flag) const;
+    bool heldby(int ship, KeyFlag flag, Source source) const;
 
 private:
     KeyChanges& keys_;

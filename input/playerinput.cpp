@@ -61,7 +61,7 @@ void PlayerInput::padaction(int slot, KeyFlag flag, bool pressed)
         return;
     }
     // A pad reports exactly what it let go; one held under other controls was let go when they changed.
-    if (!pressed && !held_.holds(ship, flag, Source::pad)) {
+    if (!pressed && !held_.heldby(ship, flag, Source::pad)) {
         return;
     }
     if (pressed) {

@@ -33,7 +33,7 @@ public:
     void padpause(int slot) override;
     void padschanged() override;
 
-    const HeldActions& held() const { return held_; }
+    const HeldActions& heldactions() const { return held_; }
 
 signals:
     void pausepressed();

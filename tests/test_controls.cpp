@@ -1,6 +1,8 @@
 // The controls: the file kept between runs, damaged files, and the "Controls" page that changes them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -9,6 +11,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -46,12 +50,12 @@ TEST(ControlsFileTest, WrittenControlsReadBack)
     ASSERT_TRUE(assign(c.keys, 2, KeyFlag::keycharge, 1, {Qt::Key_Plus, false}));
     ASSERT_TRUE(assign(c.keys, 2, KeyFlag::keyup, 0, {Qt::Key_Up, false}));
     c.pads = {0, 1};
-    EXPECT_EQ(savecontrols(path, c), "");
+    EXPECT_TRUE(savecontrols(path, c).ok());
     const LoadedControls back = loadcontrols(path);
     EXPECT_EQ(back.problem, "");
     EXPECT_TRUE(back.controls == c);
 
-    EXPECT_NE(savecontrols("/dev/null/marvoke/controls.conf", c), "") << "a file that cannot be made says so";
+    EXPECT_FALSE(savecontrols("/dev/null/marvoke/controls.conf", c).ok()) << "a file that cannot be made says so";
 
     const LoadedControls none = loadcontrols(dir.filePath("nothing.conf"));
     EXPECT_EQ(none.problem, "") << "no file is no problem";
@@ -115,6 +119,147 @@ TEST(ControlsFileTest, DamagedFilesFallBackToTheDefaults)
 
     const LoadedControls folder = loadcontrols(dir.path());
     EXPECT_FALSE(folder.problem.isEmpty()) << "a folder where the file should be";
+}
+
+// Guards against a file that is no plain file blocking the start (a named pipe waits for a writer, /dev/zero
+// never ends), a huge file parsed (seconds of start-up, hundreds of MB kept), and a message that repeats an
+// entry whole or with its markup and control characters: each is refused at once with its reason, the
+// defaults in force, and at most a bounded, printable piece of the file in the message.
+TEST(ControlsFileTest, HostileFilesAreRefusedAtOnceWithABoundedReason)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe.conf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString zero = dir.filePath("zero.conf");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const auto file = [&dir](const char* name, const QByteArray& text) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return path;
+    };
+    const QByteArray head = "[player1]\nkeyup=W\n;";
+    const QByteArray padded = head + QByteArray(qsizetype(maxControlsBytes) - head.size() - 1, 'x') + "\n";
+    ASSERT_EQ(padded.size(), qsizetype(maxControlsBytes));
+    struct Case {
+        const char* what;
+        QString path;
+        const char* reason;  // part of the problem; null: the file is used
+    };
+    const Case cases[] = {
+        {"a named pipe", pipe, "cannot be read (it is not a plain file)"},
+        {"a link to /dev/zero", zero, "cannot be read (it is not a plain file)"},
+        {"a folder", dir.path(), "cannot be read (it is a folder)"},
+        {"a file at the bound", file("bound.conf", padded), nullptr},
+        {"a byte over the bound", file("over.conf", padded + ";"), "it is larger than 64 KiB"},
+        {"a 1 MB value", file("long.conf", "[player1]\nkeyup=" + QByteArray(1 << 20, 'A') + "\n"),
+         "it is larger than 64 KiB"},
+        {"markup in a value", file("img.conf", "[player1]\nkeyup=<img src=/dev/zero>\n"),
+         "player1/keyup = <img src=/dev/zero> names no key"},
+        {"a long value", file("value.conf", "[player1]\nkeyup=" + QByteArray(5000, 'A') + "\n"),
+         "player1/keyup = AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA… names no key"},
+        {"a long unknown entry", file("name.conf", "[player1]\n" + QByteArray(5000, 'k') + "=Q\n"),
+         "unknown entry player1/kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk…"},
+        {"control characters", file("escape.conf", "[player1]\nkeyup=\"\x1b[2J\\t\"\n"),
+         "player1/keyup = \xef\xbf\xbd[2J\xef\xbf\xbd names no key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LoadedControls loaded = loadcontrols(c.path);
+        if (c.reason == nullptr) {
+            EXPECT_EQ(loaded.problem, "");
+            EXPECT_EQ(loaded.controls.keys.at(1, KeyFlag::keyup, 0), (KeyId{Qt::Key_W, false}));
+            continue;
+        }
+        EXPECT_TRUE(loaded.problem.contains(QString::fromUtf8(c.reason))) << loaded.problem.toStdString();
+        EXPECT_LT(loaded.problem.size(), 120) << "the message repeats a bounded piece of the file";
+        EXPECT_TRUE(loaded.controls == Controls{});
+    }
+}
+
+// Guards against losing the file format the controls file always had: what the game writes reads back in
+// QSettings' INI reader with every key's text, and a file QSettings wrote (quoted separators, escaped quotes
+// and backslashes, a doubled @) reads back as the same controls.
+TEST(ControlsFileTest, TheFileStaysInTheIniFormItAlwaysHad)
+{
+    Controls c;
+    const std::pair<KeyFlag, Qt::Key> own[] = {
+        {KeyFlag::keyup, Qt::Key_Comma},      {KeyFlag::keydown, Qt::Key_Semicolon}, {KeyFlag::keyleft, Qt::Key_Equal},
+        {KeyFlag::keyright, Qt::Key_Backslash}, {KeyFlag::keycharge, Qt::Key_QuoteDbl}, {KeyFlag::keysuper, Qt::Key_At},
+    };
+    for (const auto& [flag, key] : own) {
+        ASSERT_TRUE(assign(c.keys, 1, flag, 1, {key, false})) << key;
+    }
+    ASSERT_TRUE(assign(c.keys, 2, KeyFlag::keycharge, 1, {Qt::Key_Plus, true}));
+    c.pads = {0, 3};
+    QTemporaryDir dir;
+    const QString ours = dir.filePath("ours.conf");
+    ASSERT_TRUE(savecontrols(ours, c).ok());
+    const QString theirs = dir.filePath("theirs.conf");
+    {
+        const QSettings read(ours, QSettings::IniFormat);
+        ASSERT_EQ(read.status(), QSettings::NoError);
+        QSettings written(theirs, QSettings::IniFormat);
+        for (const QString& name : read.allKeys()) {
+            EXPECT_EQ(read.value(name).typeId(), QMetaType::QString) << name.toStdString();
+            written.setValue(name, read.value(name));
+        }
+        for (const auto& [flag, key] : own) {
+            const QString name = QStringLiteral("player1/") + QString::fromLatin1(keyinfo(flag).name.data()) + "2";
+            EXPECT_EQ(read.value(name).toString(), keytext({key, false})) << name.toStdString();
+        }
+        EXPECT_EQ(read.value("player2/keycharge2").toString(), "Num++");
+        EXPECT_EQ(read.value("pads/player2").toString(), "3");
+        EXPECT_EQ(read.allKeys().size(), 2 * (2 * flagCount + 1));
+    }
+    const LoadedControls back = loadcontrols(theirs);
+    EXPECT_EQ(back.problem, "");
+    EXPECT_TRUE(back.controls == c);
+    QFile text(ours);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QByteArray bytes = text.readAll();
+    EXPECT_TRUE(bytes.startsWith("[pads]\nplayer1=0\nplayer2=3\n\n[player1]\nkeycharge=V\nkeycharge2=\\\"\n"))
+        << bytes.toStdString();
+}
+
+// Guards against a save that hangs the game on a named pipe, "saves" into /dev/null through a link without a
+// word, or replaces a link to the real file with a file of its own.
+TEST(ControlsFileTest, SavingRefusesWhatIsNoPlainFile)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe.conf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString tonull = dir.filePath("null.conf");
+    ASSERT_TRUE(QFile::link("/dev/null", tonull));
+    const QString real = dir.filePath("real.conf");
+    const QString link = dir.filePath("link.conf");
+    ASSERT_TRUE(savecontrols(real, Controls{}).ok());
+    ASSERT_TRUE(QFile::link(real, link));
+    Controls c;
+    c.pads = {2, 0};
+    struct Case {
+        QString path;
+        QString problem;  // empty: written
+    };
+    const Case cases[] = {
+        {pipe, pipe + " could not be written: it is not a plain file"},
+        {tonull, tonull + " could not be written: it is not a plain file"},
+        {dir.path(), dir.path() + " could not be written: it is a folder"},
+        {link, ""},
+        {dir.filePath("new/controls.conf"), ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.path.toStdString());
+        EXPECT_EQ(savecontrols(k.path, c).problem, k.problem);
+        if (k.problem.isEmpty()) {
+            EXPECT_TRUE(loadcontrols(k.path).controls == c);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(loadcontrols(real).controls == c) << "the file behind the link was written";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter(".conf.").size(), 0)
+        << "no temporary file is left";
 }
 
 // Guards against a key given to two players, to a mnemonic or to no key at all, and against a swap within
@@ -219,8 +364,11 @@ TEST_F(WindowControls, NewKeyPlaysIsKeptAndRestored)
     open();
     EXPECT_EQ(form->input().controls().keys.at(1, KeyFlag::keyleft, 0), (KeyId{Qt::Key_B, false})) << "kept";
     EXPECT_EQ(form->ControlsPage->keybutton(1, KeyFlag::keyleft, 0)->text(), "B");
+    QSignalSpy saved(&form->controlssaver(), &ControlsSaver::saved);
     QTest::mouseClick(form->ControlsPage->restorebutton(), Qt::LeftButton);
     EXPECT_TRUE(form->input().controls() == Controls{});
+    ASSERT_TRUE(!saved.isEmpty() || saved.wait(5000));
+    EXPECT_EQ(saved.front().front().toString(), "");
     EXPECT_TRUE(form->Memo1->toPlainText().contains("X = move left"));
     EXPECT_TRUE(loadcontrols(controlspath()).controls == Controls{});
 }
@@ -246,6 +394,95 @@ TEST_F(WindowControls, DamagedFileIsToldOnceAndLeftAlone)
     QFile again(controlspath());
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), "[player1]\nkeyup=I\n");
+}
+
+// Guards against a file's text that acts as markup in the message (an image from /dev/zero crashed every
+// start, one from a named pipe blocked it) and a save into a named pipe that hangs the game: the message
+// shows the text as it is, and the save fails with its reason while the game goes on with the new key.
+TEST_F(WindowControls, HostileFileTextIsShownAsItIsAndAPipeIsNotWritten)
+{
+    QDir().mkpath(QFileInfo(controlspath()).path());
+    {
+        QFile f(controlspath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[player1]\nkeyup=<img src=/dev/zero>\n");
+    }
+    open();
+    const auto boxes = form->findChildren<QMessageBox*>("ControlsError");
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.front()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(boxes.front()->text().contains("keyup = <img src=/dev/zero> names no key"));
+    QLabel* said = form->ControlsPage->message();
+    EXPECT_EQ(said->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(said->text().contains("<img src=/dev/zero>"));
+
+    ASSERT_TRUE(QFile::remove(controlspath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(controlspath()).constData(), 0600), 0);
+    form->PageControl1->setCurrentWidget(form->TabSheet3);
+    QSignalSpy saved(&form->controlssaver(), &ControlsSaver::saved);
+    choose(1, KeyFlag::keyleft, 0, Qt::Key_B);
+    ASSERT_TRUE(!saved.isEmpty() || saved.wait(5000));
+    EXPECT_EQ(saved.front().front().toString(), controlspath() + " could not be written: it is not a plain file");
+    EXPECT_TRUE(said->text().contains("The controls are in force, but")) << said->text().toStdString();
+    EXPECT_EQ(form->input().controls().keys.at(1, KeyFlag::keyleft, 0), (KeyId{Qt::Key_B, false}));
+    EXPECT_TRUE(QFileInfo(controlspath()).isFile() == false) << "the pipe is left as it was";
+}
+
+// Guards against a key pressed to choose it acting in the game while it is held (the cannon turned while
+// the player chose), and against a swap within one player that happens without a word or leaves an action
+// with no key. The cases run in order, each on the controls the one before left.
+TEST_F(WindowControls, ChoosingAKeySaysWhatItTookAndDoesNotPlayWhileHeld)
+{
+    open();
+    form->PageControl1->setCurrentWidget(form->TabSheet3);
+    QWindow* window = form->windowHandle();
+    TKeyButton* left = form->ControlsPage->keybutton(1, KeyFlag::keyleft, 0);
+    QTest::mouseClick(left, Qt::LeftButton);
+    ASSERT_TRUE(left->listening());
+    QTest::keyPress(window, Qt::Key_A);  // cannon down's key until now
+    EXPECT_FALSE(held(1).keydown) << "the key chosen does not turn the cannon";
+    for (int k = 0; k < 3; ++k) {
+        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a", true);
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a", true);
+        EXPECT_FALSE(held(1).keyleft) << "nor does its auto-repeat move the ship, repeat " << k;
+    }
+    QTest::keyRelease(window, Qt::Key_A);
+    EXPECT_EQ(form->ControlsPage->message()->text(), "A now moves left; cannon down took X");
+    QTest::keyPress(window, Qt::Key_A);
+    EXPECT_TRUE(held(1).keyleft) << "pressed anew, the key plays";
+    QTest::keyRelease(window, Qt::Key_A);
+    EXPECT_FALSE(held(1).keyleft);
+
+    struct Case {
+        int ship;
+        KeyFlag flag;
+        int slot;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* says;
+    };
+    const Case cases[] = {
+        {2, KeyFlag::keyup, 1, Qt::Key_K, Qt::NoModifier, "K now turns the cannon up; cannon down took I"},
+        {2, KeyFlag::keyleft, 0, Qt::Key_J, Qt::NoModifier, "J now moves left; Keypad 2 took its other place"},
+        {1, KeyFlag::keyup, 1, Qt::Key_B, Qt::NoModifier, ""},
+        {1, KeyFlag::keydown, 1, Qt::Key_B, Qt::NoModifier, "B now turns the cannon down; cannon up has no second key now"},
+        {1, KeyFlag::keyleft, 1, Qt::Key_C, Qt::NoModifier, "Not changed: C is the only key for move right."},
+        {1, KeyFlag::keyleft, 0, Qt::Key_A, Qt::NoModifier, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        choose(c.ship, c.flag, c.slot, c.key, c.modifiers);
+        EXPECT_EQ(form->ControlsPage->message()->text(), c.says);
+    }
+    const KeyMap& keys = form->input().controls().keys;
+    EXPECT_EQ(keys.at(1, KeyFlag::keyleft, 0), (KeyId{Qt::Key_A, false}));
+    EXPECT_EQ(keys.at(1, KeyFlag::keyright, 0), (KeyId{Qt::Key_C, false})) << "the refused swap changed nothing";
+    EXPECT_EQ(keys.at(1, KeyFlag::keydown, 1), (KeyId{Qt::Key_B, false}));
+    EXPECT_EQ(keys.at(1, KeyFlag::keyup, 1), KeyId{});
+    EXPECT_EQ(keys.at(2, KeyFlag::keyleft, 0), (KeyId{Qt::Key_J, false}));
+    EXPECT_EQ(keys.at(2, KeyFlag::keyleft, 1), (KeyId{Qt::Key_2, true}));
+    EXPECT_EQ(keys.at(2, KeyFlag::keydown, 1), (KeyId{Qt::Key_I, false}));
+    EXPECT_EQ(mapproblem(keys), "");
 }
 
 // Guards against player 2's keys that act only with Num Lock on, a second key set that does not play, and

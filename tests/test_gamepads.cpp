@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -114,6 +115,11 @@ TEST_F(Pads, PluggedInLaterMovesTurnsChargesAndPauses)
         {SDL_CONTROLLER_AXIS_LEFTX, -32768, &TShip::keyleft}, {SDL_CONTROLLER_AXIS_LEFTX, 32767, &TShip::keyright},
         {SDL_CONTROLLER_AXIS_LEFTY, -20000, &TShip::keyup},   {SDL_CONTROLLER_AXIS_LEFTY, 20000, &TShip::keydown},
         {SDL_CONTROLLER_AXIS_LEFTX, -pad::deadzone, nullptr}, {SDL_CONTROLLER_AXIS_LEFTY, 8000, nullptr},
+        // the dead zone's edge and just beyond, on each of its four sides
+        {SDL_CONTROLLER_AXIS_LEFTX, pad::deadzone, nullptr},  {SDL_CONTROLLER_AXIS_LEFTX, pad::deadzone + 1, &TShip::keyright},
+        {SDL_CONTROLLER_AXIS_LEFTX, -pad::deadzone - 1, &TShip::keyleft},
+        {SDL_CONTROLLER_AXIS_LEFTY, -pad::deadzone, nullptr}, {SDL_CONTROLLER_AXIS_LEFTY, -pad::deadzone - 1, &TShip::keyup},
+        {SDL_CONTROLLER_AXIS_LEFTY, pad::deadzone, nullptr},  {SDL_CONTROLLER_AXIS_LEFTY, pad::deadzone + 1, &TShip::keydown},
     };
     for (const Stick& s : sticks) {
         SCOPED_TRACE(testing::Message() << "axis " << s.axis << " at " << s.value);
@@ -272,6 +278,62 @@ TEST_F(Pads, PadAndKeyboardTogether)
     pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
     poll();
     EXPECT_FALSE(ship(1).keyleft);
+}
+
+// Guards against one source letting go of what another still holds: a keyboard focus-out that drops the
+// pad's hold, pads going idle that drop a key's, a key's release that drops the other key's or the pad's, and
+// new controls that leave anything held. Each row is a sequence of steps on move left of the left ship (its
+// first key X, its second key B, pad 1) with whether the ship holds it after each step.
+TEST(HeldActionsTest, EachSourceLetsGoOnlyOfItsOwnHolds)
+{
+    enum class Step { key1, key1up, key2, key2up, pad, padup, keyfocusout, padsidle, newcontrols };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Step, bool>> steps;
+    };
+    using S = Step;
+    const Case cases[] = {
+        {"focus-out with a key and the pad", {{S::key1, true}, {S::pad, true}, {S::keyfocusout, true}, {S::padup, false}}},
+        {"focus-out with both keys", {{S::key1, true}, {S::key2, true}, {S::keyfocusout, false}, {S::key1up, false}}},
+        {"focus-out with the pad alone", {{S::pad, true}, {S::keyfocusout, true}, {S::padup, false}}},
+        {"pads idle with a key and the pad", {{S::pad, true}, {S::key2, true}, {S::padsidle, true}, {S::key2up, false}}},
+        {"pads idle with the pad alone", {{S::pad, true}, {S::padsidle, false}, {S::padup, false}}},
+        {"one key let go, the other holds", {{S::key1, true}, {S::key2, true}, {S::key1up, true}, {S::key2up, false}}},
+        {"the pad let go, a key holds", {{S::key2, true}, {S::pad, true}, {S::padup, true}, {S::key2up, false}}},
+        {"a key never seen pressed, the pad holds", {{S::pad, true}, {S::key1up, true}, {S::padup, false}}},
+        {"new controls let go of all", {{S::key1, true}, {S::pad, true}, {S::newcontrols, false}, {S::padup, false}}},
+        {"pressed again after a focus-out", {{S::key1, true}, {S::keyfocusout, false}, {S::key1, true}, {S::key1up, false}}},
+    };
+    const KeyId x{Qt::Key_X, false};
+    const KeyId b{Qt::Key_B, false};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState state;
+        KeyChanges keys;
+        PlayerInput input(keys);
+        Controls controls;
+        ASSERT_TRUE(assign(controls.keys, 1, KeyFlag::keyleft, 1, b));
+        input.setcontrols(controls);
+        int n = 0;
+        for (const auto& [step, held] : c.steps) {
+            switch (step) {
+            case S::key1: input.keypress(x); break;
+            case S::key1up: input.keyrelease(x); break;
+            case S::key2: input.keypress(b); break;
+            case S::key2up: input.keyrelease(b); break;
+            case S::pad: input.padaction(1, KeyFlag::keyleft, true); break;
+            case S::padup: input.padaction(1, KeyFlag::keyleft, false); break;
+            case S::keyfocusout: input.releasekeys(); break;
+            case S::padsidle: input.releasepads(); break;
+            case S::newcontrols: input.setcontrols(controls); break;
+            }
+            keys.apply(state);
+            keys = KeyChanges{};
+            EXPECT_EQ(state.ships[1].keyleft, held) << "after step " << ++n;
+            EXPECT_EQ(input.heldactions().heldbyany(1, KeyFlag::keyleft), held) << "after step " << n;
+            EXPECT_TRUE(state.ships[2] == TShip{}) << "the other ship is untouched";
+        }
+    }
 }
 
 // Guards against pads that act while the window is not active, a held charge that stays held when it

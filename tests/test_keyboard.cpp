@@ -116,6 +116,23 @@ TEST(KeyTableTest, DownSetsUpClears)
     }
 }
 
+// Guards against a keypad key with Num Lock off taken for another digit than the one at its place (keypad 8
+// read as 9), or for the navigation key it sends, and a navigation key off the keypad taken for a digit.
+TEST(KeyTableTest, EveryNumLockOffKeypadKeyIsTheDigitAtItsPlace)
+{
+    const std::pair<Qt::Key, Qt::Key> keypad[] = {
+        {Qt::Key_Insert, Qt::Key_0}, {Qt::Key_End, Qt::Key_1},  {Qt::Key_Down, Qt::Key_2},
+        {Qt::Key_PageDown, Qt::Key_3}, {Qt::Key_Left, Qt::Key_4}, {Qt::Key_Clear, Qt::Key_5},
+        {Qt::Key_Right, Qt::Key_6},  {Qt::Key_Home, Qt::Key_7}, {Qt::Key_Up, Qt::Key_8},
+        {Qt::Key_PageUp, Qt::Key_9}, {Qt::Key_Delete, Qt::Key_Period},
+    };
+    for (const auto& [sent, digit] : keypad) {
+        EXPECT_EQ(keyid(sent, Qt::KeypadModifier), (KeyId{digit, true})) << std::hex << sent;
+        EXPECT_EQ(keyid(digit, Qt::KeypadModifier), (KeyId{digit, true})) << std::hex << digit;
+        EXPECT_EQ(keyid(sent, Qt::NoModifier), (KeyId{sent, false})) << std::hex << sent;
+    }
+}
+
 // Guards against a flag let go while another of its keys still holds it (keypad and second set together,
 // Num Lock changing between press and release), and against a release of a key never seen pressed doing
 // less than it always did.
@@ -410,6 +427,18 @@ TEST(KeyPreviewTest, XFocusOutLetsGoOfHeldKeys)
         EXPECT_TRUE(d.flags().ships[2].keycharge);
         QTest::keyRelease(d.handle(), Qt::Key_C);
     }
+
+    // The keyboard's focus-out is no pad's: a pad holding the same action keeps it.
+    Desk d;
+    QTest::keyPress(d.handle(), Qt::Key_C);
+    d.input.padaction(1, KeyFlag::keyright, true);
+    xcb_focus_out_event_t event{};
+    event.response_type = XCB_FOCUS_OUT;
+    event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    EXPECT_FALSE(d.preview.nativeEventFilter("xcb_generic_event_t", &event, nullptr));
+    EXPECT_TRUE(d.flags().ships[1].keyright) << "the pad still holds move right";
+    d.input.padaction(1, KeyFlag::keyright, false);
+    EXPECT_FALSE(d.flags().ships[1].keyright);
 }
 
 struct Player {

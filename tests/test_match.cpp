@@ -205,32 +205,44 @@ SettingValues busy()
 }
 
 // Guards against a "Start New!" carried in the tick input that differs from one clicked between ticks (a replay or
-// a peer would drift from the window), and against keys before the click that survive it.
+// a peer would drift from the window), against keys before the click that survive it, and against the new game
+// played with the previous tick's settings instead of the ones it comes with: each new game comes with other
+// super shots at start-up and another tank speed.
 TEST(MatchTest, NewGameInTheInputEqualsOneBetweenTicks)
 {
     Pcg32 ra(9);
     Pcg32 rb(9);
     Match a(ra);
     Match b(rb);
-    a.start(busy());
-    b.start(busy());
+    const auto settings = [](int k) {
+        SettingValues v = busy();
+        v.spinEdit1 = 3 + 2 * ((k / 250) % 4);
+        v.spinEdit3 = 1 + (k / 250) % 5;
+        return v;
+    };
+    a.start(settings(0));
+    b.start(settings(0));
     sim::KeyStorm storm(4, 80);
     for (int k = 1; k <= 3000; ++k) {
         KeyChanges changes;
         storm.apply(a.state(), changes);
+        const SettingValues now = settings(k);
         if (k % 250 == 0) {
+            ASSERT_NE(now.spinEdit1, settings(k - 1).spinEdit1);
             // The window: keys pressed before the click are dropped by it, the ones after go with the tick.
-            a.newgame(busy());
-            const TickReport ra1 = a.tick(TickInput{changes, busy(), false});
+            a.newgame(now);
+            const TickReport ra1 = a.tick(TickInput{changes, now, false});
             KeyChanges before;
             before.press(1, KeyFlag::keyleft);
             before.apply(b.state());
-            const TickReport rb1 = b.tick(TickInput{changes, busy(), true});
+            const TickReport rb1 = b.tick(TickInput{changes, now, true});
             EXPECT_TRUE(rb1.newgame);
             EXPECT_EQ(ra1.blasts, rb1.blasts);
+            EXPECT_EQ(b.state().ships[1].supershots, a.state().ships[1].supershots) << "tick " << k;
+            EXPECT_GE(b.state().ships[2].supershots, now.spinEdit1 - 1) << "restocked from this tick's settings";
         } else {
-            a.tick(TickInput{changes, busy(), false});
-            b.tick(TickInput{changes, busy(), false});
+            a.tick(TickInput{changes, now, false});
+            b.tick(TickInput{changes, now, false});
         }
         ASSERT_EQ(hashState(a.state()), hashState(b.state())) << "tick " << k;
     }

@@ -13,6 +13,43 @@
 
 namespace marvoke {
 
+namespace {
+
+constexpr int padNameShown = 60;  // a pad's name comes from the device: at most this many characters of it
+
+// What a key does, as in "X now moves left".
+QString keydoes(KeyFlag a)
+{
+    switch (a) {
+    case KeyFlag::keyup:
+        return QStringLiteral("turns the cannon up");
+    case KeyFlag::keydown:
+        return QStringLiteral("turns the cannon down");
+    case KeyFlag::keyleft:
+        return QStringLiteral("moves left");
+    case KeyFlag::keyright:
+        return QStringLiteral("moves right");
+    case KeyFlag::keycharge:
+        return QStringLiteral("charges and fires");
+    case KeyFlag::keysuper:
+        break;
+    }
+    return QStringLiteral("fires the super shot");
+}
+
+// A key the player already used elsewhere changed places with the chosen slot's key: both are said.
+QString swapmessage(KeyFlag a, KeyId key, KeyFlag other, KeyId old)
+{
+    const QString now = QStringLiteral("%1 now %2").arg(keyname(key), keydoes(a));
+    if (other == a) {
+        return QStringLiteral("%1; %2 took its other place").arg(now, keyname(old));
+    }
+    return old.empty() ? QStringLiteral("%1; %2 has no second key now").arg(now, actionname(other))
+                       : QStringLiteral("%1; %2 took %3").arg(now, actionname(other), keyname(old));
+}
+
+}  // namespace
+
 TKeyButton::TKeyButton(QWidget* parent) : QPushButton(parent)
 {
     setAutoDefault(false);
@@ -84,55 +121,67 @@ TControlsPage::TControlsPage(QWidget* parent) : QWidget(parent)
     auto* players_row = new QHBoxLayout;
     layout->addLayout(players_row);
     for (int ship = 1; ship <= players; ++ship) {
-        auto* box = new QGroupBox(ship == 1 ? QStringLiteral("Player 1 (left ship)")
-                                            : QStringLiteral("Player 2 (right ship)"),
-                                  this);
-        auto* grid = new QGridLayout(box);
-        grid->setVerticalSpacing(2);
-        grid->addWidget(new QLabel(QStringLiteral("Key"), box), 0, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Second key"), box), 0, 2);
-        grid->addWidget(new QLabel(QStringLiteral("Pad"), box), 0, 3);
-        int row = 1;
-        for (KeyFlag a : allFlags) {
-            grid->addWidget(new QLabel(actionname(a), box), row, 0);
-            for (int slot = 0; slot < keySlots; ++slot) {
-                auto* b = new TKeyButton(box);
-                b->setObjectName(QStringLiteral("Key%1%2%3").arg(ship).arg(QString::fromLatin1(keyinfo(a).name.data(), static_cast<qsizetype>(keyinfo(a).name.size()))).arg(slot + 1));
-                b->setMinimumWidth(70);
-                connect(b, &TKeyButton::pressed, this, [this, ship, a, slot](KeyId key) {
-                    choose(ship, a, slot, key);
-                });
-                keys_[ship - 1][index(a)][slot] = b;
-                grid->addWidget(b, row, slot + 1);
-            }
-            grid->addWidget(new QLabel(padcontrolname(a), box), row, 3);
-            ++row;
-        }
-        grid->addWidget(new QLabel(QStringLiteral("Start = pause"), box), row, 3);
-        grid->addWidget(new QLabel(QStringLiteral("Plays with:"), box), row + 1, 0);
-        auto* choice = new QComboBox(box);
-        choice->setObjectName(QStringLiteral("Pad%1").arg(ship));
-        choice->addItem(QStringLiteral("no pad"));
-        for (int slot = 1; slot <= padSlots; ++slot) {
-            choice->addItem(QStringLiteral("pad %1").arg(slot));
-        }
-        connect(choice, &QComboBox::activated, this, [this, ship](int pad) {
-            Controls c = controls_;
-            // Two players never share a pad: the other one takes this player's old pad.
-            if (pad != 0 && c.pads[otherPlayer(ship) - 1] == pad) {
-                c.pads[otherPlayer(ship) - 1] = c.pads[ship - 1];
-            }
-            c.pads[ship - 1] = pad;
-            controls_ = c;
-            refresh();
-            say({});
-            emit changed(controls_);
-        });
-        padchoice_[ship - 1] = choice;
-        grid->addWidget(choice, row + 1, 1, 1, 2);
-        players_row->addWidget(box);
+        players_row->addWidget(buildplayerbox(ship));
     }
+    buildbottom(layout);
+    refresh();
+}
 
+QGroupBox* TControlsPage::buildplayerbox(int ship)
+{
+    auto* box = new QGroupBox(ship == 1 ? QStringLiteral("Player 1 (left ship)") : QStringLiteral("Player 2 (right ship)"),
+                              this);
+    auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(new QLabel(QStringLiteral("Key"), box), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Second key"), box), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Pad"), box), 0, 3);
+    int row = 1;
+    for (KeyFlag a : allFlags) {
+        buildkeyrow(ship, a, grid, row++);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Start = pause"), box), row, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Plays with:"), box), row + 1, 0);
+    grid->addWidget(buildpadchoice(ship, box), row + 1, 1, 1, 2);
+    return box;
+}
+
+// One action: its name, its two key buttons and its pad control.
+void TControlsPage::buildkeyrow(int ship, KeyFlag a, QGridLayout* grid, int row)
+{
+    QWidget* box = grid->parentWidget();
+    grid->addWidget(new QLabel(actionname(a), box), row, 0);
+    for (int slot = 0; slot < keySlots; ++slot) {
+        auto* b = new TKeyButton(box);
+        b->setObjectName(QStringLiteral("Key%1%2%3")
+                             .arg(ship)
+                             .arg(QString::fromLatin1(keyinfo(a).name.data(),
+                                                      static_cast<qsizetype>(keyinfo(a).name.size())))
+                             .arg(slot + 1));
+        b->setMinimumWidth(70);
+        connect(b, &TKeyButton::pressed, this, [this, ship, a, slot](KeyId key) { choose(ship, a, slot, key); });
+        keys_[ship - 1][index(a)][slot] = b;
+        grid->addWidget(b, row, slot + 1);
+    }
+    grid->addWidget(new QLabel(padcontrolname(a), box), row, 3);
+}
+
+QComboBox* TControlsPage::buildpadchoice(int ship, QWidget* box)
+{
+    auto* choice = new QComboBox(box);
+    choice->setObjectName(QStringLiteral("Pad%1").arg(ship));
+    choice->addItem(QStringLiteral("no pad"));
+    for (int slot = 1; slot <= padSlots; ++slot) {
+        choice->addItem(QStringLiteral("pad %1").arg(slot));
+    }
+    connect(choice, &QComboBox::activated, this, [this, ship](int pad) { choosepad(ship, pad); });
+    padchoice_[ship - 1] = choice;
+    return choice;
+}
+
+// The pads connected, the message line and "Restore defaults".
+void TControlsPage::buildbottom(QVBoxLayout* layout)
+{
     padlist_ = new QLabel(this);
     padlist_->setObjectName("PadList");
     padlist_->setTextFormat(Qt::PlainText);
@@ -156,7 +205,20 @@ TControlsPage::TControlsPage(QWidget* parent) : QWidget(parent)
     bottom->addStretch(1);
     layout->addLayout(bottom);
     layout->addStretch(1);
+}
+
+void TControlsPage::choosepad(int ship, int pad)
+{
+    Controls c = controls_;
+    // Two players never share a pad: the other one takes this player's old pad.
+    if (pad != 0 && c.pads[otherPlayer(ship) - 1] == pad) {
+        c.pads[otherPlayer(ship) - 1] = c.pads[ship - 1];
+    }
+    c.pads[ship - 1] = pad;
+    controls_ = c;
     refresh();
+    say({});
+    emit changed(controls_);
 }
 
 void TControlsPage::setcontrols(const Controls& controls)
@@ -170,7 +232,7 @@ void TControlsPage::showpads(const Gamepads& pads)
     QStringList lines;
     for (int slot = 1; slot <= padSlots; ++slot) {
         if (pads.connected(slot)) {
-            lines << QStringLiteral("pad %1: %2").arg(slot).arg(pads.name(slot));
+            lines << QStringLiteral("pad %1: %2").arg(slot).arg(pads.name(slot).left(padNameShown));
         }
     }
     // The pads' names are the devices' own.
@@ -190,9 +252,22 @@ void TControlsPage::choose(int ship, KeyFlag a, int slot, KeyId key)
         say(QStringLiteral("Not changed: %1.").arg(why));
         return;
     }
-    assign(controls_.keys, ship, a, slot, key);
+    const KeyId old = controls_.keys.at(ship, a, slot);
+    if (old == key) {
+        say({});
+        return;
+    }
+    const std::optional<Binding> owner = controls_.keys.find(key);
+    KeyMap keys = controls_.keys;
+    assign(keys, ship, a, slot, key);
+    if (owner && !mapproblem(keys).isEmpty()) {
+        // Only an empty second key would come back: the other action would be left without a key.
+        say(QStringLiteral("Not changed: %1 is the only key for %2.").arg(keyname(key), actionname(owner->flag)));
+        return;
+    }
+    controls_.keys = keys;
     refresh();
-    say({});
+    say(owner ? swapmessage(a, key, owner->flag, old) : QString());
     emit changed(controls_);
 }
 

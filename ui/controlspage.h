@@ -10,7 +10,10 @@
 #include "input/controlsconfig.h"
 
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
+class QVBoxLayout;
 
 namespace marvoke {
 
@@ -62,7 +65,13 @@ signals:
     void changed(const Controls& controls);
 
 private:
+    QGroupBox* buildplayerbox(int ship);
+    void buildkeyrow(int ship, KeyFlag a, QGridLayout* grid, int row);
+    QComboBox* buildpadchoice(int ship, QWidget* box);
+    void buildbottom(QVBoxLayout* layout);
+    // A key pressed for an action's slot: refused with its reason, or in force, a swap within the player said.
     void choose(int ship, KeyFlag a, int slot, KeyId key);
+    void choosepad(int ship, int pad);
     void refresh();
 
     Controls controls_;

@@ -12,6 +12,7 @@
 #include <xcb/xcb.h>
 
 #include "input/playerinput.h"
+#include "ui/controlspage.h"
 
 namespace marvoke {
 
@@ -76,6 +77,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::WindowDeactivate || type == QEvent::ApplicationDeactivate) {
         // Keys let go from now on go to another window: let go of them all now.
         input_.releasekeys();
+        taken_.clear();
+        typed_.clear();
         return QObject::eventFilter(watched, event);
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
@@ -104,8 +107,11 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     if (!fresh || repeatrelease) {
         return QObject::eventFilter(watched, event);
     }
-    const bool boxopen = QApplication::activeModalWidget() != nullptr;
     const KeyId id = keyid(key->key(), key->modifiers());
+    if (takenbychooser(type, id, key->isAutoRepeat())) {
+        return QObject::eventFilter(watched, event);
+    }
+    const bool boxopen = QApplication::activeModalWidget() != nullptr;
     const auto typed = std::find(typed_.begin(), typed_.end(), id);
     if (type == QEvent::KeyPress) {
         if (typed != typed_.end()) {
@@ -126,6 +132,32 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         input_.keyrelease(id);
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool KeyPreview::takenbychooser(QEvent::Type type, KeyId key, bool autorepeat)
+{
+    const auto held = std::find(taken_.begin(), taken_.end(), key);
+    if (type == QEvent::KeyRelease) {
+        if (held == taken_.end()) {
+            return false;
+        }
+        taken_.erase(held);
+        return true;
+    }
+    if (held != taken_.end()) {
+        if (autorepeat) {
+            return true;
+        }
+        // Pressed anew: the release was not seen (it went elsewhere), and this press is the game's.
+        taken_.erase(held);
+    }
+    // Seen here before the focused button gets it, while it still listens.
+    const auto* chooser = qobject_cast<const TKeyButton*>(QApplication::focusWidget());
+    if (chooser == nullptr || !chooser->listening() || key.empty()) {
+        return false;
+    }
+    taken_.push_back(key);
+    return true;
 }
 
 }  // namespace marvoke

@@ -31,7 +31,8 @@ bool typingfocus();
 // as a release: so at either moment every key seen pressed and not seen let go is let go.
 // Under X11 Qt reports a window's loss of the keyboard only a moment after the focus moved, and not at all
 // when the focus comes straight back; the X server's own focus-out is seen at once, so the preview also
-// watches the native events for it.
+// watches the native events for it. A key pressed to choose it on the "Controls" page is the chooser's: it
+// does not reach the ships while it is held, auto-repeats included, nor when it is let go.
 // A key pressed while a typing field has the focus is the field's: neither its press nor its release reaches
 // the game, while a key held for the game before the focus moved there is still let go when it comes up.
 class KeyPreview final : public QObject, public QAbstractNativeEventFilter {
@@ -57,7 +58,12 @@ private:
         friend bool operator==(const Sighting&, const Sighting&) = default;
     };
 
+    // Whether the chooser takes this key: a fresh press while a key button listens, or a repeat or the release
+    // of a key it took.
+    bool takenbychooser(QEvent::Type type, KeyId key, bool autorepeat);
+
     PlayerInput& input_;
+    std::vector<KeyId> taken_;  // keys the chooser took and that were not seen let go
     std::vector<KeyId> typed_;  // pressed into a typing field and not let go yet
     Sighting last_{};
     bool pressannounced_ = false;  // a ShortcutOverride came since the last key press
