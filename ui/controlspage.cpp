@@ -242,7 +242,7 @@ void TControlsPage::showpads(const Gamepads& pads)
 
 void TControlsPage::say(const QString& text)
 {
-    showPlainText(message_, text, Wrap::paths);
+    showPlainText(message_, text);
 }
 
 void TControlsPage::choose(int ship, KeyFlag a, int slot, KeyId key)

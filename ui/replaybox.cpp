@@ -84,7 +84,7 @@ void TReplayBox::setmatches(const QStringList& paths)
 
 void TReplayBox::setstatus(const QString& text)
 {
-    showPlainText(status_, text, Wrap::paths);
+    showPlainText(status_, text);
 }
 
 QString TReplayBox::status() const
