@@ -65,9 +65,7 @@ void TForm1::placeNetMessage()
 
 void TForm1::stopwatchingfornetwork()
 {
-    if (replays_->watching()) {
-        replays_->stopwatching();
-    }
+    replays_->networkbegins();
 }
 
 void TForm1::setNetworkControls(bool network)
