@@ -209,7 +209,8 @@ struct NetWindowHistory : NetWindow, ::testing::WithParamInterface<History> {
         case Before::watchedReplay: {
             fire(f);
             f.BitBtn1->click();
-            const QStringList kept = f.replays().store().list();
+            f.replays().settle();
+            const QStringList kept = replay::ReplayStore(f.replays().folder()).list();
             ASSERT_FALSE(kept.isEmpty());
             ASSERT_TRUE(f.replays().watch(kept.first()));
             for (int t = 0; t < 60; ++t) {
