@@ -89,6 +89,10 @@ public:
     static constexpr int gameWidth_ = layout::gameWidth;
     static constexpr int gameHeight_ = layout::gameHeight;
 
+    // The captions of the two controls with a mnemonic; the help names the keys that their '&' gives.
+    static constexpr const char* startNewCaption = QT_TR_NOOP("Start &New!");
+    static constexpr const char* pauseCaption = QT_TR_NOOP("&Pause");
+
     // The eight controls and the game area's size as they stand now.
     SettingValues settingvalues() const;
 
@@ -200,6 +204,8 @@ private:
     void buildSettingsPage();
     void buildReplaysPage();
     void nameControls();
+    // Room for translated texts: moves and widens the few controls whose text has outgrown its place.
+    void fitTexts();
 
     // The network game's effects on the window: who owns the controls, and what the game area says.
     void networkStarted();
