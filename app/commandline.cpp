@@ -3,6 +3,8 @@
 
 #include <QCommandLineParser>
 
+#include "net/online/invitecode.h"
+#include "net/online/link.h"
 #include "net/session.h"
 
 namespace marvoke {
@@ -18,10 +20,16 @@ CommandLineParse parsecommandline(const QStringList& arguments)
     const QCommandLineOption host("host", QString("Host a network game on UDP port PORT (the argument after it; "
                                                   "%1 without one) and wait for a player.")
                                               .arg(net::defaultPort));
-    const QCommandLineOption join("join", QString("Join the network game hosted at HOST (port %1 unless given).")
+    const QCommandLineOption join("join", QString("Join the network game hosted at HOST (port %1 unless given), "
+                                                  "or over the Internet by an invite code such as K7M-Q2P.")
                                               .arg(net::defaultPort),
-                                  "HOST[:PORT]");
-    parser.addOptions({help, version, replay, host, join});
+                                  "HOST[:PORT]|CODE");
+    const QCommandLineOption invite("invite", "Host a game over the Internet: prints an invite code for the other "
+                                              "player, who joins with --join CODE.");
+    const QCommandLineOption server("server", QString("The XMPP server where players meet by invite code "
+                                                      "(default %1).").arg(online::defaultServer),
+                                    "HOST[:PORT]");
+    parser.addOptions({help, version, replay, host, join, invite, server});
     // The options Qt itself takes from the command line (QGuiApplication, QApplication, the xcb platform) pass
     // through to it; they are not listed in the help.
     for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
@@ -77,7 +85,17 @@ CommandLineParse parsecommandline(const QStringList& arguments)
         return result;
     }
     options.join = parser.value(join);
-    if (parser.isSet(join)) {
+    options.invite = parser.isSet(invite);
+    options.server = parser.value(server);
+    if (parser.isSet(server)) {
+        const online::ServerAddress a = online::parseServer(options.server.toStdString());
+        if (!a.ok()) {
+            result.text = "marvoke: --server " + options.server + ": " + QString::fromStdString(a.error) + "\n";
+            result.exitcode = 2;
+            return result;
+        }
+    }
+    if (parser.isSet(join) && !online::looksLikeCode(options.join.toStdString())) {
         const net::Endpoint e = net::parseEndpoint(options.join.toStdString());
         if (!e.ok()) {
             result.text = "marvoke: --join " + options.join + ": " + QString::fromStdString(e.error) + "\n";
@@ -86,8 +104,8 @@ CommandLineParse parsecommandline(const QStringList& arguments)
         }
     }
     if (static_cast<int>(options.host.has_value()) + static_cast<int>(parser.isSet(join)) +
-            static_cast<int>(parser.isSet(replay)) > 1) {
-        result.text = "marvoke: --host, --join and --replay exclude each other\n";
+            static_cast<int>(parser.isSet(replay)) + static_cast<int>(options.invite) > 1) {
+        result.text = "marvoke: --host, --invite, --join and --replay exclude each other\n";
         result.exitcode = 2;
         return result;
     }

@@ -58,4 +58,13 @@ std::unique_ptr<Link> openLink(const LinkConfig& config, std::string& error);
 
 const char* pathName(Path p);
 
+// "HOST[:PORT]" for the XMPP server: a name (it is also the XMPP domain), the port 5222 unless given.
+struct [[nodiscard]] ServerAddress {
+    std::string host;
+    std::uint16_t port = defaultXmppPort;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+ServerAddress parseServer(const std::string& text);
+
 }  // namespace marvoke::online

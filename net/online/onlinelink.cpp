@@ -92,7 +92,8 @@ private:
     void failed(const std::string& m)
     {
         std::lock_guard lock(mutex_);
-        if (status_.stage == Stage::failed) {
+        // Once the path is found the server is no longer needed: losing it does not end the match.
+        if (status_.stage == Stage::failed || status_.stage == Stage::connected) {
             return;
         }
         status_.stage = Stage::failed;
