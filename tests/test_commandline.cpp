@@ -70,7 +70,13 @@ TEST(CommandLine, NetworkOptions)
         {{"marvoke", "--join"}, false, std::nullopt, "", "Missing value"},
         {{"marvoke", "--host", "--join", "h"}, false, std::nullopt, "", "exclude each other"},
         {{"marvoke", "--join", "h", "--replay", "m.mvr"}, false, std::nullopt, "", "exclude each other"},
-        {{"marvoke", "--help"}, false, std::nullopt, "", "--join <HOST[:PORT]>"},
+        {{"marvoke", "--help"}, false, std::nullopt, "", "--join <HOST[:PORT]|CODE>"},
+        {{"marvoke", "--help"}, false, std::nullopt, "", "--server <HOST[:PORT]>"},
+        {{"marvoke", "--join", "K7M-Q2P"}, true, std::nullopt, "K7M-Q2P", ""},
+        {{"marvoke", "--invite", "--server", "chat.example.org:5223"}, true, std::nullopt, "", ""},
+        {{"marvoke", "--invite", "--join", "K7M-Q2P"}, false, std::nullopt, "", "exclude each other"},
+        {{"marvoke", "--invite", "--server", "192.0.2.7"}, false, std::nullopt, "", "by its name"},
+        {{"marvoke", "--invite", "--server", "chat.example.org:0"}, false, std::nullopt, "", "not a port number"},
     };
     for (const Case& c : cases) {
         const CommandLineParse p = parsecommandline(c.args);
@@ -83,7 +89,7 @@ TEST(CommandLine, NetworkOptions)
             }
             EXPECT_EQ(p.options->join, c.join) << what;
         } else {
-            EXPECT_EQ(p.exitcode, c.text.contains("--join <") ? 0 : 2) << what;
+            EXPECT_EQ(p.exitcode, c.args.contains("--help") ? 0 : 2) << what;
         }
         EXPECT_TRUE(p.text.contains(c.text)) << what << ": " << p.text.toStdString();
     }

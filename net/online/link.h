@@ -32,6 +32,7 @@ struct LinkStatus {
     std::string message;  // why it failed, for the player
     Path path = Path::none;
     bool ipv6 = false;
+    std::string pair;  // the chosen candidate pair, "host 10.0.1.12:5000 - srflx 203.0.113.21:6000", for notes
     std::uint16_t loopbackPort = 0;  // the joiner's ENet connects here, once connected
     std::uint64_t sealedSent = 0;      // datagrams sealed and sent to the other player
     std::uint64_t openedReceived = 0;  // datagrams received whose seal held

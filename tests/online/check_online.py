@@ -127,7 +127,10 @@ while time.monotonic() < end:
     payload = frame[14 + ihl + 8:]
     if payload[0] != 1 or payload[4:8] == b"\\x21\\x12\\xa4\\x42":
         continue
-    time.sleep(0.2)
+    # One from the match in full swing, not its first.
+    first = first if "first" in globals() else time.monotonic()
+    if time.monotonic() - first < 0.3:
+        continue
     # A frame caught on a veth may carry a checksum left for offloading: sent again as it is, the joiner's kernel
     # would drop it before the game saw it. Without a UDP checksum (allowed over IPv4) it reaches the game.
     frame = bytearray(frame)
@@ -152,6 +155,8 @@ def match(rig, sim, case, ticks):
     a = rig.peer(1)
     b = rig.peer(2 if nat2 is not None else 1)
     rig.start_servers()
+    if case == "tampered":
+        ticks *= 4  # long enough for the datagrams sent into it
     common = ["--server", DOMAIN, "--ticks", str(ticks), "--storm", "40", "--wait", "40", *extra]
     host = Player(rig, sim, a, "host", "--invite", "--storm-seed", "3", *common)
     code = host.read_until(rb"Invite code: ([0-9A-Z]{3}-[0-9A-Z]{3})\n", 15).group(1).decode()
@@ -178,6 +183,8 @@ def match(rig, sim, case, ticks):
         assert results["host"][3]["dropped"] == 0, "the host dropped datagrams no one touched"
     for name, (path, fam, summary, online, err) in results.items():
         found = re.search(r"found a \w+ path in ([\d.]+) s", err)
+        pair = re.search(r"the pair at the end: (.*)", err)
+        print(f"{case} {name}: pair {pair.group(1) if pair else '?'}")
         print(f"{case} {name}: path {path} {fam}, connected in {found.group(1) if found else '?'} s, "
               f"rtt {summary['rtt_ms']} ms, delay {summary['delay_mean']}, "
               f"udp {summary['udp_bytes_sent_per_tick'] * 20:.0f} B/s sent "
