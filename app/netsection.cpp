@@ -10,6 +10,7 @@
 
 #include "net/online/invitecode.h"
 #include "ui/networkbox.h"
+#include "ui/librarytexts.h"
 
 namespace marvoke {
 
@@ -84,7 +85,7 @@ bool NetSection::joinCode(const QString& code, const QString& server)
     }
     const std::optional<std::string> canonical = online::parseCode(code.toStdString());
     if (!canonical) {
-        setstatus(QString("\"%1\" is not an invite code: six letters and digits, like K7M-Q2P.").arg(code.left(20)));
+        setstatus(tr("\"%1\" is not an invite code: six letters and digits, like K7M-Q2P.").arg(code.left(20)));
         return false;
     }
     closing_.reset();
@@ -95,7 +96,7 @@ bool NetSection::openLink(online::Side side, const QString& server, const std::s
 {
     const online::ServerAddress a = online::parseServer(server.trimmed().toStdString());
     if (!a.ok()) {
-        setstatus(QString("Cannot use the server \"%1\": %2.").arg(server.left(60), QString::fromStdString(a.error)));
+        setstatus(tr("Cannot use the server \"%1\": %2.").arg(server.left(60), QString::fromStdString(a.error)));
         return false;
     }
     online::LinkConfig lc;
@@ -112,7 +113,7 @@ bool NetSection::openLink(online::Side side, const QString& server, const std::s
     }
     pathFound_ = false;
     box_->setActive(true);
-    setstatus("Connecting to the server…");
+    setstatus(tr("Connecting to the server…"));
     pumpTimer_->start();
     return true;
 }
@@ -138,9 +139,9 @@ void NetSection::pumpLink()
     }
     const bool playing = play_ && play_->session().phase() == net::Phase::playing;
     switch (st.stage) {
-    case online::Stage::signingIn: setstatus("Connecting to the server…"); break;
-    case online::Stage::waiting: setstatus("Waiting for the other player…"); break;
-    case online::Stage::connecting: setstatus("Finding a path to the other player…"); break;
+    case online::Stage::signingIn: setstatus(tr("Connecting to the server…")); break;
+    case online::Stage::waiting: setstatus(tr("Waiting for the other player…")); break;
+    case online::Stage::connecting: setstatus(tr("Finding a path to the other player…")); break;
     case online::Stage::connected:
         if (!pathFound_) {
             pathFound_ = true;
@@ -160,16 +161,16 @@ void NetSection::pumpLink()
             }
         }
         if (!playing) {
-            setstatus(st.path == online::Path::relayed ? "Playing through a relay: a little slower"
-                                                       : "Found a direct path");
+            setstatus(st.path == online::Path::relayed ? tr("Playing through a relay: a little slower")
+                                                       : tr("Found a direct path"));
         }
         break;
     case online::Stage::failed: break;
     }
     if (playing && std::chrono::steady_clock::now() - pathShown_ > std::chrono::seconds(1)) {
         pathShown_ = std::chrono::steady_clock::now();
-        setPathText(QString("%1, %2 ms")
-                        .arg(st.path == online::Path::relayed ? "relayed" : "direct")
+        setPathText(tr("%1, %2 ms")
+                        .arg(st.path == online::Path::relayed ? tr("relayed") : tr("direct"))
                         .arg(play_->session().roundTrip()));
     }
 }
@@ -214,7 +215,7 @@ bool NetSection::host(int port)
     // The last game's socket may still hold the port while it says goodbye.
     closing_.reset();
     if (port < 0 || port > 65535) {
-        setstatus(QString("%1 is not a UDP port (1..65535).").arg(port));
+        setstatus(tr("%1 is not a UDP port (1..65535).").arg(port));
         return false;
     }
     net::SessionConfig config;
@@ -245,7 +246,7 @@ bool NetSection::join(const QString& address)
     }
     const net::Endpoint e = net::parseEndpoint(address.toStdString());
     if (!e.ok()) {
-        setstatus(QString("Cannot join \"%1\": %2.").arg(address, QString::fromStdString(e.error)));
+        setstatus(tr("Cannot join \"%1\": %2.").arg(address, librarytext("Network", e.error)));
         return false;
     }
     net::SessionConfig config;
@@ -259,7 +260,7 @@ bool NetSection::begin(std::unique_ptr<net::Session> session, const std::string&
     closing_.reset();
     closeTimer_->stop();
     if (!session) {
-        setstatus(QString::fromStdString(error));
+        setstatus(librarytext("Network", error));
         return false;
     }
     play_ = std::make_unique<net::NetPlay>(std::move(session));
@@ -275,7 +276,7 @@ void NetSection::leave()
         dropLink();
         pumpTimer_->stop();
         box_->setActive(false);
-        setstatus("You left the network game.");
+        setstatus(tr("You left the network game."));
         return;
     }
     if (!play_) {
@@ -339,7 +340,7 @@ void NetSection::pump()
     }
     // Over the Internet the loopback session's own words ("Connecting to 127.0.0.1…") would only confuse.
     if (!link_ || s.phase() != net::Phase::waiting) {
-        setstatus(QString::fromStdString(s.status()));
+        setstatus(librarytext("Network", s.status()));
     }
     if (s.phase() == net::Phase::ended) {
         finish();
@@ -360,7 +361,7 @@ void NetSection::closing()
 void NetSection::finish()
 {
     dropLink();
-    const QString why = QString::fromStdString(play_->session().status());
+    const QString why = librarytext("Network", play_->session().status());
     const bool wasPlaying = playing_;
     driver_.setsource(nullptr);
     pumpTimer_->stop();

@@ -13,23 +13,23 @@
 namespace marvoke {
 
 TNetworkBox::TNetworkBox(QWidget* parent)
-    : QGroupBox("Network game", parent),
+    : QGroupBox(tr("Network game"), parent),
       port_(new QSpinBox(this)),
       address_(new QLineEdit(this)),
-      host_(new QPushButton("&Host", this)),
-      join_(new QPushButton("&Join", this)),
-      leave_(new QPushButton("&Leave", this)),
-      invite_(new QPushButton("Host on the &Internet", this)),
+      host_(new QPushButton(tr("&Host"), this)),
+      join_(new QPushButton(tr("&Join"), this)),
+      leave_(new QPushButton(tr("&Leave"), this)),
+      invite_(new QPushButton(tr("Host on the &Internet"), this)),
       server_(new QLineEdit(this)),
       code_(new QLineEdit(this)),
-      copy_(new QPushButton("&Copy", this)),
+      copy_(new QPushButton(tr("&Copy"), this)),
       status_(new QLabel(this))
 {
     setObjectName("NetworkBox");
     port_->setObjectName("NetworkPort");
     port_->setRange(1024, 65535);
     address_->setObjectName("NetworkAddress");
-    address_->setPlaceholderText("invite code, or address:port");
+    address_->setPlaceholderText(tr("invite code, or address:port"));
     address_->setMaxLength(260);
     host_->setObjectName("NetworkHost");
     join_->setObjectName("NetworkJoin");
@@ -37,7 +37,7 @@ TNetworkBox::TNetworkBox(QWidget* parent)
     invite_->setObjectName("NetworkInvite");
     server_->setObjectName("NetworkServer");
     server_->setMaxLength(260);
-    server_->setToolTip("The XMPP server where players meet by invite code");
+    server_->setToolTip(tr("The XMPP server where players meet by invite code"));
     code_->setObjectName("NetworkCode");
     code_->setReadOnly(true);
     code_->setMaxLength(16);
@@ -48,19 +48,19 @@ TNetworkBox::TNetworkBox(QWidget* parent)
     status_->setWordWrap(true);
     status_->setMinimumHeight(44);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    status_->setText("Host a game for a player on another computer, or join one.");
+    status_->setText(tr("Host a game for a player on another computer, or join one."));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("UDP port:", this), 0, 0);
+    grid->addWidget(new QLabel(tr("UDP port:"), this), 0, 0);
     grid->addWidget(port_, 0, 1);
     grid->addWidget(host_, 0, 2);
-    grid->addWidget(new QLabel("Host:", this), 1, 0);
+    grid->addWidget(new QLabel(tr("Host:"), this), 1, 0);
     grid->addWidget(address_, 1, 1);
     grid->addWidget(join_, 1, 2);
-    grid->addWidget(new QLabel("Server:", this), 2, 0);
+    grid->addWidget(new QLabel(tr("Server:"), this), 2, 0);
     grid->addWidget(server_, 2, 1);
     grid->addWidget(invite_, 2, 2);
-    grid->addWidget(new QLabel("Code:", this), 3, 0);
+    grid->addWidget(new QLabel(tr("Code:"), this), 3, 0);
     grid->addWidget(code_, 3, 1);
     grid->addWidget(copy_, 3, 2);
     grid->addWidget(leave_, 4, 2);
