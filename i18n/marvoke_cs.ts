@@ -1109,7 +1109,7 @@
     </message>
     <message>
         <source>Host on the &amp;Internet</source>
-        <translation>Hrát přes &amp;internet</translation>
+        <translation>Hrát přes in&amp;ternet</translation>
     </message>
     <message>
         <source>&amp;Copy</source>

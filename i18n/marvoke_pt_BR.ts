@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>invite code, or address:port</source>
-        <translation>código de convite, ou endereço:porta</translation>
+        <translation>código ou endereço:porta</translation>
     </message>
     <message>
         <source>The XMPP server where players meet by invite code</source>
