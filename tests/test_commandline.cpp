@@ -77,6 +77,8 @@ TEST(CommandLine, NetworkOptions)
         {{"marvoke", "--invite", "--join", "K7M-Q2P"}, false, std::nullopt, "", "exclude each other"},
         {{"marvoke", "--invite", "--server", "192.0.2.7"}, false, std::nullopt, "", "by its name"},
         {{"marvoke", "--invite", "--server", "chat.example.org:0"}, false, std::nullopt, "", "not a port number"},
+        // the optional port named in the help, its description in the column of the others
+        {{"marvoke", "--help"}, false, std::nullopt, "", "\n  --host [PORT]              Host a network game"},
     };
     for (const Case& c : cases) {
         const CommandLineParse p = parsecommandline(c.args);
