@@ -1,5 +1,5 @@
-// The network part of the "Network and replays" page: host on a port, join or watch an address, leave, and a
-// status line.
+// The network part of the "Network and replays" page: host on a port or on the Internet by invite code, join
+// an address or a code, watch an address, leave, the server to meet through, and a status line.
 #pragma once
 
 #include <QGroupBox>
@@ -27,12 +27,19 @@ public:
     QPushButton* joinButton() const { return join_; }
     QPushButton* watchButton() const { return watch_; }
     QPushButton* leaveButton() const { return leave_; }
+    QPushButton* inviteButton() const { return invite_; }
+    QLineEdit* serverEdit() const { return server_; }
+    QLineEdit* codeEdit() const { return code_; }
+    QPushButton* copyButton() const { return copy_; }
+    // The invite code to show while hosting on the Internet; empty hides it.
+    void setCode(const QString& code);
 
 signals:
     void hostRequested(int port);
     void joinRequested(const QString& address);
     void watchRequested(const QString& address);
     void leaveRequested();
+    void inviteRequested(const QString& server);
 
 private:
     QSpinBox* port_;
@@ -41,6 +48,10 @@ private:
     QPushButton* join_;
     QPushButton* watch_;
     QPushButton* leave_;
+    QPushButton* invite_;
+    QLineEdit* server_;
+    QLineEdit* code_;
+    QPushButton* copy_;
     QLabel* status_;
 };
 
