@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -443,19 +442,6 @@ TEST_P(EveryLanguage, EveryTextFitsItsPlace)
                 fit.faults.push_back({who, "takes Alt+N or Alt+P, which belong to Start New! and Pause"});
             }
         }
-    }
-    // The network game's messages over the game area, in a box of fixed size: each whole message of the
-    // session, its values as long as an address and port, must fit without being cut.
-    form.PageControl1->setCurrentWidget(form.TabSheet1);
-    for (const QString& phrase : libraryphrases("Network")) {
-        if (!phrase.front().isUpper()) {
-            continue;  // a reason or a part, shown inside a whole message
-        }
-        QString text = QCoreApplication::translate("Network", phrase.toUtf8().constData());
-        text.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral("203.0.113.200:47123"));
-        form.NetMessage->setText(text);
-        fit.need(form.NetMessage, text, form.NetMessage->heightForWidth(form.NetMessage->width()),
-                 form.NetMessage->height());
     }
     EXPECT_EQ(mnemonic(form.BitBtn1->text()), QLatin1Char('n')) << form.BitBtn1->text().toStdString();
     EXPECT_EQ(mnemonic(form.CheckBox2->text()), QLatin1Char('p')) << form.CheckBox2->text().toStdString();

@@ -198,17 +198,6 @@ QString translate(const char* context, const QString& english, int depth)
 
 }  // namespace
 
-QStringList libraryphrases(const char* context)
-{
-    QStringList found;
-    for (const Phrase& p : phrases) {
-        if (std::strcmp(p.context, context) == 0) {
-            found << QString::fromUtf8(p.source);
-        }
-    }
-    return found;
-}
-
 QString librarytext(const char* context, const std::string& english)
 {
     return translate(context, QString::fromStdString(english), 0);

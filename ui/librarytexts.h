@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <string>
 
@@ -14,8 +13,5 @@ namespace marvoke {
 // "Replay", "Music"), translates it and puts the values back, each itself translated where it is a phrase of
 // its own (a reason inside a message). A message from no known phrase is shown as it came, in English.
 QString librarytext(const char* context, const std::string& english);
-
-// The English phrases of a context, %1, %2... for their values: for checking that each fits where it shows.
-QStringList libraryphrases(const char* context);
 
 }  // namespace marvoke
