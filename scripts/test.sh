@@ -116,8 +116,8 @@ fi
 
 # The music's threads (the audio output's workers and its real-time stream, with the fake output that stands in
 # for a sound server), the network session's name lookups and the controls file's writer under ThreadSanitizer:
-# any report fails. FluidSynth
-# and PulseAudio are not built for it, so the tests against a real sound server stay in the two runs above.
+# any report fails. FluidSynth and PulseAudio are not built for it, so the tests against a real sound server stay
+# in the two runs above.
 # About 50 s once built.
 tsan_programs=(test_music test_audiooutput test_mediaplayer test_net test_controlssaver)
 if prepare "ThreadSanitizer configure" cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
