@@ -53,9 +53,7 @@ void TForm1::buildNetworkPage()
 
 void TForm1::stopwatchingfornetwork()
 {
-    if (replays_->watching()) {
-        replays_->stopwatching();
-    }
+    replays_->networkbegins();
 }
 
 void TForm1::setNetworkControls(bool network)

@@ -23,21 +23,30 @@ constexpr int barHeight = 26;
 }  // namespace
 
 ReplaySection::ReplaySection(TForm1& form, replay::TappedRandom& random, QWidget* boxparent, const QString& folder)
-    : QObject(&form), form_(form), random_(random), store_(folder), box_(new TReplayBox(boxparent)),
-      bar_(new TReplayBar(form.TabSheet1))
+    : QObject(&form), form_(form), random_(random), store_(new replay::StoreThread(folder, this)),
+      box_(new TReplayBox(boxparent)), bar_(new TReplayBar(form.TabSheet1))
 {
     box_->setObjectName("ReplayBox");
-    box_->setmatches(store_.list());
-    bar_->setGeometry(0, 0, TForm1::gameWidth_, barHeight);
+    box_->setfolder(folder);
     bar_->hide();
-    connect(box_, &TReplayBox::watch, this, [this](const QString& path) { watch(path); });
+    connect(store_, &replay::StoreThread::kept, this, &ReplaySection::kept);
+    connect(store_, &replay::StoreThread::listed, box_, &TReplayBox::setmatches);
+    connect(store_, &replay::StoreThread::wasread, this,
+            [this](const QString& path, const std::shared_ptr<replay::ReplayRead>& read) {
+                // Asked for from the list; a network game set up meanwhile has the match now.
+                if (box_->isEnabled()) {
+                    play(path, *read);
+                }
+            });
+    connect(box_, &TReplayBox::watch, store_, &replay::StoreThread::read);
     connect(bar_, &TReplayBar::speedchanged, this, &ReplaySection::setspeed);
     connect(bar_, &TReplayBar::pausechanged, this, &ReplaySection::setpaused);
     connect(bar_, &TReplayBar::stopped, this, &ReplaySection::stopwatching);
-    // The folder may have changed behind the window's back (another game, a file removed): read it afresh.
+    // The list is read only when it is to be seen, and afresh each time, since the folder may have changed
+    // behind the window's back (another game, a file removed).
     connect(form.PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (form_.PageControl1->currentWidget()->isAncestorOf(box_)) {
-            box_->setmatches(store_.list());
+            store_->list();
         }
     });
 }
@@ -79,25 +88,50 @@ void ReplaySection::closing()
     }
 }
 
+void ReplaySection::settle()
+{
+    store_->settle();
+}
+
 void ReplaySection::keepfinished()
 {
-    const std::vector<std::vector<std::uint8_t>> files = recorder_->takefinished();
-    if (files.empty()) {
-        return;
+    for (std::vector<std::uint8_t>& file : recorder_->takeFinished()) {
+        store_->keep(std::move(file));
     }
-    for (const std::vector<std::uint8_t>& file : files) {
-        const replay::StoreResult kept = store_.keep(file);
-        if (!kept.ok()) {
-            // A match that cannot be kept never stops the game; the page says why.
-            box_->setstatus("The last match could not be kept: " + kept.error);
-        }
+}
+
+void ReplaySection::kept(const replay::StoreResult& result)
+{
+    if (!result.ok()) {
+        // A match that cannot be kept never stops the game; the page says why, once.
+        box_->setstatus("The match could not be kept: " + result.error);
     }
-    box_->setmatches(store_.list());
+    refreshlist();
+}
+
+void ReplaySection::refreshlist()
+{
+    if (box_->isVisible()) {
+        store_->list();
+    }
 }
 
 bool ReplaySection::watch(const QString& path)
 {
     replay::ReplayRead read = replay::readreplayfile(path);
+    return play(path, read);
+}
+
+void ReplaySection::networkbegins()
+{
+    if (watching()) {
+        stopwatching();
+    }
+    box_->setstatus(QString());
+}
+
+bool ReplaySection::play(const QString& path, replay::ReplayRead& read)
+{
     if (!read.ok()) {
         showerror("This replay cannot be played.\n" + QString::fromStdString(read.error));
         return false;
@@ -135,6 +169,9 @@ bool ReplaySection::watch(const QString& path)
     driver.setsource(this);
 
     bar_->reset(static_cast<int>(h.ticks));
+    // Over the top of the game area and exactly as wide, where the page's layout has put it.
+    const QRect area = form_.PaintBox1->geometry();
+    bar_->setGeometry(area.x(), area.y(), area.width(), barHeight);
     bar_->show();
     bar_->raise();
     form_.PageControl1->setCurrentWidget(form_.TabSheet1);
@@ -216,6 +253,8 @@ void ReplaySection::showerror(const QString& text)
         // Not modal and no nested event loop: the game goes on behind it.
         error_ = new QMessageBox(QMessageBox::Warning, form_.windowTitle(), text, QMessageBox::Ok, &form_);
         error_->setObjectName("ReplayError");
+        // The text names a file and says what is wrong with it: shown as it is, never read as markup.
+        error_->setTextFormat(Qt::PlainText);
         error_->setAttribute(Qt::WA_DeleteOnClose);
         error_->setWindowModality(Qt::NonModal);
         connect(error_, &QObject::destroyed, this, [this] { error_ = nullptr; });

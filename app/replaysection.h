@@ -5,10 +5,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/matchdriver.h"
 #include "replay/replaystore.h"
+#include "replay/storethread.h"
 #include "replay/tape.h"
 
 class QMessageBox;
@@ -28,7 +31,10 @@ public:
 
     TReplayBox* box() const { return box_; }
     TReplayBar* bar() const { return bar_; }
-    replay::ReplayStore& store() { return store_; }
+    // The kept matches' folder; its files are written and read on the store's thread only.
+    const QString& folder() const { return store_->folder(); }
+    // Waits until the store has done everything asked of it so far and the window has heard back (for tests).
+    void settle();
 
     // The session's first match has just started, from a generator seeded with `seed`.
     void sessionstarted(std::uint64_t seed);
@@ -40,8 +46,11 @@ public:
     void closing();
 
     // Plays a replay file on the game page; a file that cannot be read is refused with its error, shown in a
-    // box and in the page's status line, and the game goes on.
+    // box and in the page's status line, and the game goes on. The file is read here and now (the command
+    // line's replay, before the game runs); the list's "Watch" reads it on the store's thread instead.
     bool watch(const QString& path);
+    // A network game is being set up: a replay being watched stops, and the status line forgets it.
+    void networkbegins();
     bool watching() const { return player_.has_value(); }
     // Stops watching: back to the game as it was, with a new game.
     void stopwatching();
@@ -62,6 +71,10 @@ signals:
 
 private:
     void keepfinished();
+    void kept(const replay::StoreResult& result);
+    void refreshlist();
+    // Plays what was read (moved from), or shows why it cannot be.
+    bool play(const QString& path, replay::ReplayRead& read);
     void showerror(const QString& text);
     void showsettings(const SettingValues& v);
     void setcontrolsenabled(bool enabled);
@@ -69,7 +82,7 @@ private:
 
     TForm1& form_;
     replay::TappedRandom& random_;
-    replay::ReplayStore store_;
+    replay::StoreThread* store_;
     TReplayBox* box_;
     TReplayBar* bar_;
     std::optional<replay::MatchRecorder> recorder_;

@@ -166,11 +166,56 @@ struct Record {
     ReplayEvent event;
 };
 
-// The body's records one by one; error says what is wrong with the record at `at`.
+// A setting's record: its value follows as a zigzag varint and must lie in the setting's range.
+std::optional<Record> settingrecord(std::uint8_t c, std::span<const std::uint8_t> body, std::size_t& at,
+                                    std::string& error, std::size_t where)
+{
+    const int index = c - code::settingFirst;
+    const std::optional<std::uint32_t> v = getvarint(body, at);
+    if (!v) {
+        error = damaged("a setting's value is cut or too long", where);
+        return std::nullopt;
+    }
+    const std::int32_t value = unzigzag(*v);
+    const SettingInfo& range = settingTable[static_cast<std::size_t>(index)];
+    if (value < range.low || value > range.high) {
+        error = damaged(std::string(range.control) + " has the value " + std::to_string(value) + " outside " +
+                            std::to_string(range.low) + ".." + std::to_string(range.high),
+                        where);
+        return std::nullopt;
+    }
+    Record r;
+    r.event = ReplayEvent{EventKind::setting, index, value};
+    return r;
+}
+
+// A run of idle ticks: its length follows as a varint of at least 2 (a single tick has its own record).
+std::optional<Record> idlerecord(std::span<const std::uint8_t> body, std::size_t& at, std::string& error,
+                                 std::size_t where)
+{
+    const std::optional<std::uint32_t> n = getvarint(body, at);
+    if (!n || *n < 2) {
+        error = damaged("a run of idle ticks is cut, too long or shorter than 2", where);
+        return std::nullopt;
+    }
+    Record r;
+    r.ticks = true;
+    r.count = *n;
+    return r;
+}
+
+std::string unknownrecord(std::uint8_t c, std::size_t where)
+{
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", c);
+    return damaged(std::string("unknown record ") + hex, where);
+}
+
+// The body's records one by one; error says what is wrong with the record at `at` (`offset` bytes into the file).
 std::optional<Record> nextrecord(std::span<const std::uint8_t> body, std::size_t& at, std::string& error,
                                  std::size_t offset)
 {
-    const std::size_t here = at;
+    const std::size_t where = offset + at;
     const std::uint8_t c = body[at++];
     Record r;
     if (c <= code::keyLast) {
@@ -178,22 +223,7 @@ std::optional<Record> nextrecord(std::span<const std::uint8_t> body, std::size_t
         return r;
     }
     if (c >= code::settingFirst && c <= code::settingLast) {
-        const int index = c - code::settingFirst;
-        const std::optional<std::uint32_t> v = getvarint(body, at);
-        if (!v) {
-            error = damaged("a setting's value is cut or too long", offset + here);
-            return std::nullopt;
-        }
-        const std::int32_t value = unzigzag(*v);
-        const SettingInfo& range = settingTable[static_cast<std::size_t>(index)];
-        if (value < range.low || value > range.high) {
-            error = damaged(std::string(range.control) + " has the value " + std::to_string(value) +
-                                " outside " + std::to_string(range.low) + ".." + std::to_string(range.high),
-                            offset + here);
-            return std::nullopt;
-        }
-        r.event = ReplayEvent{EventKind::setting, index, value};
-        return r;
+        return settingrecord(c, body, at, error, where);
     }
     if (c == code::startNew) {
         r.event = ReplayEvent{EventKind::startnew, 0, 0};
@@ -205,23 +235,24 @@ std::optional<Record> nextrecord(std::span<const std::uint8_t> body, std::size_t
         return r;
     }
     if (c == code::idleTicks) {
-        const std::optional<std::uint32_t> n = getvarint(body, at);
-        if (!n || *n < 2) {
-            error = damaged("a run of idle ticks is cut, too long or shorter than 2", offset + here);
-            return std::nullopt;
-        }
-        r.ticks = true;
-        r.count = *n;
-        return r;
+        return idlerecord(body, at, error, where);
     }
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", c);
-    error = damaged(std::string("unknown record ") + hex, offset + here);
+    error = unknownrecord(c, where);
     return std::nullopt;
+}
+
+std::string toolong(std::uint64_t ticks)
+{
+    const std::uint64_t hours = format::maxTicks / format::ticksPerSecond / 3600;
+    return "the replay is too long (" + std::to_string(ticks / format::ticksPerSecond / 60) +
+           " minutes or more; a match may last up to " + std::to_string(hours) + " hours)";
 }
 
 std::string checkheader(const ReplayHeader& h)
 {
+    if (h.ticks > format::maxTicks) {
+        return toolong(h.ticks);
+    }
     if (h.gameVersion.empty()) {
         return "the replay file is damaged: no game version";
     }
@@ -245,6 +276,45 @@ std::string checkheader(const ReplayHeader& h)
         if (h.settings[i] < settingTable[i].low || h.settings[i] > settingTable[i].high) {
             return "the replay file is damaged: " + std::string(settingTable[i].control) + " at the start is out of range";
         }
+    }
+    return {};
+}
+
+// What can be told from the header's first bytes and the file's size, before the checksum: the magic, the size
+// limits, the format version, the length field and the header's size.
+std::string checkframe(std::span<const std::uint8_t> head, std::size_t size)
+{
+    if (size == 0) {
+        return "the replay file is empty";
+    }
+    const std::size_t magicBytes = std::min(head.size(), format::magic.size());
+    if (std::memcmp(head.data(), format::magic.data(), magicBytes) != 0) {
+        return "not a Marvoke replay file";
+    }
+    if (size > format::maxFileSize) {
+        return "the replay file is too large (over " + std::to_string(format::maxFileSize >> 20U) + " MiB)";
+    }
+    if (size < at::length + 4 || head.size() < at::length + 4) {
+        return "the replay file is truncated (" + std::to_string(size) + " bytes)";
+    }
+    const std::uint16_t version = get16(&head[at::version]);
+    if (version > format::version) {
+        return "the replay was recorded by a newer Marvoke (file format " + std::to_string(version) +
+               "; this one reads up to " + std::to_string(format::version) + ")";
+    }
+    if (version == 0) {
+        return damaged("file format 0", at::version);
+    }
+    const std::uint32_t length = get32(&head[at::length]);
+    if (length > size) {
+        return "the replay file is truncated (" + std::to_string(size) + " of " + std::to_string(length) + " bytes)";
+    }
+    if (length < size) {
+        return damaged(std::to_string(size - length) + " bytes after the end", length);
+    }
+    if (length < format::headerSize + format::trailerSize ||
+        get16(&head[at::headerSize]) != format::headerSize) {
+        return damaged("a header of the wrong size", at::headerSize);
     }
     return {};
 }
@@ -275,6 +345,44 @@ std::string readfields(std::span<const std::uint8_t> bytes, ReplayHeader& h)
     }
     h.ticks = get32(&bytes[at::ticks]);
     return checkheader(h);
+}
+
+// Every record of the body once, so that playing cannot meet a bad one; the ticks they hold must be the header's.
+std::string checkbody(std::span<const std::uint8_t> body, std::uint32_t headerTicks)
+{
+    std::uint64_t ticks = 0;
+    int pending = 0;
+    std::size_t i = 0;
+    std::string error;
+    while (i < body.size()) {
+        const std::optional<Record> rec = nextrecord(body, i, error, format::headerSize);
+        if (!rec) {
+            return error;
+        }
+        if (!rec->ticks) {
+            if (++pending > format::maxEventsPerTick) {
+                return damaged("more than " + std::to_string(format::maxEventsPerTick) + " inputs in one tick",
+                               format::headerSize + i);
+            }
+            continue;
+        }
+        if (rec->count > 1 && pending > 0) {
+            return damaged("inputs before a run of idle ticks", format::headerSize + i);
+        }
+        ticks += rec->count;
+        pending = 0;
+        if (ticks > format::maxTicks) {
+            return toolong(ticks);
+        }
+    }
+    if (pending > 0) {
+        return damaged("inputs after the last tick", format::headerSize + body.size());
+    }
+    if (ticks != headerTicks) {
+        return "the replay file is damaged: its header says " + std::to_string(headerTicks) +
+               " ticks, its records hold " + std::to_string(ticks);
+    }
+    return {};
 }
 
 // Whether the record at `at` is all there: its code and, for a setting or a run of idle ticks, a varint that
@@ -415,54 +523,17 @@ std::vector<std::uint8_t> ReplayWriter::streamhead() const
 ReplayRead Replay::read(std::span<const std::uint8_t> bytes)
 {
     ReplayRead result;
-    if (bytes.empty()) {
-        result.error = "the replay file is empty";
+    if (std::string error = checkframe(bytes.first(std::min(bytes.size(), format::headerSize)), bytes.size());
+        !error.empty()) {
+        result.error = std::move(error);
         return result;
     }
-    const std::size_t magicBytes = std::min(bytes.size(), format::magic.size());
-    if (std::memcmp(bytes.data(), format::magic.data(), magicBytes) != 0) {
-        result.error = "not a Marvoke replay file";
-        return result;
-    }
-    if (bytes.size() > format::maxFileSize) {
-        result.error = "the replay file is too large (over " + std::to_string(format::maxFileSize >> 20U) + " MiB)";
-        return result;
-    }
-    if (bytes.size() < at::length + 4) {
-        result.error = "the replay file is truncated (" + std::to_string(bytes.size()) + " bytes)";
-        return result;
-    }
-    const std::uint16_t version = get16(&bytes[at::version]);
-    if (version > format::version) {
-        result.error = "the replay was recorded by a newer Marvoke (file format " + std::to_string(version) +
-                       "; this one reads up to " + std::to_string(format::version) + ")";
-        return result;
-    }
-    if (version == 0) {
-        result.error = damaged("file format 0", at::version);
-        return result;
-    }
-    const std::uint32_t length = get32(&bytes[at::length]);
-    if (length > bytes.size()) {
-        result.error = "the replay file is truncated (" + std::to_string(bytes.size()) + " of " +
-                       std::to_string(length) + " bytes)";
-        return result;
-    }
-    if (length < bytes.size()) {
-        result.error = damaged(std::to_string(bytes.size() - length) + " bytes after the end", length);
-        return result;
-    }
-    if (length < format::headerSize + format::trailerSize ||
-        get16(&bytes[at::headerSize]) != format::headerSize) {
-        result.error = damaged("a header of the wrong size", at::headerSize);
-        return result;
-    }
+    const std::size_t length = bytes.size();
     const std::span<const std::uint8_t> covered = bytes.first(length - 4);
     if (crc32(covered) != get32(&bytes[length - 4])) {
         result.error = "the replay file is damaged: its checksum does not match its contents";
         return result;
     }
-
     Replay r;
     if (std::string error = readfields(bytes, r.header_); !error.empty()) {
         result.error = std::move(error);
@@ -472,41 +543,29 @@ ReplayRead Replay::read(std::span<const std::uint8_t> bytes)
         result.error = damaged("no end record", covered.size() - 1);
         return result;
     }
-
-    // Every record once, so that playing cannot meet a bad one.
     const std::span<const std::uint8_t> body = covered.subspan(format::headerSize, covered.size() - 1 - format::headerSize);
-    std::uint64_t ticks = 0;
-    int pending = 0;
-    std::size_t i = 0;
-    while (i < body.size()) {
-        const std::optional<Record> rec = nextrecord(body, i, result.error, format::headerSize);
-        if (!rec) {
-            return result;
-        }
-        if (rec->ticks) {
-            if (rec->count > 1 && pending > 0) {
-                result.error = damaged("inputs before a run of idle ticks", format::headerSize + i);
-                return result;
-            }
-            ticks += rec->count;
-            pending = 0;
-        } else if (++pending > format::maxEventsPerTick) {
-            result.error = damaged("more than " + std::to_string(format::maxEventsPerTick) + " inputs in one tick",
-                                   format::headerSize + i);
-            return result;
-        }
-    }
-    if (pending > 0) {
-        result.error = damaged("inputs after the last tick", format::headerSize + body.size());
-        return result;
-    }
-    if (ticks != r.header_.ticks) {
-        result.error = "the replay file is damaged: its header says " + std::to_string(r.header_.ticks) +
-                       " ticks, its records hold " + std::to_string(ticks);
+    if (std::string error = checkbody(body, r.header_.ticks); !error.empty()) {
+        result.error = std::move(error);
         return result;
     }
     r.body_.assign(body.begin(), body.end());
     result.replay = std::move(r);
+    return result;
+}
+
+HeaderRead Replay::readheader(std::span<const std::uint8_t> start, std::uint64_t fileSize)
+{
+    HeaderRead result;
+    if (fileSize > format::maxFileSize + 1) {
+        fileSize = format::maxFileSize + 1;  // still too large, and the length compares below stay in size_t
+    }
+    result.error = checkframe(start.first(std::min(start.size(), format::headerSize)), static_cast<std::size_t>(fileSize));
+    if (result.error.empty() && start.size() < format::headerSize) {
+        result.error = "the replay file is truncated (" + std::to_string(start.size()) + " bytes)";
+    }
+    if (result.error.empty()) {
+        result.error = readfields(start, result.header);
+    }
     return result;
 }
 
@@ -594,6 +653,10 @@ bool ReplayStream::next(TickEvents& out)
         if (rec->ticks) {
             if (rec->count > 1 && count > 0) {
                 error_ = damaged("inputs before a run of idle ticks", received_ - pending_.size() + here);
+                return false;
+            }
+            if (static_cast<std::uint64_t>(played_) + rec->count > format::maxTicks) {
+                error_ = toolong(static_cast<std::uint64_t>(played_) + rec->count);
                 return false;
             }
             at_ = at;

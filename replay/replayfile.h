@@ -21,6 +21,10 @@ constexpr int maxEventsPerTick = 64;
 constexpr int keyFlags = 12;   // ships[1] keyup..keysuper are 0..5, ships[2] the same as 6..11
 constexpr int settings = 8;    // SpinEdit1, SpinEdit2, SpinEdit3, TrackBar1, TrackBar2, CheckBox1, CheckBox2, RadioGroup1
 constexpr std::size_t maxVersionText = 16;
+constexpr int ticksPerSecond = 20;  // the game's 50 ms timer
+// The longest match a file may hold: far beyond any real match, and short enough that playing or tracing one
+// ends in a sensible time.
+constexpr std::uint32_t maxTicks = 6 * 3600 * ticksPerSecond;
 }  // namespace format
 
 // How the match began: the window's first showing (a new game, then one ship step so both ships stand on the
@@ -91,11 +95,15 @@ private:
 };
 
 struct ReplayRead;
+struct HeaderRead;
 
 // A checked replay: every record was read once when it was opened, so playing it cannot fail.
 class Replay {
 public:
     static ReplayRead read(std::span<const std::uint8_t> bytes);
+    // What a list of files needs: the header alone, from a file's first headerSize bytes and its size, checked
+    // as far as those tell (the body and its checksum are checked by read()).
+    static HeaderRead readheader(std::span<const std::uint8_t> start, std::uint64_t fileSize);
 
     const ReplayHeader& header() const { return header_; }
 
@@ -123,6 +131,12 @@ private:
 struct [[nodiscard]] ReplayRead {
     std::optional<Replay> replay;
     std::string error;  // empty when the file was read
+    bool ok() const { return error.empty(); }
+};
+
+struct [[nodiscard]] HeaderRead {
+    ReplayHeader header;
+    std::string error;  // empty when the header was read
     bool ok() const { return error.empty(); }
 };
 

@@ -1,30 +1,74 @@
-// Kept matches on disk: written whole through a temporary file, pruned to the newest, read without blocking.
+// Kept matches on disk: each written whole under a new number, pruned to the newest, read without blocking.
 #include "replay/replaystore.h"
+
+#include "io/fileread.h"
+#include "io/outputfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace marvoke::replay {
 
 namespace {
 
-const QString prefix = QStringLiteral("match-");
+// Kept matches are numbered: match-000042.mvr. Names of the older form, match-20261225-211400-123-000.mvr, held
+// the time they were written; they count as kept, before every numbered one.
+constexpr std::uint64_t highestNumber = 999'999'999'999'999'999ULL;
+constexpr int numberWidth = 6;
 
-// The kept matches of a folder, oldest first: their names hold the time they were written, so they sort by it.
-QStringList keptnames(const QDir& dir)
+const QRegularExpression& numbered()
 {
-    QStringList names = dir.entryList({prefix + "*" + ReplayStore::suffix}, QDir::Files, QDir::Name);
+    static const QRegularExpression re(QStringLiteral("^match-(\\d{1,18})\\.mvr$"));
+    return re;
+}
+
+const QRegularExpression& timed()
+{
+    static const QRegularExpression re(QStringLiteral("^match-\\d{8}-\\d{6}-\\d{3}-\\d{3}\\.mvr$"));
+    return re;
+}
+
+struct KeptName {
+    QString name;
+    std::optional<std::uint64_t> number;  // none for the older, timed names
+};
+
+// The kept matches of a folder, oldest first.
+std::vector<KeptName> keptnames(const QDir& dir)
+{
+    std::vector<KeptName> names;
+    for (const QString& name : dir.entryList({"match-*" + QString(ReplayStore::suffix)}, QDir::Files, QDir::Name)) {
+        if (const QRegularExpressionMatch m = numbered().match(name); m.hasMatch()) {
+            names.push_back({name, m.captured(1).toULongLong()});
+        } else if (timed().match(name).hasMatch()) {
+            names.push_back({name, std::nullopt});
+        }
+    }
+    // Timed names sort by their time (the listing is by name), and before the numbered ones.
+    std::stable_sort(names.begin(), names.end(), [](const KeptName& a, const KeptName& b) {
+        if (a.number.has_value() != b.number.has_value()) {
+            return !a.number.has_value();
+        }
+        return a.number.has_value() && *a.number < *b.number;
+    });
     return names;
+}
+
+QString numberedname(std::uint64_t n)
+{
+    return QString("match-%1%2").arg(n, numberWidth, 10, QChar('0')).arg(ReplayStore::suffix);
 }
 
 QString oserror(int error)
@@ -42,6 +86,41 @@ struct Fd {
     }
 };
 
+// Opens a file for reading without waiting on a pipe or device, and checks that it is a plain file. Only the
+// header is read this way; whole files go through readfile.
+std::string openplain(const QString& path, Fd& f, struct stat& st)
+{
+    f.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (f.fd < 0) {
+        return "cannot open " + path.toStdString() + ": " + oserror(errno).toStdString();
+    }
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        return path.toStdString() + " is not a replay file (not a regular file)";
+    }
+    return {};
+}
+
+// Reads up to bytes.size() bytes from the start; the number read, or nothing with the reason in error.
+std::optional<std::size_t> readsome(int fd, std::span<std::uint8_t> bytes, const QString& path, std::string& error)
+{
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            error = "cannot read " + path.toStdString() + ": " + oserror(errno).toStdString();
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
 }  // namespace
 
 QString ReplayStore::defaultFolder()
@@ -49,9 +128,9 @@ QString ReplayStore::defaultFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/marvoke/replays";
 }
 
-ReplayStore::ReplayStore(QString folder) : folder_(std::move(folder)) {}
+ReplayStore::ReplayStore(QString folder, int keep) : folder_(std::move(folder)), keep_(keep) {}
 
-StoreResult ReplayStore::keep(const std::vector<std::uint8_t>& bytes)
+StoreResult ReplayStore::keep(std::span<const std::uint8_t> bytes)
 {
     StoreResult result;
     QDir dir(folder_);
@@ -59,24 +138,34 @@ StoreResult ReplayStore::keep(const std::vector<std::uint8_t>& bytes)
         result.error = "cannot make the folder " + folder_;
         return result;
     }
-    const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss-zzz");
-    // A running number after the time keeps two matches of one millisecond apart and in order.
-    QString name;
-    for (int n = 0; name.isEmpty() || dir.exists(name); ++n) {
-        name = prefix + stamp + QString("-%1").arg(n, 3, 10, QChar('0')) + suffix;
+    std::vector<KeptName> names = keptnames(dir);
+    std::uint64_t next = 1;
+    if (!names.empty() && names.back().number) {
+        next = *names.back().number + 1;
     }
-    result.path = dir.filePath(name);
-    QSaveFile file(result.path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        result.error = "cannot write " + result.path + ": " + file.errorString();
-        return result;
+    // Another game keeping a match at the same moment may take the number first: then the next one is tried.
+    for (;;) {
+        if (next > highestNumber) {
+            result.error = "no number is left for a new match in " + folder_;
+            return result;
+        }
+        const QString path = dir.filePath(numberedname(next));
+        // Brought to disk under a temporary name and linked into place only when whole: a full disk leaves
+        // nothing behind, and a taken name is never replaced.
+        const FileWritten written = writefile(QFile::encodeName(path).toStdString(), bytes, OutputTarget::NewOnly);
+        if (written.ok()) {
+            result.path = path;
+            break;
+        }
+        if (written.fault != WriteFault::Exists) {
+            result.error = QString::fromStdString(written.error);
+            return result;
+        }
+        ++next;
     }
-    const QStringList names = keptnames(dir);
-    for (qsizetype i = 0; i + kept < names.size(); ++i) {
-        dir.remove(names[i]);
+    names = keptnames(dir);
+    for (std::size_t i = 0; i + static_cast<std::size_t>(keep_) < names.size(); ++i) {
+        dir.remove(names[i].name);
     }
     return result;
 }
@@ -85,49 +174,70 @@ QStringList ReplayStore::list() const
 {
     const QDir dir(folder_);
     QStringList paths;
-    const QStringList names = keptnames(dir);
+    const std::vector<KeptName> names = keptnames(dir);
     for (auto it = names.crbegin(); it != names.crend(); ++it) {
-        paths << dir.filePath(*it);
+        paths << dir.filePath(it->name);
     }
     return paths;
+}
+
+std::vector<KeptMatch> ReplayStore::matches() const
+{
+    std::vector<KeptMatch> out;
+    for (const QString& path : list()) {
+        KeptMatch m;
+        m.path = path;
+        m.kept = QFileInfo(path).lastModified();
+        const HeaderRead read = readreplayheader(path);
+        m.header = read.header;
+        m.error = QString::fromStdString(read.error);
+        out.push_back(std::move(m));
+    }
+    return out;
 }
 
 ReplayRead readreplayfile(const QString& path)
 {
     ReplayRead result;
-    const QByteArray name = QFile::encodeName(path);
-    // Opened without blocking, then checked to be a plain file: a named pipe or a device is refused, not waited on.
+    const std::string name = path.toStdString();
+    const FileBytes file = readfile(QFile::encodeName(path).toStdString(), format::maxFileSize);
+    switch (file.fault) {
+    case ReadFault::None:
+        break;
+    case ReadFault::Missing:
+    case ReadFault::Unreadable:
+        result.error = "cannot open " + name + ": " + file.error;
+        return result;
+    case ReadFault::NotAFile:
+        result.error = name + " is not a replay file (not a regular file)";
+        return result;
+    case ReadFault::TooLarge:
+        result.error = name + ": the replay file is too large (over " + std::to_string(format::maxFileSize >> 20U) +
+                       " MiB)";
+        return result;
+    }
+    result = Replay::read(file.bytes);
+    if (!result.ok()) {
+        result.error = path.toStdString() + ": " + result.error;
+    }
+    return result;
+}
+
+HeaderRead readreplayheader(const QString& path)
+{
+    HeaderRead result;
     Fd f;
-    f.fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (f.fd < 0) {
-        result.error = "cannot open " + path.toStdString() + ": " + oserror(errno).toStdString();
-        return result;
-    }
     struct stat st {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        result.error = path.toStdString() + " is not a replay file (not a regular file)";
+    result.error = openplain(path, f, st);
+    if (!result.ok()) {
         return result;
     }
-    std::vector<std::uint8_t> bytes;
-    const std::size_t limit = format::maxFileSize + 1;
-    bytes.resize(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), limit));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(f.fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            result.error = "cannot read " + path.toStdString() + ": " + oserror(errno).toStdString();
-            return result;
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
+    std::array<std::uint8_t, format::headerSize> start{};
+    const std::optional<std::size_t> got = readsome(f.fd, start, path, result.error);
+    if (!got) {
+        return result;
     }
-    bytes.resize(got);
-    result = Replay::read(bytes);
+    result = Replay::readheader(std::span(start).first(*got), static_cast<std::uint64_t>(st.st_size));
     if (!result.ok()) {
         result.error = path.toStdString() + ": " + result.error;
     }

@@ -94,8 +94,9 @@ void TapeWriter::record(const TickInput& in)
     }
     writer_.tick(events.view());
     played_ = played_ || events.count > 0;
-    // The size is checked after the tick, so a file stops growing at the first tick past the limit.
-    full_ = writer_.size() >= limit_;
+    // The size is checked after the tick, so a file stops growing at the first tick past the limit; a match
+    // left running for days stops at the longest a file may hold.
+    full_ = writer_.size() >= limit_ || writer_.ticks() >= format::maxTicks;
 }
 
 Counters countersof(const GameState& s)
@@ -180,7 +181,7 @@ void MatchRecorder::stop()
     end();
 }
 
-std::vector<std::vector<std::uint8_t>> MatchRecorder::takefinished()
+std::vector<std::vector<std::uint8_t>> MatchRecorder::takeFinished()
 {
     std::vector<std::vector<std::uint8_t>> out;
     out.swap(finished_);

@@ -53,7 +53,8 @@ private:
     std::uint64_t draws_ = 0;
 };
 
-// A whole run as one replay: the start, then every tick's input. Ticks beyond the size limit are not kept.
+// A whole run as one replay: the start, then every tick's input. Ticks beyond the size limit or the longest
+// match a file may hold are not kept.
 class TapeWriter {
 public:
     TapeWriter(const ReplayHeader& start, std::size_t limit = format::maxFileSize);
@@ -101,7 +102,7 @@ public:
     // Ends the match being recorded, as when the window closes or a replay is about to play.
     void stop();
     // The matches finished since the last call in which someone played, oldest first, as files.
-    std::vector<std::vector<std::uint8_t>> takefinished();
+    std::vector<std::vector<std::uint8_t>> takeFinished();
     bool recording() const { return tape_.has_value(); }
 
 private:

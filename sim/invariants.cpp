@@ -25,12 +25,18 @@ Violation broken(const char* what, int index, int value)
     return Violation{what, index, value};
 }
 
-Violation checkships(const GameState& s)
+// Whether the ships stand where a new game puts them, before any step: a step always leaves x at 4 or more.
+bool atstart(const GameState& s)
+{
+    return s.ships[1].x == 0 && s.ships[1].y == 0 && s.ships[2].x == 0 && s.ships[2].y == 0;
+}
+
+Violation checkships(const GameState& s, bool waiting)
 {
     for (int j = 1; j <= 2; ++j) {
         const TShip& ship = s.ships[j];
-        if (s.newscene) {
-            // The tick ended a game: the new game's ships wait for their first step.
+        if (waiting) {
+            // A new game's ships wait for their first step.
             if (ship.pos != (j - 1) * 791 || ship.x != 0 || ship.y != 0) {
                 return broken("new game's ship not at its start", j, ship.pos);
             }
@@ -100,22 +106,35 @@ void InvariantChecker::newgame(const GameState& s)
     wins2_ = s.wins2;
 }
 
-Violation InvariantChecker::check(const GameState& s)
+InvariantChecker::InvariantChecker(const GameState& start) : waiting_(atstart(start))
 {
-    if (s.wins1 < wins1_ || s.wins2 < wins2_ || s.wins1 + s.wins2 > wins1_ + wins2_ + 1) {
+    newgame(start);
+}
+
+Violation InvariantChecker::check(const GameState& s, const TickReport& report)
+{
+    const int mostwins = wins1_ + wins2_ + (report.stepped ? 1 : 0);
+    if (s.wins1 < wins1_ || s.wins2 < wins2_ || s.wins1 + s.wins2 > mostwins) {
         return broken("win counts went back or jumped", s.wins1, s.wins2);
     }
     const bool gameended = s.wins1 + s.wins2 != wins1_ + wins2_;
     wins1_ = s.wins1;
     wins2_ = s.wins2;
-    if (gameended != s.newscene) {
+    // A stepped tick clears the new scene, unless its status step ended the game; a paused one leaves it as the
+    // tick before (or "Start New!") left it.
+    if (report.stepped && gameended != s.newscene) {
         return broken("a new game without a win, or a win without a new game", s.wins1, s.wins2);
     }
-    if (gameended) {
+    if (report.newgame || gameended) {
         newgame(s);
     }
+    if (report.stepped) {
+        waiting_ = gameended;
+    } else if (report.newgame) {
+        waiting_ = true;
+    }
 
-    if (const Violation v = checkships(s)) {
+    if (const Violation v = checkships(s, waiting_)) {
         return v;
     }
     if (const Violation v = checkshots(s)) {

@@ -598,7 +598,7 @@ int playticks(const Options& o, Inputs& in, Outputs& out, LocalRun& r)
         r.calls.clear();
         // The flags the tick's steps see: a new game clears them before the key changes.
         const KeyFlags keys = input.keys.applied(input.newgame ? KeyFlags{} : keyflags(r.sim.state()));
-        r.sim.step(input);
+        const TickReport report = r.sim.step(input);
         if (r.recording) {
             r.recording->record(input);
         }
@@ -612,7 +612,7 @@ int playticks(const Options& o, Inputs& in, Outputs& out, LocalRun& r)
             return writefailed("the frame hashes", o.frames, errno);
         }
         if (r.checker) {
-            if (const Violation v = r.checker->check(r.sim.state())) {
+            if (const Violation v = r.checker->check(r.sim.state(), report)) {
                 std::fprintf(stderr, "marvoke-sim: tick %ld: %s\n", k, describe(v).c_str());
                 // The outputs up to the broken tick are whole, and what shows how it came about.
                 const int written = finishoutputs(o, out.tracefile, out.trace.has_value(), out.framefile);

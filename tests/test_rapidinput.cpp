@@ -144,7 +144,9 @@ TEST_F(RapidInput, ClicksTogglesAndSwitchesDuringPlay)
                 // Only the keys may change while paused, and the storm came before the copy.
                 ASSERT_TRUE(before == g) << "a paused tick changed the game, round " << round;
             } else {
-                const sim::Violation v = checker.check(g);
+                TickReport stepped;
+                stepped.stepped = true;
+                const sim::Violation v = checker.check(g, stepped);
                 ASSERT_FALSE(v) << "round " << round << ", tick " << k << ": " << sim::describe(v);
             }
             ASSERT_EQ(form.TrackBar1->isEnabled(), form.RadioGroup1->ItemIndex() == 1);

@@ -188,6 +188,7 @@ TEST(ReplayFile, AStreamSealedAnyTimeAndCutAnywhereGivesTheFilesTicks)
         {"a setting out of its range", {0x22, 0x7F, 0x40}},
         {"inputs before a run of idle ticks", {0x01, 0x41, 0x05}},
         {"a run of idle ticks shorter than two", {0x41, 0x01}},
+        {"a run of 2^32 - 1 idle ticks, past the longest match", {0x41, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}},
     };
     for (const Bad& b : bad) {
         ReplayStream stream;
@@ -268,6 +269,8 @@ TEST(ReplayFile, DamagedOrForeignFilesGiveTheirOwnError)
     Bytes midi = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1, 0, 96};
     Bytes longer = good;
     longer.push_back(0);
+    Bytes flipped = good;
+    flipped[107] ^= 1U;
     Bytes big(format::maxFileSize + 1, 0);
     std::memcpy(big.data(), format::magic.data(), format::magic.size());
     Bytes tooManyInputs;
@@ -276,45 +279,84 @@ TEST(ReplayFile, DamagedOrForeignFilesGiveTheirOwnError)
     }
     tooManyInputs.push_back(0x40);
 
+    // A run of idle ticks of the largest length a varint holds, 2^32 - 1: 117 bytes that once played for years.
+    const Bytes endless = {0x41, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F};
+    const Bytes halfendless = {0x41, 0x80, 0x80, 0x80, 0x80, 0x08};  // 2^31 ticks
+
     struct Case {
         const char* name;
         Bytes bytes;
         const char* error;  // a part of the message
+        bool inheader;      // the header alone tells, so the list says so without reading the rest
     };
     const std::vector<Case> cases = {
-        {"empty", {}, "empty"},
-        {"a MIDI file", midi, "not a Marvoke replay file"},
-        {"only the magic", Bytes(format::magic.begin(), format::magic.end()), "truncated"},
-        {"a byte past the end", longer, "1 bytes after the end"},
-        {"over 16 MiB", big, "too large"},
-        {"a newer format", patched(good, 8, {2, 0}), "newer Marvoke (file format 2"},
-        {"format 0", patched(good, 8, {0, 0}), "damaged"},
-        {"another header size", patched(good, 10, {90, 0}), "header of the wrong size"},
-        {"an unknown start", patched(good, 16, {2}), "unknown kind of start"},
-        {"a long version text", patched(good, 17, {17}), "game version longer"},
-        {"no version text", patched(good, 17, {0}), "no game version"},
-        {"a control character in the version", patched(good, 18, {'\n'}), "not plain text"},
-        {"another game area", patched(good, 36, {0x00, 0x02}), "785 x 372"},
-        {"negative wins", patched(good, 54, {0xFF, 0xFF, 0xFF, 0xFF}), "win count"},
-        {"a walk out of range", patched(good, 66, {3, 0, 0, 0}), "computer's walk"},
-        {"a start setting out of range", patched(good, 78, {6, 0, 0, 0}), "SpinEdit3 at the start is out of range"},
-        {"an unknown record", sealed(h, {0x18, 0x40}, 1), "unknown record 0x18 at byte 106"},
-        {"a setting out of range", sealed(h, {0x23, 0x16, 0x40}, 1), "TrackBar1 has the value 11 outside 0..10"},
-        {"a setting's value cut", sealed(h, {0x20, 0x80}, 0), "cut or too long"},
-        {"a varint of six bytes", sealed(h, {0x20, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01, 0x40}, 1), "too long"},
-        {"a varint over 32 bits", sealed(h, {0x41, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, 0), "idle ticks"},
-        {"an idle run of one", sealed(h, {0x41, 0x01}, 1), "shorter than 2"},
-        {"inputs before an idle run", sealed(h, {0x01, 0x41, 0x05}, 5), "inputs before a run"},
-        {"inputs after the last tick", sealed(h, {0x40, 0x01}, 1), "inputs after the last tick"},
-        {"too few ticks in the header", sealed(h, {0x40, 0x41, 0x03}, 3), "says 3 ticks, its records hold 4"},
-        {"too many inputs in one tick", sealed(h, tooManyInputs, 1), "more than 64 inputs"},
+        {"empty", {}, "empty", true},
+        {"a MIDI file", midi, "not a Marvoke replay file", true},
+        {"only the magic", Bytes(format::magic.begin(), format::magic.end()), "truncated", true},
+        {"a byte past the end", longer, "1 bytes after the end", true},
+        {"over 16 MiB", big, "too large", true},
+        {"a newer format", patched(good, 8, {2, 0}), "newer Marvoke (file format 2", true},
+        {"format 0", patched(good, 8, {0, 0}), "damaged", true},
+        {"another header size", patched(good, 10, {90, 0}), "header of the wrong size", true},
+        {"an unknown start", patched(good, 16, {2}), "unknown kind of start", true},
+        {"a long version text", patched(good, 17, {17}), "game version longer", true},
+        {"no version text", patched(good, 17, {0}), "no game version", true},
+        {"a control character in the version", patched(good, 18, {'\n'}), "not plain text", true},
+        {"another game area", patched(good, 36, {0x00, 0x02}), "785 x 372", true},
+        {"negative wins", patched(good, 54, {0xFF, 0xFF, 0xFF, 0xFF}), "win count", true},
+        {"a walk out of range", patched(good, 66, {3, 0, 0, 0}), "computer's walk", true},
+        {"a start setting out of range", patched(good, 78, {6, 0, 0, 0}), "SpinEdit3 at the start is out of range",
+         true},
+        {"a changed byte", flipped, "checksum", false},
+        {"an unknown record", sealed(h, {0x18, 0x40}, 1), "unknown record 0x18 at byte 106", false},
+        {"a setting out of range", sealed(h, {0x23, 0x16, 0x40}, 1), "TrackBar1 has the value 11 outside 0..10",
+         false},
+        {"a setting's value cut", sealed(h, {0x20, 0x80}, 0), "cut or too long", false},
+        {"a varint of six bytes", sealed(h, {0x20, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01, 0x40}, 1), "too long", false},
+        {"a varint over 32 bits", sealed(h, {0x41, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, 0), "idle ticks", false},
+        {"an idle run of one", sealed(h, {0x41, 0x01}, 1), "shorter than 2", false},
+        {"inputs before an idle run", sealed(h, {0x01, 0x41, 0x05}, 5), "inputs before a run", false},
+        {"inputs after the last tick", sealed(h, {0x40, 0x01}, 1), "inputs after the last tick", false},
+        {"too few ticks in the header", sealed(h, {0x40, 0x41, 0x03}, 3), "says 3 ticks, its records hold 4", false},
+        {"too many inputs in one tick", sealed(h, tooManyInputs, 1), "more than 64 inputs", false},
+        {"2^32 - 1 idle ticks", sealed(h, endless, 0xFFFFFFFFU), "too long (3579139 minutes", true},
+        {"2^31 idle ticks", sealed(h, halfendless, 0x80000000U), "too long", true},
+        {"2^32 - 1 idle ticks, a header of none", sealed(h, endless, 0), "too long", false},
+        {"one tick more than the longest match", sealed(h, {0x41, 0x81, 0xAF, 0x1A}, format::maxTicks + 1),
+         "up to 6 hours", true},
     };
+    ASSERT_EQ(sealed(h, endless, 0xFFFFFFFFU).size(), 117U);
     for (const Case& c : cases) {
         const ReplayRead read = Replay::read(c.bytes);
         EXPECT_FALSE(read.ok()) << c.name;
         EXPECT_FALSE(read.replay.has_value()) << c.name;
         EXPECT_NE(read.error.find(c.error), std::string::npos) << c.name << ": " << read.error;
+        const std::span<const std::uint8_t> start(c.bytes.data(), std::min(c.bytes.size(), format::headerSize));
+        const HeaderRead head = Replay::readheader(start, c.bytes.size());
+        if (c.inheader) {
+            EXPECT_EQ(head.error, read.error) << c.name;
+        } else {
+            EXPECT_TRUE(head.ok()) << c.name << ": " << head.error;
+        }
     }
+}
+
+// Guards against a bound on a match's length that refuses what the game itself records: a match of exactly the
+// longest length reads back, and its header alone reads the same.
+TEST(ReplayFile, TheLongestMatchIsRead)
+{
+    ReplayWriter w(sampleheader());
+    w.tick({{key(3, true)}});
+    for (std::uint32_t t = 1; t < format::maxTicks; ++t) {
+        w.tick({});
+    }
+    const Bytes file = w.finish();
+    const ReplayRead read = Replay::read(file);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.replay->header().ticks, format::maxTicks);
+    const HeaderRead head = Replay::readheader(std::span(file).first(format::headerSize), file.size());
+    ASSERT_TRUE(head.ok()) << head.error;
+    EXPECT_EQ(head.header, read.replay->header());
 }
 
 TEST(ReplayFile, HandSealedBodiesOfEveryRecordKindAreRead)

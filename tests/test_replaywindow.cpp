@@ -14,11 +14,21 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+
 #include <fstream>
 
 #include "app/form1.h"
+#include "app/netsection.h"
 #include "app/replaysection.h"
 #include "game/keys.h"
+#include "replay/replaystore.h"
+#include "support/open_watch.h"
+#include "support/temp_dir.h"
+#include "ui/networkbox.h"
 #include "ui/mediaplayer.h"
 #include "ui/replaybar.h"
 #include "ui/replaybox.h"
@@ -50,6 +60,12 @@ struct ReplayWindow : ::testing::Test {
         form.PageControl1->setCurrentWidget(form.TabSheet1);
     }
     std::uint64_t frame() { return framehash(form.driver().view()->bitmaps().backbuffer); }
+    // The kept matches once the store has done what it was asked, newest first.
+    QStringList kept()
+    {
+        form.replays().settle();
+        return replay::ReplayStore(form.replays().folder()).list();
+    }
     // One timer tick, with the events it leaves (a replay's end) handled.
     std::uint64_t tick()
     {
@@ -93,8 +109,8 @@ struct ReplayWindow : ::testing::Test {
             tick();
         }
         form.BitBtn1->click();
-        const QStringList kept = form.replays().store().list();
-        return kept.isEmpty() ? QString() : kept.first();
+        const QStringList files = kept();
+        return files.isEmpty() ? QString() : files.first();
     }
 
     TForm1 form;
@@ -105,7 +121,7 @@ struct ReplayWindow : ::testing::Test {
 TEST_F(ReplayWindow, AKeptMatchShowsTheSameFramesAgain)
 {
     ReplaySection& replays = form.replays();
-    const int before = static_cast<int>(replays.store().list().size());
+    const int before = static_cast<int>(kept().size());
     // The first match, from start-up, and a second one after "Start New!".
     std::vector<std::uint64_t> first{frame()};
     for (int t = 1; t <= 160; ++t) {
@@ -119,12 +135,15 @@ TEST_F(ReplayWindow, AKeptMatchShowsTheSameFramesAgain)
         second.push_back(tick());
     }
     form.BitBtn1->click();
-    const QStringList kept = replays.store().list();
-    ASSERT_EQ(kept.size(), before + 2);
-    EXPECT_EQ(replays.box()->list()->count(), kept.size());
+    const QStringList files = kept();
+    ASSERT_EQ(files.size(), before + 2);
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
+    replays.settle();
+    EXPECT_EQ(replays.box()->list()->count(), files.size());
+    form.PageControl1->setCurrentWidget(form.TabSheet1);
     const SettingValues mine = form.settingvalues();
 
-    for (const auto& [path, frames] : {std::pair{kept[0], second}, std::pair{kept[1], first}}) {
+    for (const auto& [path, frames] : {std::pair{files[0], second}, std::pair{files[1], first}}) {
         ASSERT_TRUE(replays.watch(path));
         EXPECT_TRUE(replays.bar()->isVisible());
         EXPECT_FALSE(form.GroupBox1->isEnabled());
@@ -146,9 +165,10 @@ TEST_F(ReplayWindow, AKeptMatchShowsTheSameFramesAgain)
         EXPECT_EQ(form.settingvalues(), mine);
     }
     // A file removed behind the window's back leaves the list when the page is shown.
-    ASSERT_TRUE(QFile::remove(kept[0]));
+    ASSERT_TRUE(QFile::remove(files[0]));
     form.PageControl1->setCurrentWidget(form.TabSheet4);
-    EXPECT_EQ(replays.box()->list()->count(), kept.size() - 1);
+    replays.settle();
+    EXPECT_EQ(replays.box()->list()->count(), files.size() - 1);
     form.PageControl1->setCurrentWidget(form.TabSheet1);
 
     // Back to a game of the players' own, kept as it is played.
@@ -164,9 +184,9 @@ TEST_F(ReplayWindow, AKeptMatchShowsTheSameFramesAgain)
 TEST_F(ReplayWindow, SpeedsPauseAndStop)
 {
     ReplaySection& replays = form.replays();
-    const QString kept = keepamatch(200);
-    ASSERT_FALSE(kept.isEmpty());
-    ASSERT_TRUE(replays.watch(kept));
+    const QString match = keepamatch(200);
+    ASSERT_FALSE(match.isEmpty());
+    ASSERT_TRUE(replays.watch(match));
     struct Step {
         const char* button;
         int ticks;  // ticks each timer tick runs after the click
@@ -216,6 +236,155 @@ TEST_F(ReplayWindow, ADamagedFileGivesItsErrorAndTheGameGoesOn)
     box->close();
     QApplication::processEvents();
     EXPECT_EQ(replays.errorbox(), nullptr);
+}
+
+// Guards against file work on the window's thread during play: with 20 kept files of 16 MiB, reading and
+// checking them all there at each match end stalled the window 2.5 s, longer than a network peer waits, so both
+// sides lost the connection. During play, at match ends, on the replay page and when a match is watched from the
+// list, nothing under the replays folder is opened or listed on the window's thread; the store's thread does it.
+TEST_F(ReplayWindow, NoFileIsOpenedOnTheWindowsThreadDuringPlay)
+{
+    ReplaySection& replays = form.replays();
+    ASSERT_FALSE(keepamatch(20).isEmpty());
+    test::watchopens(replays.folder().toStdString());
+    for (int round = 0; round < 3; ++round) {
+        for (int t = 1; t <= 30; ++t) {
+            play(t);
+            tick();
+        }
+        form.BitBtn1->click();  // the match ends and is kept
+        tick();
+    }
+    form.PageControl1->setCurrentWidget(form.TabSheet4);  // the list is read
+    replays.settle();
+    ASSERT_GE(replays.box()->list()->count(), 4);
+    replays.box()->list()->setCurrentRow(1);
+    replays.box()->watchbutton()->click();  // the file is read and checked
+    replays.settle();
+    const test::OpensSeen seen = test::stopwatchingopens();
+    EXPECT_TRUE(replays.watching());
+    EXPECT_EQ(seen.onthisthread, 0) << "first: " << seen.first;
+    EXPECT_GE(seen.elsewhere, 4) << "the store's thread opened nothing: the watch sees no opens";
+}
+
+// Guards against markup in a file's name: "<img src=&#47;dev&#47;zero>.mvr" in the status line as rich text
+// made the window read /dev/zero until it crashed when the page was shown. The name shows as it is, watched or
+// refused as damaged.
+TEST_F(ReplayWindow, AFileNameWithMarkupShowsAsItIs)
+{
+    ReplaySection& replays = form.replays();
+    const QString good = keepamatch(30);
+    ASSERT_FALSE(good.isEmpty());
+    test::TempDir tmp;
+    const QString name = "<img src=&#47;dev&#47;zero>.mvr";
+    const QString path = QString::fromStdString(tmp.path().string()) + "/" + name;
+    ASSERT_TRUE(QFile::copy(good, path));
+    ASSERT_TRUE(replays.watch(path));
+    EXPECT_EQ(replays.box()->status(), "Watching " + name + ".");
+    replays.stopwatching();
+    replays.box()->setstatus("Watching " + name + ".");
+
+    const QString damaged = QString::fromStdString(tmp.path().string()) + "/<b>bold&#47;b>.mvr";
+    ASSERT_TRUE(QFile::copy(good, damaged));
+    QFile cut(damaged);
+    ASSERT_TRUE(cut.resize(cut.size() - 1));
+    EXPECT_FALSE(replays.watch(damaged));
+    ASSERT_NE(replays.errorbox(), nullptr);
+    EXPECT_TRUE(replays.errorbox()->text().contains("<b>bold&#47;b>.mvr"));
+    EXPECT_EQ(replays.errorbox()->textFormat(), Qt::PlainText);
+    replays.errorbox()->close();
+
+    replays.box()->setstatus("Watching " + name + ".");
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
+    const QImage page = form.TabSheet4->grab().toImage();  // the status line is laid out and drawn
+    EXPECT_FALSE(page.isNull());
+    auto* status = replays.box()->findChild<QLabel*>("ReplayStatus");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->textFormat(), Qt::PlainText);
+}
+
+// Guards against "Watch a file..." before any match was kept opening in the working folder with "replays" typed
+// as the file's name: it opens in the replays folder, made if needed, with no name typed.
+TEST_F(ReplayWindow, WatchAFileOpensInTheReplaysFolder)
+{
+    ReplaySection& replays = form.replays();
+    replays.settle();
+    ASSERT_TRUE(QDir(replays.folder()).removeRecursively());
+    QString folder;
+    QString typed = "unread";
+    replays.box()->setchooser([&](QFileDialog& dialog) {
+        folder = dialog.directory().absolutePath();
+        if (auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit")) {
+            typed = edit->text();
+        }
+        dialog.reject();
+    });
+    replays.box()->filebutton()->click();
+    EXPECT_EQ(folder, QDir(replays.folder()).absolutePath());
+    EXPECT_TRUE(QDir(replays.folder()).exists());
+    EXPECT_EQ(typed, "");
+    EXPECT_FALSE(replays.watching());
+}
+
+// Guards against a status line that tells the past: "The replay has ended." stayed on the page while the window
+// waited for a player; setting up a network game stops a replay being watched and clears it.
+TEST_F(ReplayWindow, HostingClearsTheReplaysStatus)
+{
+    ReplaySection& replays = form.replays();
+    const QString match = keepamatch(40);
+    ASSERT_FALSE(match.isEmpty());
+    ASSERT_TRUE(replays.watch(match));
+    replays.bar()->stopbutton()->click();
+    EXPECT_EQ(replays.box()->status(), "The replay has ended.");
+    ASSERT_TRUE(replays.watch(match));
+    emit form.NetworkBox1->hostRequested(0);
+    EXPECT_FALSE(replays.watching());
+    EXPECT_EQ(replays.box()->status(), "");
+    form.network()->leave();
+}
+
+// Guards against a replay bar beside the game area: it covered x 0..784 while the game area is 4..788, and a
+// band of sky showed at its right.
+TEST_F(ReplayWindow, TheReplayBarCoversTheTopOfTheGameArea)
+{
+    ReplaySection& replays = form.replays();
+    const QString match = keepamatch(20);
+    ASSERT_FALSE(match.isEmpty());
+    ASSERT_TRUE(replays.watch(match));
+    const QRect bar = replays.bar()->geometry();
+    const QRect area = form.PaintBox1->geometry();
+    EXPECT_EQ(bar.left(), area.left());
+    EXPECT_EQ(bar.right(), area.right());
+    EXPECT_EQ(bar.top(), area.top());
+}
+
+// Guards against a list line that reads wrongly: when the match was kept, its length and the score it began with,
+// said plainly; the date only for another day; a damaged header said so.
+TEST(ReplayList, EachLineSaysWhenHowLongAndTheScore)
+{
+    const QDate today(2026, 12, 25);
+    replay::KeptMatch m;
+    m.kept = QDateTime(today, QTime(21, 14, 30));
+    m.header.wins1 = 2;
+    m.header.wins2 = 1;
+    struct Case {
+        std::uint32_t ticks;
+        QDate kept;
+        bool damaged;
+        const char* says;
+    };
+    const Case cases[] = {
+        {192 * 20, today, false, "kept 21:14, 3 min 12 s, 2\u20131 at the start"},
+        {45 * 20 + 19, today, false, "kept 21:14, 45 s, 2\u20131 at the start"},
+        {60 * 20, today.addDays(-1), false, "kept 2026-12-24 21:14, 1 min 0 s, 2\u20131 at the start"},
+        {100, today, true, "kept 21:14, damaged"},
+    };
+    for (const Case& c : cases) {
+        m.header.ticks = c.ticks;
+        m.kept.setDate(c.kept);
+        m.error = c.damaged ? "the replay file is truncated" : "";
+        EXPECT_EQ(matchsummary(m, today), QString::fromUtf8(c.says));
+    }
 }
 
 }  // namespace

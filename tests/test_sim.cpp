@@ -191,9 +191,11 @@ TEST(InvariantChecker, ReportsEachBrokenRule)
     GameState start = sim.state();
     ASSERT_FALSE(start.newscene);
     start.fronttrees[3].visible = false;
+    TickReport stepped;
+    stepped.stepped = true;
     {
         InvariantChecker fresh(start);
-        const Violation none = fresh.check(start);
+        const Violation none = fresh.check(start, stepped);
         EXPECT_FALSE(none) << describe(none);
     }
 
@@ -239,7 +241,53 @@ TEST(InvariantChecker, ReportsEachBrokenRule)
         InvariantChecker checker(start);
         GameState broken = start;
         damage.apply(broken);
-        const Violation v = checker.check(broken);
+        const Violation v = checker.check(broken, stepped);
+        ASSERT_TRUE(v) << damage.says;
+        EXPECT_NE(describe(v).find(damage.says), std::string::npos) << damage.says << " -> " << describe(v);
+    }
+}
+
+// Guards against a checker that mistakes Pause for a broken game: paused from the first tick, the new scene of
+// the start stays and must pass ("a new game without a win" at tick 1 stopped every paused run); a "Start New!"
+// while paused puts the ships back at their start, which passes too; and a paused tick that moves a ship or counts
+// a win is still caught.
+TEST(InvariantChecker, PausedTicksAndNewGamesWhilePausedPass)
+{
+    Simulator sim(busyconfig(11));
+    sim.settings().checkBox2 = true;
+    sim.start();
+    ASSERT_TRUE(sim.state().newscene);
+    InvariantChecker checker(sim.state());
+    KeyStorm storm(12, 20);
+    for (long k = 1; k <= 3000; ++k) {
+        // Paused for stretches, with "Start New!" now and then in both states.
+        if (k % 400 == 0) {
+            sim.settings().checkBox2 = !sim.settings().checkBox2;
+        }
+        TickInput input{{}, sim.settings(), k % 170 == 0};
+        storm.apply(sim.state(), input.keys);
+        const TickReport report = sim.step(input);
+        const Violation v = checker.check(sim.state(), report);
+        ASSERT_FALSE(v) << "tick " << k << (sim.settings().paused() ? " (paused): " : ": ") << describe(v);
+    }
+    EXPECT_GT(sim.state().wins1 + sim.state().wins2, 0) << "the unpaused stretches ended no game";
+
+    TickReport paused;
+    struct Damage {
+        const char* says;
+        void (*apply)(GameState&);
+    };
+    const Damage damages[] = {
+        {"win counts", [](GameState& s) { s.wins2 += 1; }},
+        {"ship column", [](GameState& s) { s.ships[1].x = 0; }},
+    };
+    for (const Damage& damage : damages) {
+        sim.settings().checkBox2 = false;
+        sim.step();
+        InvariantChecker fresh(sim.state());
+        GameState broken = sim.state();
+        damage.apply(broken);
+        const Violation v = fresh.check(broken, paused);
         ASSERT_TRUE(v) << damage.says;
         EXPECT_NE(describe(v).find(damage.says), std::string::npos) << damage.says << " -> " << describe(v);
     }

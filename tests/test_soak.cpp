@@ -98,8 +98,8 @@ TEST_P(Soak, InvariantsHoldAndMemoryStaysFlat)
         }
         KeyChanges changes;
         storm.apply(sim.state(), changes);
-        sim.step(changes);
-        const Violation v = checker.check(sim.state());
+        const TickReport report = sim.step(changes);
+        const Violation v = checker.check(sim.state(), report);
         ASSERT_FALSE(v) << "tick " << k << ": " << describe(v);
         mostshots = std::max(mostshots, sim.state().colpi[sim.state().curcolpi].count);
         if (k == warmup) {

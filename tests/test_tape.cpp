@@ -162,7 +162,7 @@ Session playsession(std::uint64_t seed, int ticks, int storm, bool changes = tru
         }
     }
     recorder.stop();
-    out.files = recorder.takefinished();
+    out.files = recorder.takeFinished();
     std::erase_if(out.seen, [](const Seen& m) { return !m.input; });
     return out;
 }
@@ -218,13 +218,33 @@ TEST(Tape, AMatchStopsGrowingAtItsLimit)
         recorder.record(in, match.tick(in), match.state());
     }
     recorder.stop();
-    const auto files = recorder.takefinished();
+    const auto files = recorder.takeFinished();
     ASSERT_EQ(files.size(), 1U);
     EXPECT_LT(files[0].size(), 1010U);
     const ReplayRead read = Replay::read(files[0]);
     ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_LT(read.replay->header().ticks, 5000U);
     EXPECT_GT(read.replay->header().ticks, 100U);
+}
+
+// Guards against a window left open for days recording a match no reader accepts: idle ticks cost almost no
+// bytes, so the size limit alone never stops them; the tape stops at the longest match a file may hold.
+TEST(Tape, AMatchStopsAtTheLongestAFileHolds)
+{
+    SettingValues settings;
+    TapeWriter tape(headerof(StartKind::startup, 1, 2, Counters{}, settings));
+    TickInput pressed{{}, settings, false};
+    pressed.keys.write(1, KeyFlag::keyleft, true);
+    tape.record(pressed);
+    const TickInput idle{{}, settings, false};
+    for (std::uint32_t t = 0; t < format::maxTicks + 100; ++t) {
+        tape.record(idle);
+    }
+    EXPECT_TRUE(tape.full());
+    EXPECT_EQ(tape.ticks(), format::maxTicks);
+    const ReplayRead read = Replay::read(tape.finish());
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.replay->header().ticks, format::maxTicks);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "ui/replaybox.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -13,26 +14,18 @@
 
 namespace marvoke {
 
-namespace {
-constexpr int ticksPerSecond = 20;
-}  // namespace
-
-QString matchsummary(const QString& path)
+QString matchsummary(const replay::KeptMatch& match, const QDate& today)
 {
-    const QFileInfo info(path);
-    const QString when = info.lastModified().toString("yyyy-MM-dd HH:mm:ss");
-    const replay::ReplayRead read = replay::readreplayfile(path);
-    if (!read.ok()) {
-        return when + "   damaged";
+    const QDateTime when = match.kept.toLocalTime();
+    const QString kept = "kept " + (when.date() == today ? when.toString("HH:mm") : when.toString("yyyy-MM-dd HH:mm"));
+    if (!match.error.isEmpty()) {
+        return kept + ", damaged";
     }
-    const replay::ReplayHeader& h = read.replay->header();
-    const std::uint32_t seconds = h.ticks / ticksPerSecond;
-    return QString("%1   %2:%3   score at its start %4 : %5")
-        .arg(when)
-        .arg(seconds / 60)
-        .arg(seconds % 60, 2, 10, QChar('0'))
-        .arg(h.wins1)
-        .arg(h.wins2);
+    const replay::ReplayHeader& h = match.header;
+    const std::uint32_t seconds = h.ticks / replay::format::ticksPerSecond;
+    const QString length = seconds >= 60 ? QString("%1 min %2 s").arg(seconds / 60).arg(seconds % 60)
+                                         : QString("%1 s").arg(seconds);
+    return QString("%1, %2, %3\u2013%4 at the start").arg(kept, length).arg(h.wins1).arg(h.wins2);
 }
 
 TReplayBox::TReplayBox(QWidget* parent)
@@ -44,6 +37,8 @@ TReplayBox::TReplayBox(QWidget* parent)
     file_->setObjectName("WatchFileButton");
     status_->setObjectName("ReplayStatus");
     status_->setWordWrap(true);
+    // The line names files and gives the system's reasons: shown as they are, never read as markup.
+    status_->setTextFormat(Qt::PlainText);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("The last 20 matches are kept for watching again.", this));
     layout->addWidget(list_, 1);
@@ -66,14 +61,15 @@ TReplayBox::TReplayBox(QWidget* parent)
     connect(file_, &QPushButton::clicked, this, &TReplayBox::pickfile);
 }
 
-void TReplayBox::setmatches(const QStringList& paths)
+void TReplayBox::setmatches(const std::vector<replay::KeptMatch>& matches)
 {
     const QString keep = selected();
+    const QDate today = QDate::currentDate();
     list_->clear();
-    for (const QString& path : paths) {
-        auto* item = new QListWidgetItem(matchsummary(path), list_);
-        item->setData(Qt::UserRole, path);
-        if (path == keep) {
+    for (const replay::KeptMatch& match : matches) {
+        auto* item = new QListWidgetItem(matchsummary(match, today), list_);
+        item->setData(Qt::UserRole, match.path);
+        if (match.path == keep) {
             list_->setCurrentItem(item);
         }
     }
@@ -96,13 +92,30 @@ QString TReplayBox::selected() const
     return item != nullptr ? item->data(Qt::UserRole).toString() : QString();
 }
 
+void TReplayBox::setfolder(const QString& folder)
+{
+    folder_ = folder;
+}
+
 void TReplayBox::pickfile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, "Watch a replay", replay::ReplayStore::defaultFolder(),
-                                                      QString("Marvoke replays (*%1);;All files (*)")
-                                                          .arg(replay::ReplayStore::suffix));
-    if (!path.isEmpty()) {
-        emit watch(path);
+    // The dialog opens in the replays folder with no name typed; the folder is made first, since the dialog
+    // would otherwise fall back to the working folder and offer the folder's name as the file's.
+    QDir().mkpath(folder_);
+    QFileDialog dialog(this, "Watch a replay", folder_,
+                       QString("Marvoke replays (*%1);;All files (*)").arg(replay::ReplayStore::suffix));
+    dialog.setObjectName("WatchFileDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDirectory(folder_);
+    dialog.selectFile(QString());
+    if (chooser_) {
+        chooser_(dialog);
+    } else {
+        dialog.exec();
+    }
+    if (dialog.result() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        emit watch(dialog.selectedFiles().constFirst());
     }
 }
 

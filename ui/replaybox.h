@@ -6,6 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
+#include "replay/replaystore.h"
+
+class QFileDialog;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -17,13 +23,18 @@ class TReplayBox : public QGroupBox {
 public:
     explicit TReplayBox(QWidget* parent = nullptr);
 
-    // Lists the kept matches of these files, newest first; files that cannot be read are listed as damaged.
-    void setmatches(const QStringList& paths);
+    // Lists these kept matches, newest first; those whose header cannot be read are listed as damaged.
+    void setmatches(const std::vector<replay::KeptMatch>& matches);
     // The line under the list.
     void setstatus(const QString& text);
     QString status() const;
     // The file of the selected match, empty when none is selected.
     QString selected() const;
+
+    // The folder "Watch a file..." opens in.
+    void setfolder(const QString& folder);
+    // Shows the file dialog in place of exec(), for tests: it may accept the dialog with a file or not.
+    void setchooser(std::function<void(QFileDialog&)> chooser) { chooser_ = std::move(chooser); }
 
     QListWidget* list() const { return list_; }
     QPushButton* watchbutton() const { return watch_; }
@@ -40,9 +51,12 @@ private:
     QPushButton* watch_;
     QPushButton* file_;
     QLabel* status_;
+    QString folder_ = replay::ReplayStore::defaultFolder();
+    std::function<void(QFileDialog&)> chooser_;
 };
 
-// One line of the list: when the match was kept, how long it runs and the score it began with.
-QString matchsummary(const QString& path);
+// One line of the list: when the match was kept, how long it runs and the score it began with, as in
+// "kept 21:14, 3 min 12 s, 2–1 at the start"; the date comes first for a match kept on another day than `today`.
+QString matchsummary(const replay::KeptMatch& match, const QDate& today);
 
 }  // namespace marvoke

@@ -1,6 +1,8 @@
 // libFuzzer target: any bytes through the replay file's checks; a file they accept plays to its end and, written
-// again from what was read, reads back the same. Each input is tried as it is and sealed with the right length
-// and checksum in its last four bytes, so that the checks behind the checksum are reached too.
+// again from what was read, reads back the same, and its header alone reads as the whole file does. Each input is
+// tried as it is and sealed with the right length and checksum in its last four bytes, so that the checks behind
+// the checksum are reached too.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +30,12 @@ void check(std::span<const std::uint8_t> bytes)
 {
     const ReplayRead read = Replay::read(bytes);
     if (read.ok() != read.replay.has_value() || (!read.ok() && read.error.empty())) {
+        std::abort();
+    }
+    // The list reads the header alone: what it refuses the whole read refuses, and a file that reads whole has
+    // the header the list shows.
+    const HeaderRead head = Replay::readheader(bytes.first(std::min(bytes.size(), format::headerSize)), bytes.size());
+    if ((!head.ok() && read.ok()) || (read.ok() && !(head.header == read.replay->header()))) {
         std::abort();
     }
     if (!read.ok()) {
