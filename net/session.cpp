@@ -153,6 +153,9 @@ std::unique_ptr<Session> Session::host(std::uint16_t port, StartSource start, co
     std::unique_ptr<Session> s(new Session(Role::host, config));
     ENetAddress address{};
     address.host = ENET_HOST_ANY;
+    if (config.loopbackOnly) {
+        enet_address_set_host_ip(&address, "127.0.0.1");
+    }
     address.port = port;
     s->host_ = socketHost(&address, hostPeers);
     if (s->host_ == nullptr) {

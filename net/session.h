@@ -56,6 +56,9 @@ struct SessionConfig {
     WatchLimits watchLimits;
     // A link that goes silent mid-match is held this long while the joiner connects again.
     std::chrono::milliseconds reconnectWindow{30000};
+    // The host listens on 127.0.0.1 only: the online bridge is its one way in, so no one on the LAN can take
+    // the place of the player who came by invite code.
+    bool loopbackOnly = false;
 };
 
 // Out-of-step reports kept in the report folder; older ones are removed when a new one is written.

@@ -11,10 +11,12 @@ packages=(
   dbus-daemon at-spi2-core libglib2.0-bin pulseaudio pulseaudio-utils
   desktop-file-utils appstream python3 file
   scdoc lintian weston qt6-wayland
-  libenet-dev
+  libenet-dev libstrophe-dev libnice-dev libsodium-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(clang libclang-rt-14-dev)
+  # The Internet play tests run their own XMPP and TURN servers in network namespaces.
+  packages+=(prosody coturn nftables iproute2)
 fi
 
 missing=()
@@ -29,4 +31,14 @@ as_root=()
 [[ $(id -u) -ne 0 ]] && as_root=(sudo)
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
+# Installing prosody and coturn must not start their system services: the tests start their own. Debian's
+# policy-rc.d refuses every start while it is in place (exit 101), and goes again afterwards.
+policy=/usr/sbin/policy-rc.d
+own_policy=0
+if [[ ! -e $policy ]]; then
+  printf '#!/bin/sh\nexit 101\n' | "${as_root[@]}" tee "$policy" >/dev/null
+  "${as_root[@]}" chmod 755 "$policy"
+  own_policy=1
+  trap '[[ $own_policy -eq 1 ]] && "${as_root[@]}" rm -f "$policy"' EXIT
+fi
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -20,6 +20,8 @@
 
 #include <QStandardPaths>
 
+#include "net/online/invitecode.h"
+#include "net/online/link.h"
 #include "net/session.h"
 #include "io/fileread.h"
 #include "io/outputfile.h"
@@ -52,6 +54,11 @@ constexpr const char* usageafter =
     "                    this side's settings and seed govern the match\n"
     "  --join ADDR[:PORT]  play the right ship over the network against the host at ADDR (port 47123 unless\n"
     "                    given); the host's settings and seed replace this side's\n"
+    "  --invite          play the left ship over the Internet: sign in to the --server, print the line\n"
+    "                    \"Invite code: CODE\" and wait for the player who joins with it\n"
+    "  --join CODE       (a code rather than an address) join that game over the Internet through --server\n"
+    "  --server HOST[:PORT]  the XMPP server for --invite and --join CODE, default play.marvoke.org\n"
+    "  --relay-only      over the Internet: only relayed paths, so the other side never learns this address\n"
     "  --watch ADDR[:PORT]  watch the network match hosted at ADDR (port 47123 unless given) from its start to\n"
     "                    its end, without playing; --trace writes it as the players' traces do, and --ticks\n"
     "                    gives the length its start line names\n"
@@ -97,6 +104,9 @@ struct Options {
     std::string trace;
     std::optional<std::uint16_t> hostPort;
     std::optional<std::string> join;
+    bool invite = false;
+    std::optional<std::string> server;
+    bool relayOnly = false;
     std::optional<std::string> watch;
     std::optional<int> testHoldMs;  // a hidden option for tests: the held link's window in milliseconds
     int waitSeconds = 30;
@@ -168,6 +178,10 @@ std::optional<bool> parseoption(std::string_view arg, std::string_view value, Op
         o.join = std::string(value);
         return !value.empty();
     }
+    if (arg == "--server") {
+        o.server = std::string(value);
+        return !value.empty();
+    }
     if (arg == "--test-hold-ms") {
         int ms = 0;
         const bool ok = inrange(value, 0, 600000, ms);
@@ -196,12 +210,14 @@ std::optional<bool> parseoption(std::string_view arg, std::string_view value, Op
 // The options that cannot go together; false after saying why.
 bool compatible(const Options& o)
 {
-    const bool network = o.hostPort || o.join || o.watch;
+    const bool network = o.hostPort || o.join || o.watch || o.invite;
     const char* refusal = nullptr;
-    if ((o.hostPort ? 1 : 0) + (o.join ? 1 : 0) + (o.watch ? 1 : 0) > 1) {
-        refusal = "--host, --join and --watch exclude each other";
+    if ((o.hostPort ? 1 : 0) + (o.join ? 1 : 0) + (o.watch ? 1 : 0) + (o.invite ? 1 : 0) > 1) {
+        refusal = "--host, --invite, --join and --watch exclude each other";
     } else if (o.watch && (!o.script.empty() || o.storm > 0 || !o.replay.empty())) {
         refusal = "a spectator plays nothing: --watch takes no --script, --storm or --replay";
+    } else if ((o.server || o.relayOnly) && !o.invite && !(o.join && online::looksLikeCode(*o.join))) {
+        refusal = "--server and --relay-only are for --invite and --join CODE";
     } else if (network && o.config.settings.rightPlayer() == 1) {
         refusal = "the computer player is off in a network game";
     } else if (network && (o.check || !o.frames.empty())) {
@@ -251,6 +267,10 @@ std::optional<Options> parseargs(int argc, char** argv)
         }
         if (arg == "--check") {
             o.check = true;
+            continue;
+        }
+        if (arg == "--invite" || arg == "--relay-only") {
+            (arg == "--invite" ? o.invite : o.relayOnly) = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -457,8 +477,22 @@ int openoutputs(const Options& o, Outputs& out)
 int runnetwork(const Options& o, KeyScript& script, Outputs& out)
 {
     NetPeerOptions p;
-    p.host = o.hostPort.has_value();
-    if (o.hostPort) {
+    p.host = o.hostPort.has_value() || o.invite;
+    p.online = o.invite || (o.join && online::looksLikeCode(*o.join));
+    if (p.online) {
+        const net::Endpoint e = net::parseEndpoint(o.server.value_or(online::defaultServer));
+        if (!e.ok() || e.host.find_first_not_of("0123456789.") == std::string::npos) {
+            std::fprintf(stderr, "marvoke-sim: --server %s: %s\n", o.server.value_or("").c_str(),
+                         e.ok() ? "give the server's name, as its XMPP domain" : e.error.c_str());
+            return 2;
+        }
+        p.server = e.host;
+        p.serverPort = o.server && o.server->find(':') != std::string::npos ? e.port : online::defaultXmppPort;
+        p.relayOnly = o.relayOnly;
+        if (o.join) {
+            p.code = *online::parseCode(*o.join);
+        }
+    } else if (o.hostPort) {
         p.port = *o.hostPort;
     } else {
         const net::Endpoint e = net::parseEndpoint(*o.join);
@@ -682,7 +716,7 @@ int run(const Options& o)
     if (o.watch) {
         return runwatch(o, out);
     }
-    if (o.hostPort || o.join) {
+    if (o.hostPort || o.join || o.invite) {
         return runnetwork(o, in.script, out);
     }
     return runlocal(o, in, out);

@@ -4,9 +4,12 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/netplay.h"
+#include "net/online/invitecode.h"
+#include "net/online/link.h"
 #include "net/spectator.h"
 #include "replay/tape.h"
 #include "sim/trace.h"
@@ -60,24 +63,81 @@ net::StartInfo startFrom(const SimConfig& c)
     return s;
 }
 
+// Waits for the link to find its path, printing the host's invite code as soon as the server gives it. Null
+// after saying why when it failed or took longer than `wait`; the host's session is serviced meanwhile.
+bool awaitLink(online::Link& link, net::Session* session, std::chrono::seconds wait)
+{
+    const auto until = Clock::now() + wait;
+    bool told = false;
+    while (Clock::now() < until) {
+        const online::LinkStatus s = link.status();
+        if (!s.code.empty() && !told) {
+            told = true;
+            std::printf("Invite code: %s\n", online::groupCode(s.code).c_str());
+            std::fflush(stdout);
+        }
+        if (s.stage == online::Stage::failed) {
+            std::fprintf(stderr, "marvoke-sim: %s\n", s.message.c_str());
+            return false;
+        }
+        if (s.stage == online::Stage::connected) {
+            std::fprintf(stderr, "marvoke-sim: found a %s path in %.2f s\n", online::pathName(s.path),
+                         s.connectSeconds);
+            return true;
+        }
+        if (session != nullptr) {
+            session->service(20);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    std::fprintf(stderr, "marvoke-sim: %s\n", told ? "no player joined in time" : "the server did not answer in time");
+    return false;
+}
+
 }  // namespace
 
 int runNetPeer(const NetPeerOptions& o)
 {
     net::SessionConfig cfg;
     cfg.reportFolder = o.reportFolder;
+    cfg.loopbackOnly = o.online;
     if (o.reconnectWindow) {
         cfg.reconnectWindow = *o.reconnectWindow;
     }
     std::string error;
-    std::unique_ptr<net::Session> session =
-        o.host ? net::Session::host(o.port, [&o] { return startFrom(o.config); }, cfg, error)
-               : net::Session::join(o.address, o.port, cfg, error);
+    std::unique_ptr<online::Link> link;
+    std::unique_ptr<net::Session> session;
+    if (o.host) {
+        session = net::Session::host(o.port, [&o] { return startFrom(o.config); }, cfg, error);
+    } else if (!o.online) {
+        session = net::Session::join(o.address, o.port, cfg, error);
+    }
+    if (o.online && (o.host ? session != nullptr : true)) {
+        online::LinkConfig lc;
+        lc.side = o.host ? online::Side::host : online::Side::join;
+        lc.server = o.server;
+        lc.port = o.serverPort;
+        lc.code = o.code;
+        lc.relayOnly = o.relayOnly;
+        lc.enetPort = session ? session->port() : 0;
+        link = online::openLink(lc, error);
+        if (!link) {
+            std::fprintf(stderr, "marvoke-sim: %s\n", error.c_str());
+            return 2;
+        }
+        if (!awaitLink(*link, session.get(), std::chrono::seconds(o.waitSeconds))) {
+            return 1;
+        }
+        if (!o.host) {
+            session = net::Session::join("127.0.0.1", link->status().loopbackPort, cfg, error);
+        }
+    }
     if (!session) {
         std::fprintf(stderr, "marvoke-sim: %s\n", error.c_str());
         return 2;
     }
-    if (o.host) {
+    if (o.host && !o.online) {
         std::fprintf(stderr, "marvoke-sim: listening on UDP port %u\n", static_cast<unsigned>(session->port()));
     }
     net::NetPlay play(std::move(session));
@@ -198,6 +258,22 @@ int runNetPeer(const NetPeerOptions& o)
                  static_cast<double>(played) / s, delayMin, delayMax,
                  played > 0 ? static_cast<double>(delaySum) / static_cast<double>(played) : 0.0, rtt, stalls,
                  sent / n, received / n, sentUdp / n, receivedUdp / n);
+    if (link) {
+        const online::LinkStatus l = link->status();
+        std::FILE* to = o.trace == stdout ? stderr : stdout;
+        std::fprintf(to, "path: %s\naddress family: %s\n", online::pathName(l.path), l.ipv6 ? "IPv6" : "IPv4");
+        std::fprintf(to,
+                     "{\"online\":{\"connect_seconds\":%.3f,\"sealed_sent\":%llu,\"opened\":%llu,\"dropped\":%llu,"
+                     "\"path_bytes_sent\":%llu,\"path_bytes_received\":%llu,\"xmpp_stanzas_sent\":%llu,"
+                     "\"xmpp_stanzas_received\":%llu,\"xmpp_bytes_sent\":%llu,\"xmpp_bytes_received\":%llu}}\n",
+                     l.connectSeconds, static_cast<unsigned long long>(l.sealedSent),
+                     static_cast<unsigned long long>(l.openedReceived), static_cast<unsigned long long>(l.dropped),
+                     static_cast<unsigned long long>(l.bytesSent), static_cast<unsigned long long>(l.bytesReceived),
+                     static_cast<unsigned long long>(l.xmppStanzasSent),
+                     static_cast<unsigned long long>(l.xmppStanzasReceived),
+                     static_cast<unsigned long long>(l.xmppBytesSent),
+                     static_cast<unsigned long long>(l.xmppBytesReceived));
+    }
     return 0;
 }
 

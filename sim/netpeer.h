@@ -25,6 +25,12 @@ struct NetPeerOptions {
     std::FILE* trace = nullptr;
     int waitSeconds = 30;      // for a player to join, or for a stalled game to go on
     std::string reportFolder;  // for a report on games out of step
+    // Over the Internet: the XMPP server, the joiner's invite code, and whether only relayed paths may be used.
+    bool online = false;
+    std::string server;
+    std::uint16_t serverPort = 0;
+    std::string code;
+    bool relayOnly = false;
     std::optional<std::chrono::milliseconds> reconnectWindow;  // tests only: shorter than the game's own
 };
 
