@@ -2,23 +2,36 @@
 #include "app/commandline.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include "net/session.h"
+#include "ui/librarytexts.h"
 
 namespace marvoke {
+
+namespace {
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("CommandLine", source);
+}
+
+}  // namespace
 
 CommandLineParse parsecommandline(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Marvoke V1.1: a two-player artillery game.");
+    parser.setApplicationDescription(text(QT_TRANSLATE_NOOP("CommandLine", "Marvoke V1.1: a two-player artillery game.")));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
-    const QCommandLineOption version("version", "Show the game's version and exit.");
-    const QCommandLineOption replay("replay", "Watch the replay FILE on the game page, then play on.", "FILE");
-    const QCommandLineOption host("host", QString("Host a network game on UDP port PORT (the argument after it; "
-                                                  "%1 without one) and wait for a player.")
+    const QCommandLineOption help({"h", "help"}, text(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")));
+    const QCommandLineOption version("version", text(QT_TRANSLATE_NOOP("CommandLine", "Show the game's version and exit.")));
+    const QCommandLineOption replay("replay", text(QT_TRANSLATE_NOOP("CommandLine", "Watch the replay FILE on the game page, then play on.")),
+                                    "FILE");
+    const QCommandLineOption host("host", text(QT_TRANSLATE_NOOP("CommandLine",
+                                                  "Host a network game on UDP port PORT (the argument after it; "
+                                                  "%1 without one) and wait for a player."))
                                               .arg(net::defaultPort));
-    const QCommandLineOption join("join", QString("Join the network game hosted at HOST (port %1 unless given).")
+    const QCommandLineOption join("join", text(QT_TRANSLATE_NOOP("CommandLine", "Join the network game hosted at HOST (port %1 unless given)."))
                                               .arg(net::defaultPort),
                                   "HOST[:PORT]");
     parser.addOptions({help, version, replay, host, join});
@@ -63,7 +76,8 @@ CommandLineParse parsecommandline(const QStringList& arguments)
             bool ok = false;
             const int port = positional.first().toInt(&ok);
             if (!ok || port < 1 || port > 65535) {
-                result.text = "marvoke: --host takes a UDP port number 1..65535, not " + positional.first() + "\n";
+                result.text = "marvoke: " + text(QT_TRANSLATE_NOOP("CommandLine", "--host takes a UDP port number 1..65535, not %1"))
+                                                  .arg(positional.first()) + "\n";
                 result.exitcode = 2;
                 return result;
             }
@@ -72,7 +86,8 @@ CommandLineParse parsecommandline(const QStringList& arguments)
         }
     }
     if (!positional.isEmpty()) {
-        result.text = "marvoke: unexpected argument " + positional.first() + "\n" + usage();
+        result.text = "marvoke: " + text(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1")).arg(positional.first()) +
+                      "\n" + usage();
         result.exitcode = 2;
         return result;
     }
@@ -80,20 +95,20 @@ CommandLineParse parsecommandline(const QStringList& arguments)
     if (parser.isSet(join)) {
         const net::Endpoint e = net::parseEndpoint(options.join.toStdString());
         if (!e.ok()) {
-            result.text = "marvoke: --join " + options.join + ": " + QString::fromStdString(e.error) + "\n";
+            result.text = "marvoke: --join " + options.join + ": " + librarytext("Network", e.error) + "\n";
             result.exitcode = 2;
             return result;
         }
     }
     if (static_cast<int>(options.host.has_value()) + static_cast<int>(parser.isSet(join)) +
             static_cast<int>(parser.isSet(replay)) > 1) {
-        result.text = "marvoke: --host, --join and --replay exclude each other\n";
+        result.text = "marvoke: " + text(QT_TRANSLATE_NOOP("CommandLine", "--host, --join and --replay exclude each other")) + "\n";
         result.exitcode = 2;
         return result;
     }
     options.replay = parser.value(replay);
     if (parser.isSet(replay) && options.replay.isEmpty()) {
-        result.text = "marvoke: --replay needs the name of a replay file\n";
+        result.text = "marvoke: " + text(QT_TRANSLATE_NOOP("CommandLine", "--replay needs the name of a replay file")) + "\n";
         result.exitcode = 2;
         return result;
     }

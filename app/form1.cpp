@@ -29,6 +29,7 @@
 #include "ui/musicerror.h"
 #include "ui/opendialog.h"
 #include "ui/winmessage.h"
+#include "ui/librarytexts.h"
 
 namespace marvoke {
 
@@ -66,10 +67,11 @@ TForm1::TForm1()
     TabSheet1->setObjectName("TabSheet1");
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
-    PageControl1->addTab(TabSheet1, "Game window");
-    PageControl1->addTab(TabSheet2, "Settings, Statistics and game instructions");
+    PageControl1->addTab(TabSheet1, tr("Game window"));
+    PageControl1->addTab(TabSheet2, tr("Settings, Statistics and game instructions"));
     buildGamePage();
     buildSettingsPage();
+    fitTexts();
     buildControlsPage();
     buildReplaysPage();
     buildNetworkPage();
@@ -105,12 +107,12 @@ void TForm1::buildControlsPage()
     layout->setContentsMargins(0, 0, 0, 0);
     ControlsPage = new TControlsPage(TabSheet3);
     layout->addWidget(ControlsPage);
-    PageControl1->addTab(TabSheet3, "Controls");
+    PageControl1->addTab(TabSheet3, tr("Controls"));
 
     controlssaver_ = new ControlsSaver(controlspath(), this);
     connect(controlssaver_, &ControlsSaver::saved, this, [this](const QString& problem) {
         if (!problem.isEmpty()) {
-            ControlsPage->say(QStringLiteral("The controls are in force, but %1.").arg(problem));
+            ControlsPage->say(tr("The controls are in force, but %1.").arg(problem));
         }
     });
     const LoadedControls loaded = loadcontrols(controlspath());
@@ -157,7 +159,7 @@ void TForm1::rewindAndPlayMusic()
 bool TForm1::musicOk(const MusicStatus& status)
 {
     if (!status.ok()) {
-        musicerrors_->show(QString::fromStdString(status.text));
+        musicerrors_->show(librarytext("Music", status.text));
     }
     return status.ok();
 }

@@ -200,6 +200,8 @@ private:
     void buildSettingsPage();
     void buildReplaysPage();
     void nameControls();
+    // Room for translated texts: moves and widens the few controls whose text has outgrown its place.
+    void fitTexts();
 
     // The network game's effects on the window: who owns the controls, and what the game area says.
     void networkStarted();

@@ -113,7 +113,7 @@ void TForm1::networkStall(bool stalled)
 {
     if (stalled) {
         netMessageTimer_->stop();
-        NetMessage->setText("Waiting for the other player…");
+        NetMessage->setText(tr("Waiting for the other player…"));
         NetMessage->show();
         NetMessage->raise();
     } else if (!netMessageTimer_->isActive()) {

@@ -2,6 +2,7 @@
 #include "app/form1.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "app/layout.h"
 #include "app/replaysection.h"
@@ -31,9 +34,19 @@ namespace marvoke {
 
 namespace {
 
-QLabel* label(QWidget* parent, const QString& text, QPoint place, bool bold = false)
+// The English text a control was made with, kept so that fitTexts() can tell how much wider its translation is.
+constexpr const char* sourceProperty = "marvoke_source";
+
+QString translated(QWidget* w, const char* source)
 {
-    auto* l = new QLabel(text, parent);
+    w->setProperty(sourceProperty, QString::fromUtf8(source));
+    return TForm1::tr(source);
+}
+
+QLabel* label(QWidget* parent, const char* source, QPoint place, bool bold = false)
+{
+    auto* l = new QLabel(parent);
+    l->setText(translated(l, source));
     if (bold) {
         QFont f = l->font();
         f.setBold(true);
@@ -189,20 +202,22 @@ void TForm1::buildGamePage()
 
     ProgressBar3 = progressBar(Panel1, layout::at("ProgressBar3").rect());
     Gauge1 = gauge(Panel1, layout::at("Gauge1").rect(), QColor(0, 0, 255));
-    BitBtn1 = new QPushButton("Start &New!", Panel1);
+    BitBtn1 = new QPushButton(Panel1);
+    BitBtn1->setText(translated(BitBtn1, QT_TR_NOOP("Start &New!")));
     BitBtn1->setGeometry(layout::at("BitBtn1").rect());
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     Gauge2 = gauge(Panel1, layout::at("Gauge2").rect(), QColor(0, 255, 255));
     ProgressBar4 = progressBar(Panel1, layout::at("ProgressBar4").rect());
-    Label1 = label(Panel1, "Super Shots: ", layout::at("Label1").topLeft());
+    Label1 = label(Panel1, QT_TR_NOOP("Super Shots: "), layout::at("Label1").topLeft());
     Label5 = label(Panel1, "0", layout::at("Label5").topLeft(), true);
-    Label2 = label(Panel1, "Recharge in:", layout::at("Label2").topLeft());
+    Label2 = label(Panel1, QT_TR_NOOP("Recharge in:"), layout::at("Label2").topLeft());
     Label6 = label(Panel1, "0", layout::at("Label6").topLeft(), true);
-    CheckBox2 = new QCheckBox("&Pause", Panel1);
+    CheckBox2 = new QCheckBox(Panel1);
+    CheckBox2->setText(translated(CheckBox2, QT_TR_NOOP("&Pause")));
     CheckBox2->setGeometry(layout::at("CheckBox2").rect());
-    Label4 = label(Panel1, "Recharge in :", layout::at("Label4").topLeft());
+    Label4 = label(Panel1, QT_TR_NOOP("Recharge in :"), layout::at("Label4").topLeft());
     Label7 = label(Panel1, "0", layout::at("Label7").topLeft(), true);
-    Label3 = label(Panel1, "Super Shots:", layout::at("Label3").topLeft());
+    Label3 = label(Panel1, QT_TR_NOOP("Super Shots:"), layout::at("Label3").topLeft());
     Label8 = label(Panel1, "0", layout::at("Label8").topLeft(), true);
     for (QLabel* value : {Label5, Label6, Label7, Label8}) {
         value->setMinimumWidth(48);
@@ -211,45 +226,45 @@ void TForm1::buildGamePage()
 
 void TForm1::buildSettingsPage()
 {
-    GroupBox1 = new QGroupBox("Settings:", TabSheet2);
+    GroupBox1 = new QGroupBox(tr("Settings:"), TabSheet2);
     GroupBox1->setGeometry(layout::at("GroupBox1").rect());
-    RadioGroup1 = new TRadioGroup("Right Player", {"Human", "Computer"}, GroupBox1);
+    RadioGroup1 = new TRadioGroup(tr("Right Player"), {tr("Human"), tr("Computer")}, GroupBox1);
     RadioGroup1->setGeometry(layout::at("RadioGroup1").rect());
     RadioGroup1->setItemIndex(setting("RadioGroup1").initial);
     connect(RadioGroup1, &TRadioGroup::clicked, this, &TForm1::RadioGroup1Click);
-    Label10 = label(GroupBox1, "Computer Shooting abilities:", layout::at("Label10").topLeft());
+    Label10 = label(GroupBox1, QT_TR_NOOP("Computer Shooting abilities:"), layout::at("Label10").topLeft());
     TrackBar1 = trackBar(GroupBox1, layout::at("TrackBar1").rect(), setting("TrackBar1"));
-    Label12 = label(GroupBox1, "Basically Unbeatable", layout::at("Label12").topLeft());
-    Label11 = label(GroupBox1, "Poor", layout::at("Label11").topLeft());
+    Label12 = label(GroupBox1, QT_TR_NOOP("Basically Unbeatable"), layout::at("Label12").topLeft());
+    Label11 = label(GroupBox1, QT_TR_NOOP("Poor"), layout::at("Label11").topLeft());
     for (QWidget* w : std::initializer_list<QWidget*>{Label10, TrackBar1, Label12, Label11}) {
         w->setEnabled(false);
     }
-    Label13 = label(GroupBox1, "Super shots at startup:", layout::at("Label13").topLeft());
+    Label13 = label(GroupBox1, QT_TR_NOOP("Super shots at startup:"), layout::at("Label13").topLeft());
     SpinEdit1 = spinEdit(GroupBox1, layout::at("SpinEdit1").rect(), setting("SpinEdit1"));
-    Label17 = label(GroupBox1, "Recharge every x ticks:", layout::at("Label17").topLeft());
+    Label17 = label(GroupBox1, QT_TR_NOOP("Recharge every x ticks:"), layout::at("Label17").topLeft());
     SpinEdit2 = spinEdit(GroupBox1, layout::at("SpinEdit2").rect(), setting("SpinEdit2"));
-    Label22 = label(GroupBox1, "Tank Speed: ", layout::at("Label22").topLeft());
+    Label22 = label(GroupBox1, QT_TR_NOOP("Tank Speed: "), layout::at("Label22").topLeft());
     SpinEdit3 = spinEdit(GroupBox1, layout::at("SpinEdit3").rect(), setting("SpinEdit3"));
-    CheckBox1 = new QCheckBox("Bouncing Walls", GroupBox1);
+    CheckBox1 = new QCheckBox(tr("Bouncing Walls"), GroupBox1);
     CheckBox1->setGeometry(layout::at("CheckBox1").rect());
-    Label14 = label(GroupBox1, "Bullet power:", layout::at("Label14").topLeft());
+    Label14 = label(GroupBox1, QT_TR_NOOP("Bullet power:"), layout::at("Label14").topLeft());
     TrackBar2 = trackBar(GroupBox1, layout::at("TrackBar2").rect(), setting("TrackBar2"));
-    Label15 = label(GroupBox1, "No damage", layout::at("Label15").topLeft());
-    Label16 = label(GroupBox1, "BIG damage", layout::at("Label16").topLeft());
+    Label15 = label(GroupBox1, QT_TR_NOOP("No damage"), layout::at("Label15").topLeft());
+    Label16 = label(GroupBox1, QT_TR_NOOP("BIG damage"), layout::at("Label16").topLeft());
 
-    GroupBox2 = new QGroupBox("Statistics:", TabSheet2);
+    GroupBox2 = new QGroupBox(tr("Statistics:"), TabSheet2);
     GroupBox2->setGeometry(layout::at("GroupBox2").rect());
-    Label19 = label(GroupBox2, "Player 1 victories:", layout::at("Label19").topLeft(), true);
+    Label19 = label(GroupBox2, QT_TR_NOOP("Player 1 victories:"), layout::at("Label19").topLeft(), true);
     Label18 = label(GroupBox2, "0", layout::at("Label18").topLeft());
-    Label20 = label(GroupBox2, "Player 2 victories:", layout::at("Label20").topLeft(), true);
+    Label20 = label(GroupBox2, QT_TR_NOOP("Player 2 victories:"), layout::at("Label20").topLeft(), true);
     Label21 = label(GroupBox2, "0", layout::at("Label21").topLeft());
     for (QLabel* value : {Label18, Label21}) {
         value->setMinimumWidth(60);
     }
 
-    GroupBox3 = new QGroupBox("Midi Music:", TabSheet2);
+    GroupBox3 = new QGroupBox(tr("Midi Music:"), TabSheet2);
     GroupBox3->setGeometry(layout::at("GroupBox3").rect());
-    BitBtn2 = new QPushButton("Select another midi.", GroupBox3);
+    BitBtn2 = new QPushButton(tr("Select another midi."), GroupBox3);
     BitBtn2->setGeometry(layout::at("BitBtn2").rect());
     BitBtn2->setIcon(QIcon(QPixmap::fromImage(cassettePicture())));
     BitBtn2->setIconSize(QSize(17, 17));
@@ -267,7 +282,7 @@ void TForm1::buildSettingsPage()
     QFont small("Arial");
     small.setPixelSize(9);
     Label9 = label(GroupBox4, "Marvoke V1.1", layout::at("Label9").topLeft());
-    Label23 = label(GroupBox4, "Two ships, one keyboard.", layout::at("Label23").topLeft());
+    Label23 = label(GroupBox4, QT_TR_NOOP("Two ships, one keyboard."), layout::at("Label23").topLeft());
     for (QLabel* line : {Label9, Label23}) {
         line->setFont(small);
         line->setFixedSize(layout::at("Label9").rect().size());
@@ -283,11 +298,54 @@ void TForm1::buildSettingsPage()
     Memo1->setPlainText(helpText());
 }
 
+namespace {
+
+// How much wider a control's translated text is on the screen than the English it was made with, and a pixel
+// either side when it is: 0 for English and for a translation no wider.
+int extraWidth(const QWidget* w, QString text)
+{
+    QString source = w->property(sourceProperty).toString();
+    const QFontMetrics& fm = w->fontMetrics();
+    const int extra = fm.horizontalAdvance(text.remove(QLatin1Char('&'))) -
+                      fm.horizontalAdvance(source.remove(QLatin1Char('&')));
+    return extra > 0 ? extra + 2 : 0;
+}
+
+int extraWidth(const QLabel* l)
+{
+    return extraWidth(l, l->text());
+}
+
+}  // namespace
+
+// The English texts fit the layout table, and with them nothing here moves. A translation may be wider: a value
+// then moves right behind its caption by as much, a caption before a spin edit or under the right end of a
+// track bar moves left by as much, and the two panel buttons grow (the push button about its centre). The
+// window test checks the English places, the translation test that every translated text still has room.
+void TForm1::fitTexts()
+{
+    const std::pair<QLabel*, QLabel*> values[] = {
+        {Label1, Label5}, {Label2, Label6}, {Label4, Label7}, {Label3, Label8}, {Label19, Label18}, {Label20, Label21},
+    };
+    for (const auto& [caption, value] : values) {
+        value->move(value->x() + extraWidth(caption), value->y());
+    }
+    constexpr int leftmost = 3;  // inside the group's frame
+    for (QLabel* caption : {Label13, Label17, Label22, Label11, Label16}) {
+        caption->move(std::max(leftmost, caption->x() - extraWidth(caption)), caption->y());
+    }
+    if (const int extra = extraWidth(BitBtn1, BitBtn1->text()); extra > 0) {
+        const QRect r = BitBtn1->geometry();
+        BitBtn1->setGeometry(r.x() - extra / 2, r.y(), r.width() + extra, r.height());
+    }
+    CheckBox2->resize(CheckBox2->width() + extraWidth(CheckBox2, CheckBox2->text()), CheckBox2->height());
+}
+
 void TForm1::buildReplaysPage()
 {
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName("TabSheet4");
-    PageControl1->addTab(TabSheet4, "Network and replays");
+    PageControl1->addTab(TabSheet4, tr("Network and replays"));
     // The replays on the left; the network box goes into NetworkArea on the right.
     auto* layout = new QHBoxLayout(TabSheet4);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -301,6 +359,12 @@ void TForm1::buildReplaysPage()
 
 namespace {
 
+// The help text is a free function's: its texts take the context "HelpText".
+QString help(const char* text)
+{
+    return QCoreApplication::translate("HelpText", text);
+}
+
 // "Q", "Keypad 7 or I": the keys of an action in the help text.
 QString helpkeys(const KeyMap& keys, int ship, KeyFlag a)
 {
@@ -310,22 +374,22 @@ QString helpkeys(const KeyMap& keys, int ship, KeyFlag a)
             names << keyname(keys.at(ship, a, slot));
         }
     }
-    return names.join(QStringLiteral(" or "));
+    return names.join(help(QT_TRANSLATE_NOOP("HelpText", " or ")));
 }
 
 QString helpplayer(const KeyMap& keys, int ship)
 {
     const std::pair<KeyFlag, const char*> lines[] = {
-        {KeyFlag::keyup, "turn the cannon up (counter-clockwise)"},
-        {KeyFlag::keydown, "turn the cannon down (clockwise)"},
-        {KeyFlag::keyright, "move right"},
-        {KeyFlag::keyleft, "move left"},
-        {KeyFlag::keycharge, "charge the cannon: hold the key, then let go to fire"},
-        {KeyFlag::keysuper, "fire a super shot"},
+        {KeyFlag::keyup, QT_TRANSLATE_NOOP("HelpText", "turn the cannon up (counter-clockwise)")},
+        {KeyFlag::keydown, QT_TRANSLATE_NOOP("HelpText", "turn the cannon down (clockwise)")},
+        {KeyFlag::keyright, QT_TRANSLATE_NOOP("HelpText", "move right")},
+        {KeyFlag::keyleft, QT_TRANSLATE_NOOP("HelpText", "move left")},
+        {KeyFlag::keycharge, QT_TRANSLATE_NOOP("HelpText", "charge the cannon: hold the key, then let go to fire")},
+        {KeyFlag::keysuper, QT_TRANSLATE_NOOP("HelpText", "fire a super shot")},
     };
     QString text;
     for (const auto& [action, what] : lines) {
-        text += helpkeys(keys, ship, action) + QStringLiteral(" = ") + QLatin1String(what) + QLatin1Char('\n');
+        text += helpkeys(keys, ship, action) + QStringLiteral(" = ") + help(what) + QLatin1Char('\n');
     }
     return text;
 }
@@ -334,32 +398,30 @@ QString helpplayer(const KeyMap& keys, int ship)
 
 QString helpText(const KeyMap& keys)
 {
-    return QStringLiteral(
-        "MARVOKE V1.1\n"
-        "\n"
-        "HOW TO PLAY THIS GAME\n"
-        "\n"
-        "Player 1:\n") +
-        helpplayer(keys, 1) +
-        QStringLiteral("\n"
-        "Player 2 (uses the numeric keyboard! Without one, the second keys):\n") +
-        helpplayer(keys, 2) +
-        QStringLiteral(
-        "\n"
-        "Gamepads: the first pad plays the left ship, the second the right one. The stick or the d-pad "
-        "moves and turns, A charges (let go to fire), B fires a super shot, Start pauses.\n"
-        "The \"Controls\" page changes the keys and the pads.\n"
-        "\n"
-        "Notice:\n"
-        "The game needs a display of at least 800 x 600 pixels with thousands of colours or more; on a display "
-        "of 256 colours it does not start. 64K colours or more are recommended.\n"
-        "\n"
-        "Tips:\n"
-        "Stand completely still, touching no key, and you earn an energy recharge of 10 percent and an extra "
-        "super shot.\n"
-        "Tap the fire key so that the shot lands close by: it digs a bunker, from which you can fire. This "
-        "works well against a human opponent, though the computer aims very well.\n"
-        "The hardest level is with the \"Computer Shooting abilities:\" track bar at the far left.\n");
+    const QString nl = QStringLiteral("\n");
+    return QStringLiteral("MARVOKE V1.1\n\n") +
+        help(QT_TRANSLATE_NOOP("HelpText", "HOW TO PLAY THIS GAME")) + nl + nl +
+        help(QT_TRANSLATE_NOOP("HelpText", "Player 1:")) + nl +
+        helpplayer(keys, 1) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText", "Player 2 (uses the numeric keyboard! Without one, the second keys):")) + nl +
+        helpplayer(keys, 2) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText",
+            "Gamepads: the first pad plays the left ship, the second the right one. The stick or the d-pad "
+            "moves and turns, A charges (let go to fire), B fires a super shot, Start pauses.")) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText", "The \"Controls\" page changes the keys and the pads.")) + nl + nl +
+        help(QT_TRANSLATE_NOOP("HelpText", "Notice:")) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText",
+            "The game needs a display of at least 800 x 600 pixels with thousands of colours or more; on a display "
+            "of 256 colours it does not start. 64K colours or more are recommended.")) + nl + nl +
+        help(QT_TRANSLATE_NOOP("HelpText", "Tips:")) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText",
+            "Stand completely still, touching no key, and you earn an energy recharge of 10 percent and an extra "
+            "super shot.")) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText",
+            "Tap the fire key so that the shot lands close by: it digs a bunker, from which you can fire. This "
+            "works well against a human opponent, though the computer aims very well.")) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText",
+            "The hardest level is with the \"Computer Shooting abilities:\" track bar at the far left.")) + nl;
 }
 
 }  // namespace marvoke

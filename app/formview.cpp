@@ -51,7 +51,10 @@ void TForm1::aggiornabarre(const TickReport& report)
     for (int i = 1; i <= report.end.count; ++i) {
         const Win& win = report.end.wins[i];
         (win.winner == Winner::player1 ? Label18 : Label21)->setText(QString::number(win.wins));
-        winmessages_->show(QString::fromStdString(winmessage(win)));
+        // The count takes the plural form of the language; in English the text is winmessage()'s.
+        const QString text = win.winner == Winner::player1 ? tr("Player 1 Wins! total games won: %n", nullptr, win.wins)
+                                                          : tr("Player 2 Wins! total games won: %n", nullptr, win.wins);
+        winmessages_->show(text);
     }
 }
 

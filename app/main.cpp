@@ -15,6 +15,7 @@
 #include "app/form1.h"
 #include "app/netsection.h"
 #include "app/startup.h"
+#include "i18n/language.h"
 
 namespace {
 
@@ -36,8 +37,24 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    // Read before anything else, so that --help and a mistyped option are answered without a display.
-    const marvoke::CommandLineParse command = marvoke::parsecommandline(arguments);
+    // The desktop's language, for the command line's answers as for the window. The command line is read
+    // before anything else, so that --help and a mistyped option are answered without a display; a plain
+    // application object lends it the translations meanwhile.
+    const QString language = marvoke::i18n::systemLanguage();
+    std::optional<marvoke::CommandLineParse> parsed;
+    QString noDisplay;
+    {
+        // Named plainly, so the help's usage line says "marvoke" however the program was started.
+        char name[] = "marvoke";
+        char* names[] = {name, nullptr};
+        int count = 1;
+        QCoreApplication reader(count, names);
+        marvoke::i18n::Translations translations;
+        static_cast<void>(translations.use(language));
+        parsed = marvoke::parsecommandline(arguments);
+        noDisplay = marvoke::noDisplayText();
+    }
+    const marvoke::CommandLineParse& command = *parsed;
     if (!command.options) {
         std::fputs(command.text.toLocal8Bit().constData(), command.exitcode == 0 ? stdout : stderr);
         return command.exitcode;
@@ -45,12 +62,14 @@ int main(int argc, char** argv)
     if (!platformArgument(argc, argv)
         && marvoke::displayMissing(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                                    std::getenv("WAYLAND_DISPLAY"))) {
-        std::fprintf(stderr, "%s\n", marvoke::startuptexts::noDisplay);
+        std::fprintf(stderr, "%s\n", noDisplay.toLocal8Bit().constData());
         return 1;
     }
-    std::optional<marvoke::DisplayFailureExit> noDisplayExit(std::in_place);
+    std::optional<marvoke::DisplayFailureExit> noDisplayExit(std::in_place, noDisplay);
     QApplication application(argc, argv);
     noDisplayExit.reset();
+    marvoke::i18n::Translations translations;
+    static_cast<void>(translations.use(language));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         if (const auto why = marvoke::unsupportedScreen(screen->depth(), screen->devicePixelRatio())) {
             std::fprintf(stderr, "%s\n", qPrintable(*why));

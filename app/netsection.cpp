@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "ui/networkbox.h"
+#include "ui/librarytexts.h"
 
 namespace marvoke {
 
@@ -52,7 +53,7 @@ bool NetSection::host(int port)
     // The last game's socket may still hold the port while it says goodbye.
     closing_.reset();
     if (port < 0 || port > 65535) {
-        setstatus(QString("%1 is not a UDP port (1..65535).").arg(port));
+        setstatus(tr("%1 is not a UDP port (1..65535).").arg(port));
         return false;
     }
     net::SessionConfig config;
@@ -80,7 +81,7 @@ bool NetSection::join(const QString& address)
     }
     const net::Endpoint e = net::parseEndpoint(address.toStdString());
     if (!e.ok()) {
-        setstatus(QString("Cannot join \"%1\": %2.").arg(address, QString::fromStdString(e.error)));
+        setstatus(tr("Cannot join \"%1\": %2.").arg(address, librarytext("Network", e.error)));
         return false;
     }
     net::SessionConfig config;
@@ -94,7 +95,7 @@ bool NetSection::begin(std::unique_ptr<net::Session> session, const std::string&
     closing_.reset();
     closeTimer_->stop();
     if (!session) {
-        setstatus(QString::fromStdString(error));
+        setstatus(librarytext("Network", error));
         return false;
     }
     play_ = std::make_unique<net::NetPlay>(std::move(session));
@@ -162,7 +163,7 @@ void NetSection::pump()
         stalled_ = stalled;
         emit stallChanged(stalled);
     }
-    setstatus(QString::fromStdString(s.status()));
+    setstatus(librarytext("Network", s.status()));
     if (s.phase() == net::Phase::ended) {
         finish();
     }
@@ -181,7 +182,7 @@ void NetSection::closing()
 
 void NetSection::finish()
 {
-    const QString why = QString::fromStdString(play_->session().status());
+    const QString why = librarytext("Network", play_->session().status());
     const bool wasPlaying = playing_;
     driver_.setsource(nullptr);
     pumpTimer_->stop();

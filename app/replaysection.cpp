@@ -15,6 +15,7 @@
 #include "ui/replaybar.h"
 #include "ui/replaybox.h"
 #include "ui/spinedit.h"
+#include "ui/librarytexts.h"
 
 namespace marvoke {
 
@@ -104,7 +105,7 @@ void ReplaySection::kept(const replay::StoreResult& result)
 {
     if (!result.ok()) {
         // A match that cannot be kept never stops the game; the page says why, once.
-        box_->setstatus("The match could not be kept: " + result.error);
+        box_->setstatus(tr("The match could not be kept: %1").arg(librarytext("Replay", result.error.toStdString())));
     }
     refreshlist();
 }
@@ -133,7 +134,7 @@ void ReplaySection::networkbegins()
 bool ReplaySection::play(const QString& path, replay::ReplayRead& read)
 {
     if (!read.ok()) {
-        showerror("This replay cannot be played.\n" + QString::fromStdString(read.error));
+        showerror(tr("This replay cannot be played.") + QLatin1Char('\n') + librarytext("Replay", read.error));
         return false;
     }
     MatchDriver& driver = form_.driver();
@@ -175,7 +176,7 @@ bool ReplaySection::play(const QString& path, replay::ReplayRead& read)
     bar_->show();
     bar_->raise();
     form_.PageControl1->setCurrentWidget(form_.TabSheet1);
-    box_->setstatus("Watching " + QFileInfo(path).fileName() + ".");
+    box_->setstatus(tr("Watching %1.").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -226,7 +227,7 @@ void ReplaySection::stopwatching()
     if (recorder_) {
         recorder_->started(replay::StartKind::newgame, driver.state(), usersettings_);
     }
-    box_->setstatus("The replay has ended.");
+    box_->setstatus(tr("The replay has ended."));
     emit watchended();
 }
 

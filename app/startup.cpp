@@ -1,6 +1,7 @@
 // Start-up checks of the desktop, and the window's first place on the screen.
 #include "app/startup.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
@@ -25,12 +26,13 @@ bool unset(const char* value)
 }
 
 QtMessageHandler previousHandler = nullptr;
+QByteArray fatalText;  // what exitOnFatal prints, made before the failing application object
 
 // Qt ends with a fatal message when no platform plugin could open its display.
 void exitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", startuptexts::noDisplay);
+        std::fprintf(stderr, "%s\n", fatalText.constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -82,8 +84,14 @@ bool displayMissing(const char* platform, const char* x11Display, const char* wa
     return unset(platform) && unset(x11Display) && unset(waylandDisplay);
 }
 
-DisplayFailureExit::DisplayFailureExit()
+QString noDisplayText()
 {
+    return QCoreApplication::translate("Startup", startuptexts::noDisplay);
+}
+
+DisplayFailureExit::DisplayFailureExit(const QString& text)
+{
+    fatalText = text.toLocal8Bit();
     previousHandler = qInstallMessageHandler(exitOnFatal);
 }
 
@@ -96,16 +104,16 @@ DisplayFailureExit::~DisplayFailureExit()
 std::optional<QString> unsupportedScreen(int colourDepth, double devicePixelRatio)
 {
     if (colourDepth < minimumColourDepth) {
-        const QString colours = colourDepth > 0 && colourDepth < 31 ? QString::number(1L << colourDepth) + " colours"
-                                                                    : QString("its colours");
-        return QString("Marvoke needs a display with thousands of colours or more (a colour depth of at least %1 "
+        const QString colours = colourDepth > 0 && colourDepth < 31 ? QCoreApplication::translate("Startup", "%1 colours").arg(1L << colourDepth)
+                                                                    : QCoreApplication::translate("Startup", "its colours");
+        return QCoreApplication::translate("Startup", "Marvoke needs a display with thousands of colours or more (a colour depth of at least %1 "
                        "bits); this display has %2 (a depth of %3 bits).")
             .arg(minimumColourDepth)
             .arg(colours)
             .arg(colourDepth);
     }
     if (devicePixelRatio < 1.0) {
-        return QString("Marvoke cannot be drawn smaller than its own size: the display scale is %1 "
+        return QCoreApplication::translate("Startup", "Marvoke cannot be drawn smaller than its own size: the display scale is %1 "
                        "(QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS); use a scale of 1 or more.")
             .arg(devicePixelRatio);
     }

@@ -15,7 +15,7 @@ namespace marvoke {
 
 namespace startuptexts {
 inline constexpr const char* noDisplay =
-    "Marvoke needs a graphical desktop session: no X11 or Wayland display was found";
+    QT_TRANSLATE_NOOP("Startup", "Marvoke needs a graphical desktop session: no X11 or Wayland display was found");
 }  // namespace startuptexts
 
 // The lowest colour depth Qt's widgets can paint on; below it the window's painters get no paint engine.
@@ -25,11 +25,14 @@ inline constexpr int minimumColourDepth = 15;
 // An explicit platform (offscreen, vnc...) is Qt's to judge.
 bool displayMissing(const char* platform, const char* x11Display, const char* waylandDisplay);
 
-// Until the returned guard goes, a display Qt cannot open ends the program with startuptexts::noDisplay on
-// standard error and exit status 1, instead of Qt's abort.
+// startuptexts::noDisplay in the player's language, while an application object with its translations exists.
+QString noDisplayText();
+
+// Until the returned guard goes, a display Qt cannot open ends the program with the text given (noDisplayText(),
+// read before the application object that fails) on standard error and exit status 1, instead of Qt's abort.
 class DisplayFailureExit {
 public:
-    DisplayFailureExit();
+    explicit DisplayFailureExit(const QString& text);
     ~DisplayFailureExit();
     DisplayFailureExit(const DisplayFailureExit&) = delete;
     DisplayFailureExit& operator=(const DisplayFailureExit&) = delete;

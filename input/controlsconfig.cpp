@@ -1,6 +1,7 @@
 // Reading, checking and writing the controls file: a small INI file read and written whole through io/.
 #include "input/controlsconfig.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -130,7 +131,7 @@ IniParse parseini(std::string_view bytes)
 {
     IniParse parse;
     if (bytes.find('\0') != std::string_view::npos) {
-        parse.problem = QStringLiteral("it is not a settings file");
+        parse.problem = QCoreApplication::translate("Controls", "it is not a settings file");
         return parse;
     }
     const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -142,7 +143,7 @@ IniParse parseini(std::string_view bytes)
         }
         if (line.startsWith(QLatin1Char('['))) {
             if (!line.endsWith(QLatin1Char(']'))) {
-                parse.problem = QStringLiteral("it is not a settings file");
+                parse.problem = QCoreApplication::translate("Controls", "it is not a settings file");
                 return parse;
             }
             group = line.mid(1, line.size() - 2).trimmed().toString();
@@ -153,7 +154,7 @@ IniParse parseini(std::string_view bytes)
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0) {
-            parse.problem = QStringLiteral("it is not a settings file");
+            parse.problem = QCoreApplication::translate("Controls", "it is not a settings file");
             return parse;
         }
         const QString name = line.left(equals).trimmed().toString();
@@ -177,9 +178,9 @@ ControlsBytes readcontrolsfile(const QString& path)
     if (read.fault == ReadFault::Missing) {
         file.missing = true;
     } else if (read.fault == ReadFault::TooLarge) {
-        file.problem = QStringLiteral("it is larger than %1 KiB").arg(maxControlsBytes / 1024);
+        file.problem = QCoreApplication::translate("Controls", "it is larger than %1 KiB").arg(maxControlsBytes / 1024);
     } else if (!read.ok()) {
-        file.problem = QStringLiteral("it cannot be read (%1)").arg(QString::fromStdString(read.error));
+        file.problem = QCoreApplication::translate("Controls", "it cannot be read (%1)").arg(QString::fromStdString(read.error));
     } else {
         file.bytes = std::move(read.bytes);
     }
@@ -200,7 +201,7 @@ QString unknownentry(const IniEntries& entries)
             }
         }
         if (!known) {
-            return QStringLiteral("unknown entry %1").arg(shown(name));
+            return QCoreApplication::translate("Controls", "unknown entry %1").arg(shown(name));
         }
     }
     return {};
@@ -218,7 +219,7 @@ QString readkeys(const IniEntries& entries, Controls& c)
                 }
                 const IniValue& value = entry->second;
                 if (!value.single) {
-                    return QStringLiteral("%1 is not one key").arg(name);
+                    return QCoreApplication::translate("Controls", "%1 is not one key").arg(name);
                 }
                 if (value.text.isEmpty() && slot == 1) {
                     c.keys.at(ship, a, slot) = {};
@@ -226,7 +227,7 @@ QString readkeys(const IniEntries& entries, Controls& c)
                 }
                 const std::optional<KeyId> key = parsekey(value.text);
                 if (!key) {
-                    return QStringLiteral("%1 = %2 names no key to play with").arg(name, shown(value.text));
+                    return QCoreApplication::translate("Controls", "%1 = %2 names no key to play with").arg(name, shown(value.text));
                 }
                 c.keys.at(ship, a, slot) = *key;
             }
@@ -246,12 +247,12 @@ QString readpads(const IniEntries& entries, Controls& c)
         bool ok = false;
         const int pad = entry->second.single ? entry->second.text.toInt(&ok) : 0;
         if (!ok || pad < 0 || pad > padSlots) {
-            return QStringLiteral("%1 is not a pad from 0 to %2").arg(name).arg(padSlots);
+            return QCoreApplication::translate("Controls", "%1 is not a pad from 0 to %2").arg(name).arg(padSlots);
         }
         c.pads[ship - 1] = pad;
     }
     if (c.pads[0] != 0 && c.pads[0] == c.pads[1]) {
-        return QStringLiteral("both players have pad %1").arg(c.pads[0]);
+        return QCoreApplication::translate("Controls", "both players have pad %1").arg(c.pads[0]);
     }
     return {};
 }
@@ -328,11 +329,11 @@ LoadedControls loadcontrols(const QString& path)
 SavedControls savecontrols(const QString& path, const Controls& controls)
 {
     const auto failed = [&path](const QString& reason) {
-        return SavedControls{QStringLiteral("%1 could not be written: %2").arg(path, reason)};
+        return SavedControls{QCoreApplication::translate("Controls", "%1 could not be written: %2").arg(path, reason)};
     };
     const QString folder = QFileInfo(path).path();
     if (!QDir().mkpath(folder)) {
-        return failed(QStringLiteral("the folder %1 cannot be made").arg(folder));
+        return failed(QCoreApplication::translate("Controls", "the folder %1 cannot be made").arg(folder));
     }
     const FileWritten written =
         writefile(QFile::encodeName(path).toStdString(), controlstext(controls).toStdString(), OutputTarget::RegularOnly);
@@ -344,7 +345,7 @@ SavedControls savecontrols(const QString& path, const Controls& controls)
 
 QString controlsmessage(const QString& path, const QString& problem)
 {
-    return QStringLiteral("The controls in %1 were not used: %2. The default controls are in force.")
+    return QCoreApplication::translate("Controls", "The controls in %1 were not used: %2. The default controls are in force.")
         .arg(path, problem);
 }
 

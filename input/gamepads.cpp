@@ -1,6 +1,8 @@
 // The SDL pad layer: events drained on the game's thread, each pad's state turned into held actions.
 #include "input/gamepads.h"
 
+#include <QCoreApplication>
+
 namespace marvoke {
 
 namespace {
@@ -21,15 +23,15 @@ QString padcontrolname(KeyFlag a)
 {
     switch (a) {
     case KeyFlag::keyup:
-        return QStringLiteral("stick or d-pad up");
+        return QCoreApplication::translate("Gamepads", "stick or d-pad up");
     case KeyFlag::keydown:
-        return QStringLiteral("stick or d-pad down");
+        return QCoreApplication::translate("Gamepads", "stick or d-pad down");
     case KeyFlag::keyleft:
-        return QStringLiteral("stick or d-pad left");
+        return QCoreApplication::translate("Gamepads", "stick or d-pad left");
     case KeyFlag::keyright:
-        return QStringLiteral("stick or d-pad right");
+        return QCoreApplication::translate("Gamepads", "stick or d-pad right");
     case KeyFlag::keycharge:
-        return QStringLiteral("A, let go to fire");
+        return QCoreApplication::translate("Gamepads", "A, let go to fire");
     case KeyFlag::keysuper:
         break;
     }

@@ -1,7 +1,9 @@
 // The default keys, the Num Lock translation, and the rules and names of the keys.
 #include "input/keymap.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
+#include <QRegularExpression>
 
 namespace marvoke {
 
@@ -12,7 +14,17 @@ struct Mnemonic {
     int key;
     const char* control;
 };
-constexpr Mnemonic mnemonics[] = {{Qt::Key_N, "Start New!"}, {Qt::Key_P, "Pause"}};
+// The labels are the window's own, translated with them.
+constexpr Mnemonic mnemonics[] = {{Qt::Key_N, QT_TRANSLATE_NOOP("marvoke::TForm1", "Start &New!")},
+                                  {Qt::Key_P, QT_TRANSLATE_NOOP("marvoke::TForm1", "&Pause")}};
+
+// A button's label as a sentence names it: without its mnemonic, whether "&Pause" or "Пауза (&P)".
+QString buttonlabel(const char* control)
+{
+    QString label = QCoreApplication::translate("marvoke::TForm1", control);
+    static const QRegularExpression appended(QStringLiteral("\\s*\\(&\\w\\)"));
+    return label.remove(appended).remove(QLatin1Char('&'));
+}
 
 // Keys that are no good for playing: modifiers change other keys, locks toggle, Escape and Tab belong to
 // the window's own handling.
@@ -142,14 +154,14 @@ KeyMap defaultkeys()
 QString refusal(const KeyMap& map, int ship, KeyId key)
 {
     if (!playable(key.key)) {
-        return QStringLiteral("%1 cannot be used for playing").arg(keyname(key));
+        return QCoreApplication::translate("KeyMap", "%1 cannot be used for playing").arg(keyname(key));
     }
     if (const Mnemonic* m = mnemonicof(key)) {
-        return QStringLiteral("%1 is taken by \u201c%2\u201d (Alt+%1)").arg(keyname(key), m->control);
+        return QCoreApplication::translate("KeyMap", "%1 is taken by “%2” (Alt+%1)").arg(keyname(key), buttonlabel(m->control));
     }
     const std::optional<Binding> owner = map.find(key);
     if (owner && owner->ship != ship) {
-        return QStringLiteral("%1 is taken by player %2 (%3)")
+        return QCoreApplication::translate("KeyMap", "%1 is taken by player %2 (%3)")
             .arg(keyname(key))
             .arg(owner->ship)
             .arg(actionname(owner->flag));
@@ -178,7 +190,7 @@ QString mapproblem(const KeyMap& map)
                 const KeyId key = map.at(ship, a, slot);
                 if (key.empty()) {
                     if (slot == 0) {
-                        return QStringLiteral("player %1 has no key for %2").arg(ship).arg(actionname(a));
+                        return QCoreApplication::translate("KeyMap", "player %1 has no key for %2").arg(ship).arg(actionname(a));
                     }
                     continue;
                 }
@@ -187,7 +199,7 @@ QString mapproblem(const KeyMap& map)
                 }
                 const std::optional<Binding> first = map.find(key);
                 if (first->ship != ship || first->flag != a || first->slot != slot) {
-                    return QStringLiteral("%1 is given twice").arg(keyname(key));
+                    return QCoreApplication::translate("KeyMap", "%1 is given twice").arg(keyname(key));
                 }
             }
         }
@@ -198,7 +210,7 @@ QString mapproblem(const KeyMap& map)
 QString keyname(KeyId key)
 {
     if (key.empty()) {
-        return QStringLiteral("none");
+        return QCoreApplication::translate("KeyMap", "none");
     }
     const QString name = QKeySequence(key.key).toString(QKeySequence::NativeText);
     return key.keypad ? QStringLiteral("Keypad ") + name : name;
@@ -239,19 +251,19 @@ QString actionname(KeyFlag a)
 {
     switch (a) {
     case KeyFlag::keyup:
-        return QStringLiteral("cannon up");
+        return QCoreApplication::translate("KeyMap", "cannon up");
     case KeyFlag::keydown:
-        return QStringLiteral("cannon down");
+        return QCoreApplication::translate("KeyMap", "cannon down");
     case KeyFlag::keyleft:
-        return QStringLiteral("move left");
+        return QCoreApplication::translate("KeyMap", "move left");
     case KeyFlag::keyright:
-        return QStringLiteral("move right");
+        return QCoreApplication::translate("KeyMap", "move right");
     case KeyFlag::keycharge:
-        return QStringLiteral("charge and fire");
+        return QCoreApplication::translate("KeyMap", "charge and fire");
     case KeyFlag::keysuper:
         break;
     }
-    return QStringLiteral("super shot");
+    return QCoreApplication::translate("KeyMap", "super shot");
 }
 
 }  // namespace marvoke

@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream python3 file
   scdoc lintian weston qt6-wayland
   libenet-dev libstrophe-dev libnice-dev libsodium-dev
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n gettext
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(clang libclang-rt-14-dev)

@@ -92,8 +92,12 @@ if prepare "packages" scripts/deps.sh --test \
   && prepare "configure" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOKE_WERROR=ON \
   && prepare "build" cmake --build build -j "$jobs"; then
   ctest_run "tests" build --timeout 600
+  # For translators, on its own line: every .ts and .po complete with its placeholders and mnemonics, the real
+  # program's language as the locale asks, and every text of every page fitting its place in every language.
+  step "translations" ctest --test-dir build --output-on-failure -R '^(i18n_|Language[.]|Languages/)'
 else
   skip "tests"
+  skip "translations"
 fi
 
 # The music under libFuzzer: the whole engine for 45 s, the file check alone for 40 s; a crash input fails the run.

@@ -2,6 +2,7 @@
 #include "ui/controlspage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,30 +22,30 @@ QString keydoes(KeyFlag a)
 {
     switch (a) {
     case KeyFlag::keyup:
-        return QStringLiteral("turns the cannon up");
+        return QCoreApplication::translate("marvoke::TControlsPage", "turns the cannon up");
     case KeyFlag::keydown:
-        return QStringLiteral("turns the cannon down");
+        return QCoreApplication::translate("marvoke::TControlsPage", "turns the cannon down");
     case KeyFlag::keyleft:
-        return QStringLiteral("moves left");
+        return QCoreApplication::translate("marvoke::TControlsPage", "moves left");
     case KeyFlag::keyright:
-        return QStringLiteral("moves right");
+        return QCoreApplication::translate("marvoke::TControlsPage", "moves right");
     case KeyFlag::keycharge:
-        return QStringLiteral("charges and fires");
+        return QCoreApplication::translate("marvoke::TControlsPage", "charges and fires");
     case KeyFlag::keysuper:
         break;
     }
-    return QStringLiteral("fires the super shot");
+    return QCoreApplication::translate("marvoke::TControlsPage", "fires the super shot");
 }
 
 // A key the player already used elsewhere changed places with the chosen slot's key: both are said.
 QString swapmessage(KeyFlag a, KeyId key, KeyFlag other, KeyId old)
 {
-    const QString now = QStringLiteral("%1 now %2").arg(keyname(key), keydoes(a));
+    const QString now = QCoreApplication::translate("marvoke::TControlsPage", "%1 now %2").arg(keyname(key), keydoes(a));
     if (other == a) {
-        return QStringLiteral("%1; %2 took its other place").arg(now, keyname(old));
+        return QCoreApplication::translate("marvoke::TControlsPage", "%1; %2 took its other place").arg(now, keyname(old));
     }
-    return old.empty() ? QStringLiteral("%1; %2 has no second key now").arg(now, actionname(other))
-                       : QStringLiteral("%1; %2 took %3").arg(now, actionname(other), keyname(old));
+    return old.empty() ? QCoreApplication::translate("marvoke::TControlsPage", "%1; %2 has no second key now").arg(now, actionname(other))
+                       : QCoreApplication::translate("marvoke::TControlsPage", "%1; %2 took %3").arg(now, actionname(other), keyname(old));
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ void TKeyButton::setkey(KeyId key)
 void TKeyButton::listen()
 {
     listening_ = true;
-    setText(QStringLiteral("press a key"));
+    setText(tr("press a key"));
     setFocus();
 }
 
@@ -128,19 +129,19 @@ TControlsPage::TControlsPage(QWidget* parent) : QWidget(parent)
 
 QGroupBox* TControlsPage::buildplayerbox(int ship)
 {
-    auto* box = new QGroupBox(ship == 1 ? QStringLiteral("Player 1 (left ship)") : QStringLiteral("Player 2 (right ship)"),
+    auto* box = new QGroupBox(ship == 1 ? tr("Player 1 (left ship)") : tr("Player 2 (right ship)"),
                               this);
     auto* grid = new QGridLayout(box);
     grid->setVerticalSpacing(2);
-    grid->addWidget(new QLabel(QStringLiteral("Key"), box), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Second key"), box), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Pad"), box), 0, 3);
+    grid->addWidget(new QLabel(tr("Key"), box), 0, 1);
+    grid->addWidget(new QLabel(tr("Second key"), box), 0, 2);
+    grid->addWidget(new QLabel(tr("Pad"), box), 0, 3);
     int row = 1;
     for (KeyFlag a : allFlags) {
         buildkeyrow(ship, a, grid, row++);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Start = pause"), box), row, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Plays with:"), box), row + 1, 0);
+    grid->addWidget(new QLabel(tr("Start = pause"), box), row, 3);
+    grid->addWidget(new QLabel(tr("Plays with:"), box), row + 1, 0);
     grid->addWidget(buildpadchoice(ship, box), row + 1, 1, 1, 2);
     return box;
 }
@@ -169,9 +170,9 @@ QComboBox* TControlsPage::buildpadchoice(int ship, QWidget* box)
 {
     auto* choice = new QComboBox(box);
     choice->setObjectName(QStringLiteral("Pad%1").arg(ship));
-    choice->addItem(QStringLiteral("no pad"));
+    choice->addItem(tr("no pad"));
     for (int slot = 1; slot <= padSlots; ++slot) {
-        choice->addItem(QStringLiteral("pad %1").arg(slot));
+        choice->addItem(tr("pad %1").arg(slot));
     }
     connect(choice, &QComboBox::activated, this, [this, ship](int pad) { choosepad(ship, pad); });
     padchoice_[ship - 1] = choice;
@@ -190,7 +191,7 @@ void TControlsPage::buildbottom(QVBoxLayout* layout)
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
     layout->addWidget(message_);
-    restore_ = new QPushButton(QStringLiteral("Restore defaults"), this);
+    restore_ = new QPushButton(tr("Restore defaults"), this);
     restore_->setObjectName("RestoreDefaults");
     restore_->setAutoDefault(false);
     connect(restore_, &QPushButton::clicked, this, [this] {
@@ -231,11 +232,10 @@ void TControlsPage::showpads(const Gamepads& pads)
     QStringList lines;
     for (int slot = 1; slot <= padSlots; ++slot) {
         if (pads.connected(slot)) {
-            lines << QStringLiteral("pad %1: %2").arg(slot).arg(pads.name(slot).left(padNameShown));
+            lines << tr("pad %1: %2").arg(slot).arg(pads.name(slot).left(padNameShown));
         }
     }
-    padlist_->setText(QStringLiteral("Pads connected: ") +
-                      (lines.isEmpty() ? QStringLiteral("none") : lines.join(QStringLiteral("; "))));
+    padlist_->setText(tr("Pads connected: %1").arg(lines.isEmpty() ? tr("none") : lines.join(QStringLiteral("; "))));
 }
 
 void TControlsPage::say(const QString& text)
@@ -247,7 +247,7 @@ void TControlsPage::choose(int ship, KeyFlag a, int slot, KeyId key)
 {
     const QString why = refusal(controls_.keys, ship, key);
     if (!why.isEmpty()) {
-        say(QStringLiteral("Not changed: %1.").arg(why));
+        say(tr("Not changed: %1.").arg(why));
         return;
     }
     const KeyId old = controls_.keys.at(ship, a, slot);
@@ -260,7 +260,7 @@ void TControlsPage::choose(int ship, KeyFlag a, int slot, KeyId key)
     assign(keys, ship, a, slot, key);
     if (owner && !mapproblem(keys).isEmpty()) {
         // Only an empty second key would come back: the other action would be left without a key.
-        say(QStringLiteral("Not changed: %1 is the only key for %2.").arg(keyname(key), actionname(owner->flag)));
+        say(tr("Not changed: %1 is the only key for %2.").arg(keyname(key), actionname(owner->flag)));
         return;
     }
     controls_.keys = keys;

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "music/soundfont.h"
+#include "ui/librarytexts.h"
 
 namespace marvoke {
 namespace {
@@ -25,11 +26,11 @@ struct Look {
 };
 
 const std::array<Look, TMediaPlayer::buttonCount> looks{{
-    {"btPlay", "Play", QColor(0, 150, 0)},
-    {"btPause", "Pause", QColor(190, 150, 0)},
-    {"btStop", "Stop", QColor(190, 0, 0)},
-    {"btStep", "Step", QColor(0, 70, 190)},
-    {"btBack", "Back", QColor(0, 70, 190)},
+    {"btPlay", QT_TRANSLATE_NOOP("marvoke::TMediaPlayer", "Play"), QColor(0, 150, 0)},
+    {"btPause", QT_TRANSLATE_NOOP("marvoke::TMediaPlayer", "Pause"), QColor(190, 150, 0)},
+    {"btStop", QT_TRANSLATE_NOOP("marvoke::TMediaPlayer", "Stop"), QColor(190, 0, 0)},
+    {"btStep", QT_TRANSLATE_NOOP("marvoke::TMediaPlayer", "Step"), QColor(0, 70, 190)},
+    {"btBack", QT_TRANSLATE_NOOP("marvoke::TMediaPlayer", "Back"), QColor(0, 70, 190)},
 }};
 
 QIcon drawIcon(TMediaPlayer::Button b, const QColor& color)
@@ -169,7 +170,7 @@ void TMediaPlayer::click(Button button)
     }
     updateButtons();
     if (!status.ok()) {
-        emit failed(QString::fromStdString(status.text));
+        emit failed(librarytext("Music", status.text));
     }
 }
 
@@ -183,7 +184,7 @@ void TMediaPlayer::checkDevice()
         emit notify();
     }
     if (!event.status.ok()) {
-        emit failed(QString::fromStdString(event.status.text));
+        emit failed(librarytext("Music", event.status.text));
     }
 }
 

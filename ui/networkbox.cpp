@@ -10,19 +10,19 @@
 namespace marvoke {
 
 TNetworkBox::TNetworkBox(QWidget* parent)
-    : QGroupBox("Network game", parent),
+    : QGroupBox(tr("Network game"), parent),
       port_(new QSpinBox(this)),
       address_(new QLineEdit(this)),
-      host_(new QPushButton("&Host", this)),
-      join_(new QPushButton("&Join", this)),
-      leave_(new QPushButton("&Leave", this)),
+      host_(new QPushButton(tr("&Host"), this)),
+      join_(new QPushButton(tr("&Join"), this)),
+      leave_(new QPushButton(tr("&Leave"), this)),
       status_(new QLabel(this))
 {
     setObjectName("NetworkBox");
     port_->setObjectName("NetworkPort");
     port_->setRange(1024, 65535);
     address_->setObjectName("NetworkAddress");
-    address_->setPlaceholderText("address:port");
+    address_->setPlaceholderText(tr("address:port"));
     address_->setMaxLength(260);
     host_->setObjectName("NetworkHost");
     join_->setObjectName("NetworkJoin");
@@ -31,13 +31,13 @@ TNetworkBox::TNetworkBox(QWidget* parent)
     status_->setWordWrap(true);
     status_->setMinimumHeight(44);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    status_->setText("Host a game for a player on another computer, or join one.");
+    status_->setText(tr("Host a game for a player on another computer, or join one."));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("UDP port:", this), 0, 0);
+    grid->addWidget(new QLabel(tr("UDP port:"), this), 0, 0);
     grid->addWidget(port_, 0, 1);
     grid->addWidget(host_, 0, 2);
-    grid->addWidget(new QLabel("Host:", this), 1, 0);
+    grid->addWidget(new QLabel(tr("Host:"), this), 1, 0);
     grid->addWidget(address_, 1, 1);
     grid->addWidget(join_, 1, 2);
     grid->addWidget(leave_, 2, 2);

@@ -22,7 +22,7 @@ QString clock(int ticks)
 
 TReplayBar::TReplayBar(QWidget* parent)
     : QFrame(parent), label_(new QLabel(this)), speeds_(new QButtonGroup(this)),
-      pause_(new QPushButton("Pause", this)), stop_(new QPushButton("Stop", this))
+      pause_(new QPushButton(tr("Pause"), this)), stop_(new QPushButton(tr("Stop"), this))
 {
     setObjectName("ReplayBar");
     setFrameShape(QFrame::StyledPanel);
@@ -62,7 +62,7 @@ void TReplayBar::reset(int ticks)
 
 void TReplayBar::setprogress(int played, int total)
 {
-    label_->setText(QString("Replay playing: %1 / %2").arg(clock(played), clock(total)));
+    label_->setText(tr("Replay playing: %1 / %2").arg(clock(played), clock(total)));
 }
 
 QString TReplayBar::text() const

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,20 +18,25 @@ namespace marvoke {
 QString matchsummary(const replay::KeptMatch& match, const QDate& today)
 {
     const QDateTime when = match.kept.toLocalTime();
-    const QString kept = "kept " + (when.date() == today ? when.toString("HH:mm") : when.toString("yyyy-MM-dd HH:mm"));
+    const QString kept = QCoreApplication::translate("ReplayList", "kept %1")
+                             .arg(when.date() == today ? when.toString("HH:mm") : when.toString("yyyy-MM-dd HH:mm"));
     if (!match.error.isEmpty()) {
-        return kept + ", damaged";
+        return QCoreApplication::translate("ReplayList", "%1, damaged").arg(kept);
     }
     const replay::ReplayHeader& h = match.header;
     const std::uint32_t seconds = h.ticks / replay::format::ticksPerSecond;
-    const QString length = seconds >= 60 ? QString("%1 min %2 s").arg(seconds / 60).arg(seconds % 60)
-                                         : QString("%1 s").arg(seconds);
-    return QString("%1, %2, %3\u2013%4 at the start").arg(kept, length).arg(h.wins1).arg(h.wins2);
+    const QString length = seconds >= 60
+        ? QCoreApplication::translate("ReplayList", "%1 min %2 s").arg(seconds / 60).arg(seconds % 60)
+        : QCoreApplication::translate("ReplayList", "%1 s").arg(seconds);
+    return QCoreApplication::translate("ReplayList", "%1, %2, %3–%4 at the start")
+        .arg(kept, length)
+        .arg(h.wins1)
+        .arg(h.wins2);
 }
 
 TReplayBox::TReplayBox(QWidget* parent)
-    : QGroupBox("Replays:", parent), list_(new QListWidget(this)), watch_(new QPushButton("&Watch", this)),
-      file_(new QPushButton("Watch a &file...", this)), status_(new QLabel(this))
+    : QGroupBox(tr("Replays:"), parent), list_(new QListWidget(this)), watch_(new QPushButton(tr("&Watch"), this)),
+      file_(new QPushButton(tr("Watch a &file..."), this)), status_(new QLabel(this))
 {
     list_->setObjectName("ReplayList");
     watch_->setObjectName("WatchButton");
@@ -40,7 +46,7 @@ TReplayBox::TReplayBox(QWidget* parent)
     // The line names files and gives the system's reasons: shown as they are, never read as markup.
     status_->setTextFormat(Qt::PlainText);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("The last 20 matches are kept for watching again.", this));
+    layout->addWidget(new QLabel(tr("The last 20 matches are kept for watching again."), this));
     layout->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(watch_);
@@ -102,8 +108,8 @@ void TReplayBox::pickfile()
     // The dialog opens in the replays folder with no name typed; the folder is made first, since the dialog
     // would otherwise fall back to the working folder and offer the folder's name as the file's.
     QDir().mkpath(folder_);
-    QFileDialog dialog(this, "Watch a replay", folder_,
-                       QString("Marvoke replays (*%1);;All files (*)").arg(replay::ReplayStore::suffix));
+    QFileDialog dialog(this, tr("Watch a replay"), folder_,
+                       tr("Marvoke replays (*%1);;All files (*)").arg(replay::ReplayStore::suffix));
     dialog.setObjectName("WatchFileDialog");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

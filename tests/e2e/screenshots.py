@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Takes the README's pictures of the game on a private X server: the settings page as the window opens, and
-the game page a moment after the left player has fired a charged shot."""
+"""Takes the README's pictures of the game on a private X server: the settings page as the window opens, the
+game page a moment after the left player has fired a charged shot, the "Controls" page and the "Network and
+replays" page."""
 
 import argparse
 import os
@@ -12,6 +13,11 @@ import scene as sc  # noqa: E402
 from test_game import CHARGE_BAR1, GAME_TAB, Game, cannon_of, holding, opening_page  # noqa: E402
 from xsession import Rejected, Sound, XSession, poll  # noqa: E402
 
+# The tabs of the last two pages, in window coordinates (the first two are test_game's).
+CONTROLS_TAB = (350, 12)
+NETWORK_TAB = (445, 12)
+PICTURES = ("settings.png", "game.png", "controls.png", "network.png")
+
 
 def filled(bar, idle):
     """The share of the charge bar's middle row that differs from the empty bar."""
@@ -21,10 +27,19 @@ def filled(bar, idle):
     return sum(now[i:i + 3] != empty[i:i + 3] for i in range(0, len(now), 3)) / width
 
 
+def settled(game, before):
+    """The window's picture once it differs from before and two shots in a row agree (the page drawn whole)."""
+    first = game.shot()
+    if first.data == before.data:
+        return Rejected("the page has not changed yet")
+    second = game.shot()
+    return second if second.data == first.data else Rejected("the page is still being drawn")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--binary", required=True, help="the marvoke executable")
-    parser.add_argument("--out", required=True, help="folder for settings.png and game.png")
+    parser.add_argument("--out", required=True, help="folder for " + ", ".join(PICTURES))
     args = parser.parse_args()
     out = os.path.abspath(args.out)
     os.makedirs(out, exist_ok=True)
@@ -52,9 +67,13 @@ def main():
             return s if s and any(s.area.count(c) for c in sc.BALL_FILLS) else Rejected("no shot in the sky")
         poll("the shot in flight", flying, 10, 0.05)
         game.shot().save(os.path.join(out, "game.png"))
+        for tab, name in ((CONTROLS_TAB, "controls.png"), (NETWORK_TAB, "network.png")):
+            before = game.shot()
+            game.click(tab)
+            poll(f"the page of {name} drawn", lambda: settled(game, before), 10, 0.1).save(os.path.join(out, name))
         session.end(game.process)
         sound.close()
-    for name in ("settings.png", "game.png"):
+    for name in PICTURES:
         print(os.path.join(out, name))
     return 0
 
