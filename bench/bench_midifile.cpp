@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "music/midifile.h"
+#include "music/midicheck.h"
 
 namespace marvoke {
 namespace {

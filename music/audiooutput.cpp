@@ -56,6 +56,14 @@ public:
     int underflows() const override { return underflows_; }
 
 private:
+    // The steps of open(): the server's context, then the stream on it; empty on success, else why not.
+    std::string connect(Clock::time_point deadline);
+    std::string connectStream(int sampleRate, Clock::time_point deadline);
+    // Runs the main loop until stateOf() is ready; why not when the state turned bad or the deadline passed.
+    template <class State, class StateOf>
+    std::string waitUntilReady(StateOf stateOf, State ready, Clock::time_point deadline);
+    static bool isGood(pa_context_state_t state) { return PA_CONTEXT_IS_GOOD(state); }
+    static bool isGood(pa_stream_state_t state) { return PA_STREAM_IS_GOOD(state); }
     // Runs the main loop until iterate() has something to do, or until the deadline; false past the deadline.
     bool iterateUntil(Clock::time_point deadline);
     void run();
@@ -83,6 +91,22 @@ private:
 
 std::string PulseSink::open(int sampleRate)
 {
+    const auto deadline = Clock::now() + pulseConnectLimit;
+    if (std::string error = connect(deadline); !error.empty()) {
+        return error;
+    }
+    if (std::string error = connectStream(sampleRate, deadline); !error.empty()) {
+        return error;
+    }
+    // From here on the loop's thread notices a server that goes away.
+    pa_context_set_state_callback(context_, onContextState, this);
+    pa_stream_set_state_callback(stream_, onStreamState, this);
+    thread_ = std::thread([this] { run(); });
+    return {};
+}
+
+std::string PulseSink::connect(Clock::time_point deadline)
+{
     loop_ = pa_mainloop_new();
     if (loop_ == nullptr) {
         return "no main loop";
@@ -95,15 +119,24 @@ std::string PulseSink::open(int sampleRate)
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         return pa_strerror(pa_context_errno(context_));
     }
-    const auto deadline = Clock::now() + pulseConnectLimit;
-    while (pa_context_get_state(context_) != PA_CONTEXT_READY) {
-        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) {
-            return pa_strerror(pa_context_errno(context_));
-        }
-        if (!iterateUntil(deadline)) {
-            return noAnswerError;
-        }
-    }
+    return waitUntilReady([this] { return pa_context_get_state(context_); }, PA_CONTEXT_READY, deadline);
+}
+
+// The stream's buffer: long, so that the synthesiser and the server wake rarely; the server picks the rest.
+pa_buffer_attr streamBuffer(const pa_sample_spec& spec)
+{
+    pa_buffer_attr attributes{};
+    attributes.maxlength = static_cast<std::uint32_t>(-1);
+    attributes.tlength = static_cast<std::uint32_t>(
+        pa_usec_to_bytes(static_cast<pa_usec_t>(audiosettings::bufferMilliseconds) * PA_USEC_PER_MSEC, &spec));
+    attributes.prebuf = static_cast<std::uint32_t>(-1);
+    attributes.minreq = static_cast<std::uint32_t>(-1);
+    attributes.fragsize = static_cast<std::uint32_t>(-1);
+    return attributes;
+}
+
+std::string PulseSink::connectStream(int sampleRate, Clock::time_point deadline)
+{
     const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), channels};
     stream_ = pa_stream_new(context_, "Music", &spec, nullptr);
     if (stream_ == nullptr) {
@@ -111,14 +144,7 @@ std::string PulseSink::open(int sampleRate)
     }
     pa_stream_set_write_callback(stream_, onWrite, this);
     pa_stream_set_underflow_callback(stream_, onUnderflow, this);
-    const auto bufferBytes = static_cast<std::uint32_t>(
-        pa_usec_to_bytes(static_cast<pa_usec_t>(audiosettings::bufferMilliseconds) * PA_USEC_PER_MSEC, &spec));
-    pa_buffer_attr attributes{};
-    attributes.maxlength = static_cast<std::uint32_t>(-1);
-    attributes.tlength = bufferBytes;
-    attributes.prebuf = static_cast<std::uint32_t>(-1);
-    attributes.minreq = static_cast<std::uint32_t>(-1);
-    attributes.fragsize = static_cast<std::uint32_t>(-1);
+    const pa_buffer_attr attributes = streamBuffer(spec);
     // No latency is asked of the sink: the server keeps its own long one and wakes rarely, and rewinds what it
     // holds when the stream is flushed. (Asking for one with PA_STREAM_ADJUST_LATENCY left a stream uncorked
     // right after its start never asked for samples again.) The stream starts corked.
@@ -126,17 +152,20 @@ std::string PulseSink::open(int sampleRate)
     if (pa_stream_connect_playback(stream_, nullptr, &attributes, flags, nullptr, nullptr) < 0) {
         return pa_strerror(pa_context_errno(context_));
     }
-    while (pa_stream_get_state(stream_) != PA_STREAM_READY) {
-        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream_))) {
+    return waitUntilReady([this] { return pa_stream_get_state(stream_); }, PA_STREAM_READY, deadline);
+}
+
+template <class State, class StateOf>
+std::string PulseSink::waitUntilReady(StateOf stateOf, State ready, Clock::time_point deadline)
+{
+    while (stateOf() != ready) {
+        if (!isGood(stateOf())) {
             return pa_strerror(pa_context_errno(context_));
         }
         if (!iterateUntil(deadline)) {
             return noAnswerError;
         }
     }
-    pa_context_set_state_callback(context_, onContextState, this);
-    pa_stream_set_state_callback(stream_, onStreamState, this);
-    thread_ = std::thread([this] { run(); });
     return {};
 }
 
@@ -461,12 +490,13 @@ void AudioLink::close()
         feed_.reset();
     }
     if (opening_) {
-        const std::lock_guard lock(opening_->mutex);
-        opening_->abandoned = true;
-        if (opening_->done && opening_->result.sink) {
-            sink_ = std::move(opening_->result.sink);
+        // Held here until the lock is let go: once its worker is done, this is the job's last owner.
+        const std::shared_ptr<Job> job = std::move(opening_);
+        const std::lock_guard lock(job->mutex);
+        job->abandoned = true;
+        if (job->done && job->result.sink) {
+            sink_ = std::move(job->result.sink);
         }
-        opening_.reset();
     }
     if (sink_) {
         underflowsBefore_ += sink_->underflows();
@@ -476,51 +506,68 @@ void AudioLink::close()
 
 AudioCheck AudioLink::check()
 {
-    AudioCheck result;
     if (opening_) {
-        AudioOpened opened;
-        {
-            const std::lock_guard lock(opening_->mutex);
-            if (opening_->done) {
-                opened = std::move(opening_->result);
-            }
-        }
-        if (opened.sink) {
-            opening_.reset();
-            sink_ = std::move(opened.sink);
-            result.opened = true;
-            runningSince_ = Clock::now();
-            sink_->setRunning(running_);
-        } else if (!opened.error.empty() || !opened.tried.empty()) {
-            opening_.reset();
-            close();
-            const bool noAnswer = opened.error == audiotexts::noAnswer;
-            result.fault = noAnswer ? AudioFault::NoAnswer : AudioFault::NoDevice;
-            result.text = noAnswer ? audiotexts::noAnswer : "tried " + opened.tried + "; " + opened.error;
-        } else if (Clock::now() - openedAt_ > audiosettings::openBound) {
-            close();
-            result.fault = AudioFault::NoAnswer;
-            result.text = audiotexts::noAnswer;
-        }
-        return result;
+        return takeOpened();
     }
     if (!sink_) {
-        return result;
+        return {};
     }
     if (sink_->lost()) {
-        close();
-        result.fault = AudioFault::Gone;
-        result.text = audiotexts::gone;
-        return result;
+        return closeWith(AudioFault::Gone, audiotexts::gone);
     }
-    if (running_) {
-        const auto last = Clock::time_point(std::chrono::nanoseconds(feed_->lastRender.load()));
-        if (Clock::now() - std::max(last, runningSince_) > audiosettings::stallBound) {
-            close();
-            result.fault = AudioFault::NoAnswer;
-            result.text = audiotexts::noAnswer;
+    if (stalled()) {
+        return closeWith(AudioFault::NoAnswer, audiotexts::noAnswer);
+    }
+    return {};
+}
+
+AudioCheck AudioLink::takeOpened()
+{
+    AudioOpened opened;
+    {
+        const std::lock_guard lock(opening_->mutex);
+        if (opening_->done) {
+            opened = std::move(opening_->result);
         }
     }
+    if (opened.sink) {
+        opening_.reset();
+        sink_ = std::move(opened.sink);
+        runningSince_ = Clock::now();
+        sink_->setRunning(running_);
+        AudioCheck result;
+        result.opened = true;
+        return result;
+    }
+    if (!opened.error.empty() || !opened.tried.empty()) {
+        opening_.reset();
+        if (opened.error == audiotexts::noAnswer) {
+            return closeWith(AudioFault::NoAnswer, audiotexts::noAnswer);
+        }
+        return closeWith(AudioFault::NoDevice, "tried " + opened.tried + "; " + opened.error);
+    }
+    if (Clock::now() - openedAt_ > audiosettings::openBound) {
+        return closeWith(AudioFault::NoAnswer, audiotexts::noAnswer);
+    }
+    return {};
+}
+
+bool AudioLink::stalled() const
+{
+    // Corked on purpose (paused, stopped) is no stall, and the time since Play counts only from Play.
+    if (!running_) {
+        return false;
+    }
+    const auto last = Clock::time_point(std::chrono::nanoseconds(feed_->lastRender.load()));
+    return Clock::now() - std::max(last, runningSince_) > audiosettings::stallBound;
+}
+
+AudioCheck AudioLink::closeWith(AudioFault fault, std::string text)
+{
+    close();
+    AudioCheck result;
+    result.fault = fault;
+    result.text = std::move(text);
     return result;
 }
 

@@ -76,6 +76,18 @@ struct AudioCheck {
 
 // One output at a time. Opening and closing run on workers of their own and never make the caller wait: an open
 // that takes longer than its bound is given up, a close that has not finished is left to finish by itself.
+//
+// Locks: a job's mutex guards what its worker opened, the workers' mutex their count. The caller may hold the
+// render mutex of what the output renders from while it calls the link (MusicEngine::play() opens under it), so
+// these come after that one: a worker holds its job or the count only for the moment of handing over, never while
+// it opens, closes or renders, and the output's own thread renders holding none of them. Every output is closed
+// on a worker, since a close joins a thread that may be waiting for the render mutex.
+//
+// Workers are detached, and the end of the link waits for them only up to closeBound: one that waits on a server
+// that hangs may outlive the link and even main(). That is safe because a worker touches nothing but what it
+// shares ownership of (the workers' count, the backend, its job and sink, the feed that is cut off when the output
+// closes, and through the render what it renders from) and no object of the program's own that static
+// destruction ends; the process ends it wherever it is.
 class AudioLink {
 public:
     AudioLink(std::shared_ptr<AudioBackend> backend, AudioRender render, int sampleRate);
@@ -106,6 +118,12 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    // The steps of check(): an open under way finished, failed or took too long; an open output stopped asking
+    // for samples while running; closing with the fault to tell.
+    AudioCheck takeOpened();
+    bool stalled() const;
+    AudioCheck closeWith(AudioFault fault, std::string text);
+
     std::shared_ptr<AudioBackend> backend_;
     AudioRender render_;
     int sampleRate_;

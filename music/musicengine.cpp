@@ -12,6 +12,7 @@
 #include <map>
 
 #include "music/musiclog.h"
+#include "music/rendertarget.h"
 #include "music/soundfont.h"
 
 namespace marvoke {
@@ -126,19 +127,31 @@ std::string withLog(std::string text, std::uint64_t logMark)
     return log.empty() ? text : text + " " + log + ".";
 }
 
+std::string noSoundFontText(const std::vector<std::string>& soundFontFolders)
+{
+    std::string names;
+    for (const char* n : soundfontfiles::names) {
+        names += (names.empty() ? "" : ", ") + std::string(n);
+    }
+    std::string folders;
+    for (const std::string& f : soundFontFolders) {
+        folders += (folders.empty() ? "\"" : ", \"") + f + "\"";
+    }
+    return "No General MIDI SoundFont was found (looked for " + names + " in " + folders
+        + "); the package timgm6mb-soundfont provides one.";
+}
+
+std::string noDeviceText(const std::string& tried, std::uint64_t logMark)
+{
+    return withLog("No audio device could be opened (" + tried + ").", logMark);
+}
+
 }  // namespace
 
 struct MusicEngine::Fluid {
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings;
     std::unique_ptr<fluid_synth_t, SynthDeleter> synth;
     std::unique_ptr<fluid_player_t, PlayerDeleter> player;
-};
-
-// The synthesiser the audio output renders from, or none: then it renders silence.
-struct MusicEngine::RenderTarget {
-    std::mutex mutex;
-    fluid_synth_t* synth = nullptr;
-    std::uint64_t frames = 0;  // rendered, for the end of the tune's ring-out
 };
 
 MusicEngine::MusicEngine(MusicOutput output, std::vector<std::string> soundFontFolders,
@@ -148,18 +161,7 @@ MusicEngine::MusicEngine(MusicOutput output, std::vector<std::string> soundFontF
 {
     musiclog::install();
     if (output_ == MusicOutput::AudioDevice && backend_) {
-        audio_ = std::make_unique<AudioLink>(
-            backend_,
-            [target = target_](float* interleaved, int frames) {
-                const std::lock_guard lock(target->mutex);
-                target->frames += static_cast<std::uint64_t>(std::max(frames, 0));
-                if (target->synth == nullptr
-                    || fluid_synth_write_float(target->synth, frames, interleaved, 0, 2, interleaved, 1, 2)
-                        != FLUID_OK) {
-                    std::fill_n(interleaved, static_cast<std::size_t>(frames) * 2, 0.0F);
-                }
-            },
-            musicsettings::sampleRate);
+        audio_ = std::make_unique<AudioLink>(backend_, renderFrom(target_), musicsettings::sampleRate);
     }
 }
 
@@ -197,32 +199,12 @@ MusicStatus MusicEngine::openBytes(std::vector<std::uint8_t> bytes, const std::s
     }
     const std::vector<std::string> soundFonts = findSoundFonts(soundFontFolders_);
     if (soundFonts.empty()) {
-        std::string names;
-        for (const char* n : soundfontfiles::names) {
-            names += (names.empty() ? "" : ", ") + std::string(n);
-        }
-        std::string folders;
-        for (const std::string& f : soundFontFolders_) {
-            folders += (folders.empty() ? "\"" : ", \"") + f + "\"";
-        }
-        return fail(MusicFault::NoSoundFont, "No General MIDI SoundFont was found (looked for " + names + " in "
-                + folders + "); the package timgm6mb-soundfont provides one.");
+        return fail(MusicFault::NoSoundFont, noSoundFontText(soundFontFolders_));
     }
-
     const std::uint64_t logMark = musiclog::mark();
-    fluid_ = std::make_unique<Fluid>();
-    fluid_->settings.reset(new_fluid_settings());
-    if (!fluid_->settings) {
+    if (!newSettings()) {
         return fail(MusicFault::Unknown, musiclog::errorsSince(logMark));
     }
-    fluid_settings_t* s = fluid_->settings.get();
-    fluid_settings_setnum(s, "synth.sample-rate", musicsettings::sampleRate);
-    fluid_settings_setint(s, "synth.polyphony", musicsettings::polyphony);
-    fluid_settings_setnum(s, "synth.gain", musicsettings::gain);
-    fluid_settings_setint(s, "synth.lock-memory", 0);
-    fluid_settings_setstr(s, "player.timing-source", "sample");
-    // The tune's last notes ring out when it ends; a restart resets the synthesiser itself.
-    fluid_settings_setint(s, "player.reset-synth", 0);
     tune_ = std::move(check.tune);
     trimmed_ = false;
     if (MusicStatus status = loadSoundFont(soundFonts, logMark); !status.ok()) {
@@ -236,16 +218,40 @@ MusicStatus MusicEngine::openBytes(std::vector<std::uint8_t> bytes, const std::s
     mode_ = MusicMode::Stopped;
     held_ = 0;
     if (audio_) {
-        logMark_ = logMark;
-        outputWorked_ = false;
-        told_ = AudioFault::None;
-        {
-            const std::lock_guard lock(renderMutex_);
-            target_->synth = fluid_->synth.get();
-        }
-        openAudio();
+        startOutput(logMark);
     }
     return {};
+}
+
+bool MusicEngine::newSettings()
+{
+    fluid_ = std::make_unique<Fluid>();
+    fluid_->settings.reset(new_fluid_settings());
+    if (!fluid_->settings) {
+        return false;
+    }
+    fluid_settings_t* s = fluid_->settings.get();
+    fluid_settings_setnum(s, "synth.sample-rate", musicsettings::sampleRate);
+    fluid_settings_setint(s, "synth.polyphony", musicsettings::polyphony);
+    fluid_settings_setnum(s, "synth.gain", musicsettings::gain);
+    fluid_settings_setint(s, "synth.lock-memory", 0);
+    fluid_settings_setstr(s, "player.timing-source", "sample");
+    // The tune's last notes ring out when it ends; a restart resets the synthesiser itself.
+    fluid_settings_setint(s, "player.reset-synth", 0);
+    return true;
+}
+
+// The new tune's synthesiser is what the output renders from, and the output opens for it.
+void MusicEngine::startOutput(std::uint64_t logMark)
+{
+    logMark_ = logMark;
+    outputWorked_ = false;
+    told_ = AudioFault::None;
+    {
+        const std::lock_guard lock(renderMutex_);
+        target_->synth = fluid_->synth.get();
+    }
+    openAudio();
 }
 
 // Tries each SoundFont in turn: a damaged one is passed over for the next.
@@ -475,37 +481,48 @@ MusicStatus MusicEngine::step(int bars)
 
 MusicEvent MusicEngine::poll()
 {
-    MusicEvent event;
     if (audio_ && isOpen()) {
-        const AudioCheck check = audio_->check();
-        if (check.opened) {
-            outputWorked_ = true;
-            told_ = AudioFault::None;
-        }
-        if (check.fault == AudioFault::NoDevice && !outputWorked_) {
-            // No output at all for this tune: as a failed open, nothing stays open.
-            event.status = fail(MusicFault::NoAudioDevice,
-                withLog("No audio device could be opened (" + check.text + ").", logMark_));
-            event.changed = true;
-            return event;
-        }
-        if (check.fault != AudioFault::None) {
-            // The tune stays, stopped where it was; Play and the next new game open the output again.
-            event.changed = mode_ == MusicMode::Playing || mode_ == MusicMode::Paused;
-            static_cast<void>(stop());
-            if (check.fault != told_) {
-                told_ = check.fault;
-                std::string text = check.fault == AudioFault::NoDevice
-                    ? withLog("No audio device could be opened (" + check.text + ").", logMark_)
-                    : check.text;
-                event.status = {MusicFault::NoAudioDevice, MidiFault::None, std::move(text)};
-            }
-            return event;
+        if (std::optional<MusicEvent> failed = pollOutput()) {
+            return *failed;
         }
     }
     if (mode_ != MusicMode::Playing) {
+        return {};
+    }
+    return pollEnd();
+}
+
+std::optional<MusicEvent> MusicEngine::pollOutput()
+{
+    const AudioCheck check = audio_->check();
+    if (check.opened) {
+        outputWorked_ = true;
+        told_ = AudioFault::None;
+    }
+    if (check.fault == AudioFault::None) {
+        return std::nullopt;
+    }
+    MusicEvent event;
+    if (check.fault == AudioFault::NoDevice && !outputWorked_) {
+        // No output at all for this tune: as a failed open, nothing stays open.
+        event.status = fail(MusicFault::NoAudioDevice, noDeviceText(check.text, logMark_));
+        event.changed = true;
         return event;
     }
+    // The tune stays, stopped where it was; Play and the next new game open the output again.
+    event.changed = mode_ == MusicMode::Playing || mode_ == MusicMode::Paused;
+    static_cast<void>(stop());
+    if (check.fault != told_) {
+        told_ = check.fault;
+        std::string text = check.fault == AudioFault::NoDevice ? noDeviceText(check.text, logMark_) : check.text;
+        event.status = {MusicFault::NoAudioDevice, MidiFault::None, std::move(text)};
+    }
+    return event;
+}
+
+MusicEvent MusicEngine::pollEnd()
+{
+    MusicEvent event;
     const std::lock_guard lock(renderMutex_);
     if (fluid_->player && fluid_player_get_status(fluid_->player.get()) != FLUID_PLAYER_DONE) {
         if (playerTick() < length()) {

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "music/audiooutput.h"
-#include "music/midifile.h"
+#include "music/midicheck.h"
 
 namespace marvoke {
+
+struct RenderTarget;
 
 namespace musictexts {
 inline constexpr const char* noDeviceOpen = "No MCI device open";
@@ -104,14 +106,17 @@ public:
     // Nothing is rendered while no device is open or the output is the sound card.
     std::size_t render(std::span<std::int16_t> interleaved);
 
-    struct RenderTarget;
-
 private:
     struct Fluid;
     MusicStatus fail(MusicFault fault, std::string text);
     MusicStatus loadSoundFont(const std::vector<std::string>& candidates, std::uint64_t logMark);
     [[nodiscard]] bool loadSoundFontFile(const std::string& path, bool fromMemory);
+    [[nodiscard]] bool newSettings();
+    void startOutput(std::uint64_t logMark);
     void openAudio();
+    // The steps of poll(): the fate of the audio output (an event when it failed), the end of the tune.
+    std::optional<MusicEvent> pollOutput();
+    MusicEvent pollEnd();
     void setRunning(bool running);
     void flushAudio();
     [[nodiscard]] bool freshPlayer();
@@ -124,7 +129,8 @@ private:
     // What the audio thread renders from; shared with it, since an output left to close by itself may outlive
     // the device.
     std::shared_ptr<RenderTarget> target_;
-    // Held by the audio thread while it renders, and by every call that touches the player or the synthesiser.
+    // Held by the audio thread while it renders, and by every call that touches the player or the synthesiser;
+    // taken before the audio output's own mutexes, never after them (see RenderTarget).
     std::mutex& renderMutex_;
     std::unique_ptr<Fluid> fluid_;
     std::unique_ptr<AudioLink> audio_;

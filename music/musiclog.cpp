@@ -33,10 +33,11 @@ struct Store {
     std::uint64_t count = 0;
 };
 
+// Never destroyed: an audio worker left closing an output at the end of the program may still log into it.
 Store& store()
 {
-    static Store s;
-    return s;
+    static Store* const s = new Store;
+    return *s;
 }
 
 void keep(bool error, std::string text)

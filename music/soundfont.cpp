@@ -11,6 +11,8 @@
 #include <memory>
 #include <set>
 
+#include "music/midifile.h"
+
 namespace marvoke {
 namespace {
 

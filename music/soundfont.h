@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "music/midifile.h"
+#include "music/midipresets.h"
 
 namespace marvoke {
 

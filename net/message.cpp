@@ -132,7 +132,7 @@ public:
     template <class T>
     void setting(T& v, std::size_t bytes, std::string_view option)
     {
-        const SettingInfo& s = *findsetting(option);
+        const SettingInfo& s = settingFor(option);
         const std::uint64_t raw = take(bytes);
         if (raw < static_cast<std::uint64_t>(s.low) || raw > static_cast<std::uint64_t>(s.high)) {
             fail(std::string(s.caption) + " out of range");

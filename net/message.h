@@ -95,15 +95,27 @@ enum class MessageType : std::uint8_t {
     watcherCount = 16
 };
 
+// The settingTable entry of a control by its option name; naming no control stops the build where it is used at
+// compile time. (A reference, not findsetting's pointer: under UBSan GCC cannot compare pointers in constexpr.)
+constexpr const SettingInfo& settingFor(std::string_view option)
+{
+    for (const SettingInfo& s : settingTable) {
+        if (s.option == option) {
+            return s;
+        }
+    }
+    throw "no control has this option";
+}
+
 // The settings the host's controls govern, each tied by its option name to the control's entry in settingTable,
 // which gives its range and its place in SettingValues.
 struct MatchSettings {
-    int superShots = findsetting("supershots")->initial;
-    int rechargeEvery = findsetting("recharge")->initial;
-    int tankSpeed = findsetting("speed")->initial;
-    int computerSkill = findsetting("skill")->initial;
-    int bulletPower = findsetting("power")->initial;
-    bool bouncingWalls = findsetting("walls")->initial != 0;
+    int superShots = settingFor("supershots").initial;
+    int rechargeEvery = settingFor("recharge").initial;
+    int tankSpeed = settingFor("speed").initial;
+    int computerSkill = settingFor("skill").initial;
+    int bulletPower = settingFor("power").initial;
+    bool bouncingWalls = settingFor("walls").initial != 0;
     friend bool operator==(const MatchSettings&, const MatchSettings&) = default;
 
     template <class Self, class V>
@@ -441,10 +453,9 @@ struct MaxSize {
     template <class T>
     constexpr void setting(const T&, std::size_t bytes, std::string_view option)
     {
-        const SettingInfo* s = findsetting(option);
-        if (s == nullptr || s->option != option || s->low < 0 || bytes > 2 ||
-            static_cast<unsigned long>(s->high) >= (1UL << (8 * bytes))) {
-            throw "a setting that names no control, or does not fit its bytes";
+        const SettingInfo& s = settingFor(option);
+        if (s.low < 0 || bytes > 2 || static_cast<unsigned long>(s.high) >= (1UL << (8 * bytes))) {
+            throw "a setting whose range does not fit its bytes";
         }
         size += bytes;
     }

@@ -17,7 +17,7 @@ struct ReadControls {
     template <class T>
     void setting(T& field, std::size_t, std::string_view option)
     {
-        field = static_cast<T>(findsetting(option)->get(v));
+        field = static_cast<T>(settingFor(option).get(v));
     }
 };
 
@@ -27,7 +27,7 @@ struct WriteControls {
     template <class T>
     void setting(const T& field, std::size_t, std::string_view option)
     {
-        findsetting(option)->set(v, static_cast<int>(field));
+        settingFor(option).set(v, static_cast<int>(field));
     }
 };
 

@@ -29,8 +29,12 @@ namespace {
 // What a disconnect tells the other side.
 enum Farewell : std::uint32_t { byeVanished = 0, byeLeft = 1, byeMalformed = 2, byeOutOfStep = 3, byeRefused = 4 };
 
+// Events handled per service(): a turn of the window's 10 ms timer stays short however many datagrams arrive,
+// and 64 is far more than a match sends in one turn.
 constexpr int eventsPerTurn = 64;
+// A tick that waits longer than this for the other side is shown as waiting.
 constexpr auto stallLimit = std::chrono::milliseconds(500);
+// How long a side that found the games apart waits for the other's trace before it writes its report alone.
 constexpr auto reportWait = std::chrono::milliseconds(2000);
 // A side that has sent nothing for this long says it is still there, outside the reliable stream: a live peer
 // is heard even while ENet holds back the reliable messages behind one it resends. One holding back ours
@@ -238,7 +242,8 @@ void Session::pollLookup()
         finish(EndReason::unreachable,
                "Could not look up " + lookupName_ + ": no answer within " + std::to_string(limit) + " s.", byeLeft);
     } else if (!found->ipv4) {
-        finish(EndReason::unreachable, "Could not look up " + lookupName_ + ": " + found->error + ".", byeLeft);
+        const std::string why = found->error.empty() ? "no address found" : found->error;
+        finish(EndReason::unreachable, "Could not look up " + lookupName_ + ": " + why + ".", byeLeft);
     } else {
         connectTo(*found->ipv4);
     }
@@ -252,7 +257,7 @@ Resolved systemResolver(const std::string& name)
     addrinfo* list = nullptr;
     const int r = getaddrinfo(name.c_str(), nullptr, &hints, &list);
     if (r != 0 || list == nullptr) {
-        return {std::nullopt, r == EAI_NONAME || r == EAI_NODATA ? "no such host" : gai_strerror(r)};
+        return {std::nullopt, r == 0 || r == EAI_NONAME || r == EAI_NODATA ? "no such host" : gai_strerror(r)};
     }
     const std::uint32_t ipv4 = reinterpret_cast<const sockaddr_in*>(list->ai_addr)->sin_addr.s_addr;
     freeaddrinfo(list);

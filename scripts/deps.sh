@@ -11,7 +11,7 @@ packages=(
   dbus-daemon at-spi2-core libglib2.0-bin pulseaudio pulseaudio-utils
   desktop-file-utils appstream python3 file
   scdoc lintian weston qt6-wayland
-  libenet-dev libstrophe-dev libnice-dev libsodium-dev
+  libenet-dev libstrophe-dev libnice-dev libsodium-dev iproute2
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n gettext
 )
 if [[ "${1:-}" == "--test" ]]; then

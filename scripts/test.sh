@@ -21,23 +21,39 @@ note_failure() {
   failures+=("$1")
 }
 
+# Each step's name before it runs, and how it went and how long it took after.
+begin() {
+  echo "=== $1"
+  started=$SECONDS
+}
+
+finish() {
+  echo "--- $1: $2 ($((SECONDS - started)) s)"
+}
+
 step() {
   local name=$1
   shift
-  echo "=== $name"
+  begin "$name"
   if "$@"; then
     passed=$((passed + 1))
+    finish "$name" passed
   else
     note_failure "$name"
+    finish "$name" failed
   fi
 }
 
 prepare() {
   local name=$1
   shift
-  echo "=== $name"
-  "$@" && return 0
+  begin "$name"
+  if "$@"; then
+    finish "$name" done
+    return 0
+  fi
   note_failure "$name"
+  finish "$name" failed
   return 1
 }
 
@@ -52,11 +68,11 @@ ctest_run() {
   local name=$1 dir=$2
   shift 2
   local report=$PWD/$dir/ctest-junit.xml
-  echo "=== $name"
+  begin "$name"
   rm -f "$report"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --output-junit "$report" "$@"
   local counts
-  if ! counts=$(python3 - "$report" <<'EOF'
+  if [[ ! -f $report ]] || ! counts=$(python3 - "$report" <<'EOF'
 import sys
 import xml.etree.ElementTree as ET
 passed = failed = skipped = 0
@@ -75,6 +91,7 @@ print(passed, failed, skipped, *names, sep="\n")
 EOF
   ); then
     note_failure "$name (no report from ctest)"
+    finish "$name" "no report"
     return
   fi
   local lines
@@ -86,6 +103,7 @@ EOF
   for test in "${lines[@]:3}"; do
     failures+=("$name: $test")
   done
+  finish "$name" "${lines[0]} passed, ${lines[1]} failed, ${lines[2]} skipped"
 }
 
 if prepare "packages" scripts/deps.sh --test \
@@ -134,6 +152,7 @@ else
 fi
 
 echo
+echo "The whole run took $((SECONDS / 60)) min $((SECONDS % 60)) s."
 for f in "${failures[@]}"; do
   echo "FAILED: $f"
 done

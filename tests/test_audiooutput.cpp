@@ -162,38 +162,91 @@ TEST(AudioOutputTest, NoDeviceAtTheFirstOpenClosesTheTuneWithTheReason)
     EXPECT_EQ(rig.engine->play().text, musictexts::noDeviceOpen);
 }
 
-// Guards against pause, stop, the end of the tune or a jump being heard only after the stream's long buffer.
-TEST(AudioOutputTest, TheStreamRunsOnlyWhilePlayingAndDropsItsBufferAtEveryJump)
+// Guards against pause, stop, the end of the tune or a jump being heard only after the stream's long buffer,
+// and against a pause or stop longer than the stall bound passing for a server that stopped answering: the
+// stream was corked on purpose, and Play must go on without a word.
+TEST(AudioOutputTest, TheStreamFollowsEachStateDropsItsBufferAtEveryJumpAndALongPauseIsNoStall)
 {
     Rig rig;
     ASSERT_TRUE(rig.engine->open(tunePath).ok());
     rig.pollFor(1000ms, [&] { return !rig.engine->outputOpening(); });
     EXPECT_FALSE(rig.server->running);
+    const auto longerThanAStall = audiosettings::stallBound + 500ms;
     struct Step {
         const char* name;
         std::function<MusicStatus(MusicEngine&)> act;
-        bool running;
+        MusicMode mode;
         int flushes;  // more than before
+        std::chrono::milliseconds then;  // polled for this long afterwards
     };
     const Step steps[] = {
-        {"play", [](MusicEngine& e) { return e.play(); }, true, 0},
-        {"step", [](MusicEngine& e) { return e.step(1); }, true, 1},
-        {"back", [](MusicEngine& e) { return e.step(-1); }, true, 1},
-        {"pause", [](MusicEngine& e) { return e.pause(); }, false, 0},
-        {"pause again plays on", [](MusicEngine& e) { return e.pause(); }, true, 0},
-        {"stop", [](MusicEngine& e) { return e.stop(); }, false, 0},
-        {"play", [](MusicEngine& e) { return e.play(); }, true, 0},
-        {"rewind", [](MusicEngine& e) { return e.rewind(); }, false, 1},
-        {"play from the start", [](MusicEngine& e) { return e.play(); }, true, 0},
+        {"play", [](MusicEngine& e) { return e.play(); }, MusicMode::Playing, 0, 0ms},
+        {"step", [](MusicEngine& e) { return e.step(1); }, MusicMode::Playing, 1, 0ms},
+        {"back", [](MusicEngine& e) { return e.step(-1); }, MusicMode::Playing, 1, 0ms},
+        {"pause, for longer than a stall", [](MusicEngine& e) { return e.pause(); }, MusicMode::Paused, 0,
+            longerThanAStall},
+        {"pause again plays on", [](MusicEngine& e) { return e.pause(); }, MusicMode::Playing, 0, longerThanAStall},
+        {"stop, for longer than a stall", [](MusicEngine& e) { return e.stop(); }, MusicMode::Stopped, 0,
+            longerThanAStall},
+        {"play", [](MusicEngine& e) { return e.play(); }, MusicMode::Playing, 0, longerThanAStall},
+        {"rewind", [](MusicEngine& e) { return e.rewind(); }, MusicMode::Stopped, 1, 0ms},
+        {"play from the start", [](MusicEngine& e) { return e.play(); }, MusicMode::Playing, 0, 0ms},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         const int flushes = rig.server->flushes;
         ASSERT_TRUE(s.act(*rig.engine).ok());
-        EXPECT_EQ(rig.server->running, s.running);
+        const bool playing = s.mode == MusicMode::Playing;
+        EXPECT_EQ(rig.server->running, playing);
         EXPECT_EQ(rig.server->flushes - flushes, s.flushes);
+        if (!playing) {
+            std::this_thread::sleep_for(30ms);  // a render under way when the stream stopped ends
+        }
+        const long frames = rig.server->frames;
+        EXPECT_TRUE(rig.pollFor(s.then).empty());
+        EXPECT_EQ(rig.engine->mode(), s.mode);
+        if (playing) {
+            EXPECT_TRUE(rig.rendersWithin(2000ms));
+        } else {
+            EXPECT_EQ(rig.server->frames, frames);
+        }
     }
     EXPECT_LT(rig.engine->position(), rig.engine->barTicks());
+}
+
+// Guards against an output whose open finished but that no poll has taken up yet being closed on the caller's
+// thread: closing waits for the sound server, which may hang. It is closed on a worker like any other.
+TEST(AudioOutputTest, AnOpenedOutputThatNoPollTookUpIsClosedOffTheCallersThread)
+{
+    Rig rig;
+    {
+        const std::lock_guard lock(rig.server->mutex);
+        rig.server->closeBlocks = true;
+    }
+    ASSERT_TRUE(rig.engine->open(tunePath).ok());
+    for (int i = 0; i < 200 && rig.server->opens == 0; ++i) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(rig.server->opens, 1);
+    // The worker hands its output over right after making it; no poll takes it up.
+    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(rig.engine->outputOpening());
+    // Should the close wait on this thread after all, the server answers after three seconds.
+    std::atomic<bool> closed{false};
+    std::thread answer([&] {
+        for (int i = 0; i < 300 && !closed; ++i) {
+            std::this_thread::sleep_for(10ms);
+        }
+        rig.server->release();
+    });
+    EXPECT_LT(timed([&] { rig.engine->close(); }), 100ms);
+    EXPECT_EQ(rig.server->closes, 0);
+    closed = true;
+    answer.join();
+    for (int i = 0; i < 100 && rig.server->closes < 1; ++i) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(rig.server->closes, 1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "assets/smfwriter.h"
 #include "support/midi_bytes.h"
 #include "support/temp_dir.h"
-#include "music/midifile.h"
+#include "music/midicheck.h"
 #include "music/musicengine.h"
 #include "music/soundfont.h"
 
@@ -312,6 +312,90 @@ TEST(MidiCheckTest, FindsTheBarAndThePresetsTheTuneSounds)
     const std::vector<MidiPreset> expected{{0, 0}, {0, 3}, {0, 5}, {0, 7}, {0, 12}, {8, 3}, {128, 25}};
     EXPECT_EQ(tune.presets, expected);
     EXPECT_FALSE(tune.hasSysEx);
+}
+
+// Guards against events at one tick in different tracks being taken in another order than the player sends
+// them (the earlier track first), both where tracks past the 127th are merged into one and in the presets the
+// SoundFont is trimmed to: a note before a program change at its tick sounds the old program.
+TEST(MidiCheckTest, EventsAtOneTickGoInTrackOrderIntoTheMergedTrackAndThePresets)
+{
+    const auto cases = test::normalisedCases();
+    const auto merged = std::find_if(cases.begin(), cases.end(),
+        [](const test::NormalisedCase& c) { return std::string(c.name) == "130 tracks with events at one tick"; });
+    ASSERT_NE(merged, cases.end());
+    const MidiCheck check = checkMidi(merged->file);
+    ASSERT_TRUE(check.ok()) << check.detail;
+    smf::Track first;
+    first.note(0, 96, 5, 60, 100);
+    smf::Track second;
+    second.program(0, 5, 12);
+    second.note(0, 96, 5, 64, 100);
+    struct Case {
+        const char* name;
+        Bytes file;
+        std::vector<MidiPreset> presets;
+    };
+    const Case table[] = {
+        {"130 tracks, the last four merged", merged->file, {{0, 0}, {0, 40}}},
+        {"their normalised copy, one merged track", check.normalised, {{0, 0}, {0, 40}}},
+        {"two tracks the player holds", smf::file(1, 96, {first, second}), {{0, 0}, {0, 12}}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        const MidiCheck read = checkMidi(c.file);
+        ASSERT_TRUE(read.ok()) << read.detail;
+        EXPECT_EQ(read.tune.presets, c.presets);
+    }
+}
+
+// Guards against a normalised copy past the size cap reaching the player, or one at the cap being refused: a
+// file within the cap grows when two merged tracks with running status each need their status bytes back.
+TEST(MidiCheckTest, ANormalisedCopyPastTheSizeCapIsRefusedAndOneAtItIsTaken)
+{
+    constexpr int tracks = 128;  // the last two are merged into one
+    constexpr int eventsPerMergedTrack = 600'000;
+    const auto fileWith = [](std::uint32_t padding) {
+        Bytes file = header(1, tracks, 96);
+        const auto append = [&file](const Bytes& body) {
+            const Bytes head = text("MTrk") + be(static_cast<std::uint32_t>(body.size()), 4);
+            file.insert(file.end(), head.begin(), head.end());
+            file.insert(file.end(), body.begin(), body.end());
+        };
+        Bytes first = Bytes{0x00, 0xFF, 0x7F} + smf::varLen(padding);
+        first.resize(first.size() + padding, 0x11);
+        append(first + endOfTrack);
+        for (int t = 1; t < tracks - 2; ++t) {
+            append(endOfTrack);
+        }
+        for (std::uint8_t channel : {0, 1}) {
+            // A note a tick, in running status; merged, the two channels alternate.
+            Bytes body{0x00, static_cast<std::uint8_t>(0x90 | channel), 0x3C, 0x64};
+            for (int i = 1; i < eventsPerMergedTrack; ++i) {
+                body.insert(body.end(), {0x01, 0x3C, 0x64});
+            }
+            append(body + endOfTrack);
+        }
+        return file;
+    };
+    constexpr std::uint32_t someMegabytes = 2 * 1024 * 1024;  // its length takes four bytes, as the cap's does
+    const MidiCheck measured = checkMidi(fileWith(someMegabytes));
+    ASSERT_TRUE(measured.ok()) << measured.detail;
+    ASSERT_TRUE(measured.mustNormalise);
+    const auto padding
+        = static_cast<std::uint32_t>(someMegabytes + tunelimits::maxFileBytes - measured.normalised.size());
+
+    const Bytes atCap = fileWith(padding);
+    ASSERT_LT(atCap.size(), tunelimits::maxFileBytes);
+    const MidiCheck taken = checkMidi(atCap);
+    ASSERT_TRUE(taken.ok()) << taken.detail;
+    EXPECT_EQ(taken.normalised.size(), tunelimits::maxFileBytes);
+
+    const Bytes overCap = fileWith(padding + 1);
+    ASSERT_LT(overCap.size(), tunelimits::maxFileBytes);
+    const MidiCheck refused = checkMidi(overCap);
+    EXPECT_EQ(refused.fault, MidiFault::Unsupported);
+    EXPECT_EQ(refused.detail, "in the form the player takes it would be larger than 16777216 bytes");
+    EXPECT_TRUE(refused.normalised.empty());
 }
 
 std::vector<std::int16_t> renderWithPlayer(const std::string& soundFont, const Bytes& midi, int frames)

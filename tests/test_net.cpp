@@ -1135,10 +1135,18 @@ TEST(NetEndpoint, AddressAndPortAreChecked)
         {"a b:5000", "", 0, false},
         {"-o;rm:1", "", 0, false},
         {"", "", 0, false},
+        {"::1", "", 0, false},
+        {"[::1]:5000", "", 0, false},
+        {"fe80::1", "", 0, false},
     };
     for (const Case& c : cases) {
         const Endpoint e = parseEndpoint(c.text);
         EXPECT_EQ(e.ok(), c.ok) << c.text << ": " << e.error;
+        // An IPv6 address says so rather than being taken for a bad name.
+        const std::string text = c.text;
+        EXPECT_EQ(e.error.find("IPv6 is not supported yet") != std::string::npos,
+                  text.find(':') != text.rfind(':') || text.starts_with('['))
+            << c.text << ": " << e.error;
         if (c.ok) {
             EXPECT_EQ(e.host, c.host) << c.text;
             EXPECT_EQ(e.port, c.port) << c.text;

@@ -1,19 +1,25 @@
 // The music against a real sound server of the test's own (PulseAudio with a null sink on a private socket),
 // which the test stops, continues and kills: the game's thread never waits for it, and the music comes back.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "music/audiooutput.h"
 #include "music/musicengine.h"
 #include "music/soundfont.h"
 #include "support/music_driving.h"
@@ -207,6 +213,133 @@ TEST_F(SoundServerTest, TheStreamPlaysWithoutUnderflows)
     EXPECT_TRUE(told.empty());
     EXPECT_EQ(engine.underflows(), before);
     EXPECT_EQ(engine.mode(), MusicMode::Playing);
+}
+
+// What the private server's null sink played, recorded from its monitor by parec in float frames.
+class SinkRecording {
+public:
+    SinkRecording(const std::string& server, const fs::path& file) : file_(file)
+    {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<std::string> args{"parec", "--device=quiet.monitor", "--format=float32le", "--rate=44100",
+            "--channels=2", "--raw", "--latency-msec=20"};
+        std::vector<char*> argv;
+        for (std::string& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        std::string address = "PULSE_SERVER=" + server;
+        std::string path = "PATH=/usr/bin:/bin";
+        std::array<char*, 3> envp{address.data(), path.data(), nullptr};
+        if (posix_spawnp(&pid_, "parec", &actions, nullptr, argv.data(), envp.data()) != 0) {
+            pid_ = 0;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~SinkRecording() { stop(); }
+    SinkRecording(const SinkRecording&) = delete;
+    SinkRecording& operator=(const SinkRecording&) = delete;
+
+    // The monitor's frames reach the file: the recording has begun.
+    bool started() const
+    {
+        const auto deadline = Clock::now() + 5s;
+        while (Clock::now() < deadline) {
+            std::error_code error;
+            if (fs::file_size(file_, error) > 44100 / 10 * 8) {
+                return true;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+    // Ends the recording and counts its frames whose left sample is value.
+    long framesOf(float value)
+    {
+        stop();
+        std::ifstream in(file_, std::ios::binary);
+        std::array<float, 2> frame{};
+        long count = 0;
+        while (in.read(reinterpret_cast<char*>(frame.data()), sizeof frame)) {
+            count += std::abs(frame[0] - value) < 0.01F ? 1 : 0;
+        }
+        return count;
+    }
+
+private:
+    void stop()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            pid_ = 0;
+        }
+    }
+    fs::path file_;
+    pid_t pid_ = 0;
+};
+
+// Guards against old music playing on after a step or a stop: the stream's buffer holds up to half a second,
+// and what was rendered before a flush must never reach the sound server's output. The render writes one level
+// before the change and another after it; the null sink's monitor shows how much of the first was played.
+TEST_F(SoundServerTest, TheStreamDropsWhatItHoldsOnAStepOrAStopAndNothingElse)
+{
+    if (!onPath("parec")) {
+        GTEST_SKIP() << "no parec on this machine";
+    }
+    constexpr float before = 0.5F;
+    constexpr float after = 0.25F;
+    constexpr long frameRate = musicsettings::sampleRate;
+    struct Case {
+        const char* name;
+        std::function<void(AudioSink&)> change;
+        bool dropsBuffer;
+    };
+    const Case cases[] = {
+        {"playing on (nothing to drop)", [](AudioSink&) {}, false},
+        {"a step (flush while running)", [](AudioSink& s) { s.flush(); }, true},
+        {"stop, then play", [](AudioSink& s) {
+             s.setRunning(false);
+             std::this_thread::sleep_for(500ms);
+             s.setRunning(true);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SinkRecording recording(server_.address(), dir_.path() / "monitor.raw");
+        ASSERT_TRUE(recording.started());
+        std::atomic<bool> changed{false};
+        std::atomic<long> renderedBefore{0};
+        const AudioRender render = [&](float* interleaved, int frames) {
+            const bool late = changed;
+            std::fill_n(interleaved, static_cast<std::size_t>(frames) * 2, late ? after : before);
+            if (!late) {
+                renderedBefore += frames;
+            }
+        };
+        AudioOpened opened = systemAudio()->open(render, musicsettings::sampleRate);
+        ASSERT_TRUE(opened.sink) << opened.error;
+        opened.sink->setRunning(true);
+        std::this_thread::sleep_for(1000ms);
+        changed = true;
+        c.change(*opened.sink);
+        std::this_thread::sleep_for(1000ms);
+        opened.sink->setRunning(false);
+        opened.sink.reset();
+        std::this_thread::sleep_for(300ms);
+        const long played = recording.framesOf(before);
+        const long rendered = renderedBefore;
+        EXPECT_GT(rendered, frameRate / 2);
+        if (c.dropsBuffer) {
+            // At least 50 ms of the old level never played.
+            EXPECT_LT(played, rendered - frameRate / 20) << played << " of " << rendered << " frames played";
+        } else {
+            // All of it played, give or take 10 ms.
+            EXPECT_GT(played, rendered - frameRate / 100) << played << " of " << rendered << " frames played";
+        }
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "music/midifile.h"
+#include "music/midicheck.h"
 #include "music/musicengine.h"
 #include "music/soundfont.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "music/midifile.h"
+#include "music/midicheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

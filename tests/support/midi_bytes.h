@@ -88,6 +88,24 @@ inline std::vector<NormalisedCase> normalisedCases()
     }
     merged.push_back(last);
 
+    // Surplus tracks whose events share a tick: merged, the earlier track's go first. Track 127's note sounds
+    // the program in force (0), then track 128 changes it and its own note sounds the new one.
+    std::vector<smf::Track> oneTick(130);
+    oneTick[0].name("one tick");
+    oneTick[127].note(96, 96, 0, 60, 100);
+    oneTick[128].program(96, 0, 40);
+    oneTick[128].note(96, 96, 0, 67, 100);
+    oneTick[129].raw(192, {0xFF, 0x01, 1, 'x'});  // a text, after the earlier tracks' note-offs at its tick
+    std::vector<smf::Track> oneTickMerged(oneTick.begin(), oneTick.begin() + 127);
+    smf::Track byHand;  // raw events keep the order they are written in at one tick
+    byHand.raw(96, {0x90, 60, 100});
+    byHand.raw(96, {0xC0, 40});
+    byHand.raw(96, {0x90, 67, 100});
+    byHand.raw(192, {0x80, 60, 0});
+    byHand.raw(192, {0x80, 67, 0});
+    byHand.raw(192, {0xFF, 0x01, 1, 'x'});
+    oneTickMerged[126] = byHand;
+
     smf::Track big = melody(96);
     const std::uint32_t padding = 3 * 1024 * 1024;
     Bytes sequencerData = Bytes{0xFF, 0x7F} + smf::varLen(padding);
@@ -106,6 +124,7 @@ inline std::vector<NormalisedCase> normalisedCases()
         {"SMPTE time at 25 frames a second", smf::file(0, 0xE728, {smpte}), smf::file(0, 500, {melody(500)})},
         {"SMPTE time at 30 drop-frame", smf::file(0, 0xE328, {dropFrame}), smf::file(0, 1200, {dropFrameTempo})},
         {"over 1 MiB", smf::file(0, 96, {big}), smf::file(0, 96, {melody(96)}), false},
+        {"130 tracks with events at one tick", smf::file(1, 96, oneTick), smf::file(1, 96, oneTickMerged)},
     };
 }
 
