@@ -11,6 +11,27 @@ namespace marvoke {
 
 namespace {
 
+// The parser knows no option with an optional value, and lists --host bare: its port goes into the help's first
+// column, in the room the column already has, so the descriptions stay aligned.
+QString withhostport(QString help)
+{
+    const QString bare = "\n  --host ";
+    const QString named = "\n  --host [PORT] ";
+    const qsizetype at = help.indexOf(bare);
+    if (at < 0) {
+        return help;
+    }
+    qsizetype end = at + bare.size();
+    while (end < help.size() && help.at(end) == QChar(' ')) {
+        ++end;
+    }
+    const qsizetype column = end - at;
+    if (column > named.size()) {
+        help.replace(at, column, named + QString(column - named.size(), QChar(' ')));
+    }
+    return help;
+}
+
 QString text(const char* source)
 {
     return QCoreApplication::translate("CommandLine", source);
@@ -52,7 +73,7 @@ CommandLineParse parsecommandline(const QStringList& arguments)
 
     CommandLineParse result;
     // Without an application object the parser knows no program name.
-    const auto usage = [&parser] { return parser.helpText().replace("<executable_name>", "marvoke"); };
+    const auto usage = [&parser] { return withhostport(parser.helpText().replace("<executable_name>", "marvoke")); };
     if (!parser.parse(arguments)) {
         result.text = "marvoke: " + parser.errorText() + "\n" + usage();
         result.exitcode = 2;

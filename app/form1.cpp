@@ -24,6 +24,7 @@
 #include "input/playerinput.h"
 #include "render/pictures.h"
 #include "ui/controlspage.h"
+#include "ui/gamebox.h"
 #include "ui/keyboard.h"
 #include "ui/mediaplayer.h"
 #include "ui/musicerror.h"
@@ -197,11 +198,8 @@ void TForm1::FormShow()
     started_ = true;
     if (!controlsproblem_.isEmpty()) {
         // Told once, without stopping the game: the defaults are in force meanwhile.
-        auto* box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                                    controlsmessage(controlspath(), controlsproblem_), QMessageBox::Ok, this);
+        QMessageBox* box = newGameBox(QMessageBox::Warning, controlsmessage(controlspath(), controlsproblem_), this);
         box->setObjectName("ControlsError");
-        box->setTextFormat(Qt::PlainText);
-        box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);
         box->show();
         controlsproblem_.clear();

@@ -89,6 +89,10 @@ public:
     static constexpr int gameWidth_ = layout::gameWidth;
     static constexpr int gameHeight_ = layout::gameHeight;
 
+    // The captions of the two controls with a mnemonic; the help names the keys that their '&' gives.
+    static constexpr const char* startNewCaption = QT_TR_NOOP("Start &New!");
+    static constexpr const char* pauseCaption = QT_TR_NOOP("&Pause");
+
     // The eight controls and the game area's size as they stand now.
     SettingValues settingvalues() const;
 
@@ -211,6 +215,7 @@ private:
     void buildNetworkPage();
     void setNetworkControls(bool network);
     void stopwatchingfornetwork();
+    void placeNetMessage();
 
     replay::TappedRandom random_;  // the game's generator, which the match recorder looks back into
     SpriteSheets sheets_ = loadspritesheets();  // loaded with the window, unchanged for the whole run

@@ -8,10 +8,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/form1.h"
 #include "app/netsection.h"
 #include "app/replaysection.h"
 #include "ui/networkbox.h"
+#include "ui/plaintext.h"
 #include "ui/replaybox.h"
 #include "ui/spinedit.h"
 
@@ -30,8 +33,7 @@ void TForm1::buildNetworkPage()
     connect(NetworkBox1, &TNetworkBox::hostRequested, this, [this] { stopwatchingfornetwork(); });
     connect(NetworkBox1, &TNetworkBox::joinRequested, this, [this] { stopwatchingfornetwork(); });
     netsection_ = new NetSection(driver_, random_.generator(), NetworkBox1, folder);
-    connect(netsection_, &NetSection::statusChanged, this,
-            [this] { replays_->box()->setEnabled(!netsection_->active()); });
+    connect(netsection_, &NetSection::activeChanged, this, [this](bool active) { replays_->box()->setEnabled(!active); });
     netsection_->setcontrols([this] { return settingvalues(); });
     connect(netsection_, &NetSection::started, this, &TForm1::networkStarted);
     connect(netsection_, &NetSection::sharedChanged, this, &TForm1::networkShared);
@@ -41,14 +43,24 @@ void TForm1::buildNetworkPage()
     NetMessage = new QLabel(TabSheet1);
     NetMessage->setObjectName("NetMessage");
     NetMessage->setWordWrap(true);
+    NetMessage->setTextFormat(Qt::PlainText);
     NetMessage->setAlignment(Qt::AlignCenter);
     NetMessage->setStyleSheet("background: rgba(0, 0, 0, 170); color: white; padding: 8px;");
-    NetMessage->setGeometry(PaintBox1->x() + 142, PaintBox1->y() + 150, 500, 64);
     NetMessage->hide();
     netMessageTimer_ = new QTimer(this);
     netMessageTimer_->setSingleShot(true);
     netMessageTimer_->setInterval(6000);
     connect(netMessageTimer_, &QTimer::timeout, NetMessage, &QLabel::hide);
+}
+
+void TForm1::placeNetMessage()
+{
+    // Centred on the game area, as tall as its text needs (a report's path takes a few lines), never taller.
+    constexpr int width = 500;
+    constexpr int minimumHeight = 64;
+    const int height = std::clamp(NetMessage->heightForWidth(width), minimumHeight, PaintBox1->height());
+    NetMessage->setGeometry(PaintBox1->x() + (PaintBox1->width() - width) / 2,
+                            PaintBox1->y() + (PaintBox1->height() - height) / 2, width, height);
 }
 
 void TForm1::stopwatchingfornetwork()
@@ -103,7 +115,8 @@ void TForm1::networkShared(bool pause)
 void TForm1::networkEnded(const QString& why)
 {
     setNetworkControls(false);
-    NetMessage->setText(why);
+    showPlainText(NetMessage, why, Wrap::paths);
+    placeNetMessage();
     NetMessage->show();
     NetMessage->raise();
     netMessageTimer_->start();
@@ -114,6 +127,7 @@ void TForm1::networkStall(bool stalled)
     if (stalled) {
         netMessageTimer_->stop();
         NetMessage->setText(tr("Waiting for the other player…"));
+        placeNetMessage();
         NetMessage->show();
         NetMessage->raise();
     } else if (!netMessageTimer_->isActive()) {

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -203,7 +204,7 @@ void TForm1::buildGamePage()
     ProgressBar3 = progressBar(Panel1, layout::at("ProgressBar3").rect());
     Gauge1 = gauge(Panel1, layout::at("Gauge1").rect(), QColor(0, 0, 255));
     BitBtn1 = new QPushButton(Panel1);
-    BitBtn1->setText(translated(BitBtn1, QT_TR_NOOP("Start &New!")));
+    BitBtn1->setText(translated(BitBtn1, startNewCaption));
     BitBtn1->setGeometry(layout::at("BitBtn1").rect());
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     Gauge2 = gauge(Panel1, layout::at("Gauge2").rect(), QColor(0, 255, 255));
@@ -213,7 +214,7 @@ void TForm1::buildGamePage()
     Label2 = label(Panel1, QT_TR_NOOP("Recharge in:"), layout::at("Label2").topLeft());
     Label6 = label(Panel1, "0", layout::at("Label6").topLeft(), true);
     CheckBox2 = new QCheckBox(Panel1);
-    CheckBox2->setText(translated(CheckBox2, QT_TR_NOOP("&Pause")));
+    CheckBox2->setText(translated(CheckBox2, pauseCaption));
     CheckBox2->setGeometry(layout::at("CheckBox2").rect());
     Label4 = label(Panel1, QT_TR_NOOP("Recharge in :"), layout::at("Label4").topLeft());
     Label7 = label(Panel1, "0", layout::at("Label7").topLeft(), true);
@@ -394,6 +395,44 @@ QString helpplayer(const KeyMap& keys, int ship)
     return text;
 }
 
+// "Alt+N": the key a control's caption gives with its '&', in the language in force.
+QString mnemonickey(const char* caption)
+{
+    return QKeySequence::mnemonic(TForm1::tr(caption)).toString(QKeySequence::NativeText);
+}
+
+// "Q, A, X, C, V, Z": the first key of each of a ship's actions.
+QString shipkeys(const KeyMap& keys, int ship)
+{
+    QStringList names;
+    for (KeyFlag a : allFlags) {
+        for (int slot = 0; slot < keySlots; ++slot) {
+            if (!keys.at(ship, a, slot).empty()) {
+                names << keyname(keys.at(ship, a, slot));
+                break;
+            }
+        }
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// What the window adds to the game: its two key commands, network play and replays.
+QString helpextras(const KeyMap& keys)
+{
+    return QStringLiteral("\n"
+                          "More keys, network play and replays:\n"
+                          "%1 = start a new game (\"Start New!\")\n"
+                          "%2 = pause, and %2 again to go on\n"
+                          "Network game: on the \"Network and replays\" page one player hosts on a UDP port and "
+                          "the other joins at the host's address. Each window plays its own ship, the host the "
+                          "left one and the joiner the right one, with either player's keys (%3, or %4). The "
+                          "host's settings count for both, and either player's Pause stops both.\n"
+                          "Replays: the last 20 matches are kept; the same page plays one again on the game page, "
+                          "at normal, double or four times the speed. No key plays in a replay.\n")
+        .arg(mnemonickey(TForm1::startNewCaption), mnemonickey(TForm1::pauseCaption), shipkeys(keys, 1),
+             shipkeys(keys, 2));
+}
+
 }  // namespace
 
 QString helpText(const KeyMap& keys)
@@ -421,7 +460,8 @@ QString helpText(const KeyMap& keys)
             "Tap the fire key so that the shot lands close by: it digs a bunker, from which you can fire. This "
             "works well against a human opponent, though the computer aims very well.")) + nl +
         help(QT_TRANSLATE_NOOP("HelpText",
-            "The hardest level is with the \"Computer Shooting abilities:\" track bar at the far left.")) + nl;
+            "The hardest level is with the \"Computer Shooting abilities:\" track bar at the far left.")) + nl +
+        helpextras(keys);
 }
 
 }  // namespace marvoke

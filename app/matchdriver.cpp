@@ -11,6 +11,7 @@ void MatchDriver::start(const SettingValues& settings)
 {
     view_.emplace(sheets_, settings.gameWidth(), settings.gameHeight());
     keys_ = KeyChanges{};
+    newgamebefore_ = false;
     show(match_.start(settings));
 }
 

@@ -23,7 +23,7 @@ NetSection::NetSection(MatchDriver& driver, Pcg32& random, TNetworkBox* box, QSt
     pumpTimer_->setInterval(pumpInterval);
     connect(pumpTimer_, &QTimer::timeout, this, &NetSection::pump);
     closeTimer_->setInterval(pumpInterval);
-    connect(closeTimer_, &QTimer::timeout, this, &NetSection::closing);
+    connect(closeTimer_, &QTimer::timeout, this, &NetSection::flushgoodbye);
     box_->portEdit()->setValue(net::defaultPort);
     connect(box_, &TNetworkBox::hostRequested, this, [this](int port) { host(port); });
     connect(box_, &TNetworkBox::joinRequested, this, [this](const QString& a) { join(a); });
@@ -71,6 +71,10 @@ bool NetSection::host(int port)
             return s;
         },
         config, error);
+    if (session) {
+        // The page shows the port in use, whichever way it was asked for (the command line, 0 for any).
+        box_->portEdit()->setValue(session->port());
+    }
     return begin(std::move(session), error);
 }
 
@@ -100,6 +104,7 @@ bool NetSection::begin(std::unique_ptr<net::Session> session, const std::string&
     }
     play_ = std::make_unique<net::NetPlay>(std::move(session));
     box_->setActive(true);
+    emit activeChanged(true);
     pumpTimer_->start();
     pump();
     return true;
@@ -144,10 +149,9 @@ void NetSection::pump()
         SettingValues start = play_->shared();
         start.width = driver_.match().settings().width;
         start.height = driver_.match().settings().height;
+        // A start makes the whole state afresh from the seed and settings, so both sides begin with equal values
+        // whatever each window played before.
         driver_.start(start);
-        // The computer's walk direction outlives new games and is all a start leaves as it was; the computer is
-        // off in a network game, so both sides set it alike.
-        driver_.state().aimovedir = 0;
         driver_.setsource(this);
         playing_ = true;
         handedOut_ = false;
@@ -169,7 +173,7 @@ void NetSection::pump()
     }
 }
 
-void NetSection::closing()
+void NetSection::flushgoodbye()
 {
     if (closing_) {
         closing_->session().service(0);
@@ -200,6 +204,7 @@ void NetSection::finish()
         emit stallChanged(false);
     }
     box_->setActive(false);
+    emit activeChanged(false);
     setstatus(why);
     if (wasPlaying) {
         emit ended(why);

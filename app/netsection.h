@@ -59,13 +59,16 @@ signals:
     // The network game is over; the game goes on here as a local game.
     void ended(const QString& why);
     void statusChanged(const QString& status);
+    // A session began (waiting, connecting) or is over, whichever way it ended.
+    void activeChanged(bool active);
     // The next tick has waited for the other side for more than half a second, or no longer does.
     void stallChanged(bool stalled);
 
 private:
     bool begin(std::unique_ptr<net::Session> session, const std::string& error);
     void pump();
-    void closing();
+    // Services the game that has ended until its goodbye has gone out, then lets it go.
+    void flushgoodbye();
     void finish();
     void setstatus(const QString& text);
 

@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include "app/form1.h"
+#include "ui/gamebox.h"
+#include "ui/plaintext.h"
 #include "ui/replaybar.h"
 #include "ui/replaybox.h"
 #include "ui/spinedit.h"
@@ -252,15 +254,13 @@ void ReplaySection::showerror(const QString& text)
     box_->setstatus(text);
     if (error_ == nullptr) {
         // Not modal and no nested event loop: the game goes on behind it.
-        error_ = new QMessageBox(QMessageBox::Warning, form_.windowTitle(), text, QMessageBox::Ok, &form_);
+        error_ = new QMessageBox(QMessageBox::Warning, form_.windowTitle(), QString(), QMessageBox::Ok, &form_);
+        makeGameBox(error_);
         error_->setObjectName("ReplayError");
-        // The text names a file and says what is wrong with it: shown as it is, never read as markup.
-        error_->setTextFormat(Qt::PlainText);
-        error_->setAttribute(Qt::WA_DeleteOnClose);
         error_->setWindowModality(Qt::NonModal);
         connect(error_, &QObject::destroyed, this, [this] { error_ = nullptr; });
     }
-    error_->setText(text);
+    showPlainText(error_, text);
     error_->show();
     error_->raise();
 }

@@ -13,9 +13,9 @@ Match::Match(RandomSource& random, const SettingValues& settings) : settings_(se
 TickReport Match::start(const SettingValues& settings)
 {
     settings_ = settings;
-    game_.wins1 = 0;
-    game_.wins2 = 0;
-    game_.aimovetime = 0;
+    // A match starts from a fresh state, whatever an earlier match in this object left (dead shots, the
+    // computer's walk, the win counts): two sides that start with the same seed and settings hold the same value.
+    game_.state() = GameState{};
     TickReport report = newgame(settings);
     gestioneships(game_);
     return report;

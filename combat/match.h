@@ -14,8 +14,8 @@ public:
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 
-    // What the window's first showing does: win counts and the computer's walk to 0, a new game, and one ship
-    // step so both ships stand on the ground.
+    // What the window's first showing does: the whole state fresh (win counts and the computer's walk at 0), a
+    // new game, and one ship step so both ships stand on the ground.
     TickReport start(const SettingValues& settings);
     // "Start New!" between ticks: a new game at once. The keys pressed before it do not matter, since it
     // clears every flag.

@@ -51,10 +51,12 @@ public:
             b(ship.keycharge);
             b(ship.keysuper);
         }
-        // Every slot, live or not: two states equal as values give the same bytes.
+        // Only the live shots: the slots beyond a list's count are never read again, and hold whatever
+        // earlier games left there, which would make two windows playing the same match look different.
         for (const TColpoList& list : s.colpi) {
             i32(list.count);
-            for (const TColpo& c : list.items) {
+            for (int d = 1; d <= list.live(); ++d) {
+                const TColpo& c = list.items[d];
                 i32(c.x);
                 i32(c.y);
                 i32(c.vx);

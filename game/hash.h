@@ -9,7 +9,8 @@
 namespace marvoke {
 
 // The state as bytes in a fixed order with fixed widths and no padding: every int as 4 bytes little-endian,
-// every bool as one byte 0 or 1, the records' fields in declaration order, arrays from their first index.
+// every bool as one byte 0 or 1, the records' fields in declaration order, arrays from their first index, and of
+// each shot list its count and the live shots only.
 // The same state gives the same bytes on every machine and build.
 void encodestate(const GameState& s, std::vector<std::uint8_t>& out);
 

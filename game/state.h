@@ -60,7 +60,23 @@ struct TColpo {
 struct TColpoList {
     int count = 0;  // slots 1..count hold the live shots
     FixedArray<TColpo, 1, limits::shotsPerList> items{};
-    friend constexpr bool operator==(const TColpoList&, const TColpoList&) = default;
+
+    // The number of live shots, held to the slots there are.
+    constexpr int live() const { return count < 0 ? 0 : (count > limits::shotsPerList ? limits::shotsPerList : count); }
+
+    // Two lists are the same when their live shots are: the slots beyond the count are ignored by every step.
+    friend constexpr bool operator==(const TColpoList& a, const TColpoList& b)
+    {
+        if (a.count != b.count) {
+            return false;
+        }
+        for (int d = 1; d <= a.live(); ++d) {
+            if (!(a.items[d] == b.items[d])) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 using Terrain = FixedArray<int, 0, limits::terrainLast>;

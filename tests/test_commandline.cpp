@@ -71,6 +71,8 @@ TEST(CommandLine, NetworkOptions)
         {{"marvoke", "--host", "--join", "h"}, false, std::nullopt, "", "exclude each other"},
         {{"marvoke", "--join", "h", "--replay", "m.mvr"}, false, std::nullopt, "", "exclude each other"},
         {{"marvoke", "--help"}, false, std::nullopt, "", "--join <HOST[:PORT]>"},
+        // the optional port named in the help, its description in the column of the others
+        {{"marvoke", "--help"}, false, std::nullopt, "", "\n  --host [PORT]         Host a network game"},
     };
     for (const Case& c : cases) {
         const CommandLineParse p = parsecommandline(c.args);
@@ -83,7 +85,7 @@ TEST(CommandLine, NetworkOptions)
             }
             EXPECT_EQ(p.options->join, c.join) << what;
         } else {
-            EXPECT_EQ(p.exitcode, c.text.contains("--join <") ? 0 : 2) << what;
+            EXPECT_EQ(p.exitcode, c.args.contains("--help") ? 0 : 2) << what;
         }
         EXPECT_TRUE(p.text.contains(c.text)) << what << ": " << p.text.toStdString();
     }

@@ -346,6 +346,7 @@ TEST_F(WindowControls, NewKeyPlaysIsKeptAndRestored)
     EXPECT_FALSE(held(1).keyleft) << "X no longer moves left";
     keys.release(Qt::Key_X);
     EXPECT_TRUE(form->Memo1->toPlainText().contains("B = move left"));
+    EXPECT_TRUE(form->Memo1->toPlainText().contains("either player's keys (Q, A, B, C,")) << "the network keys";
 
     choose(1, KeyFlag::keyup, 1, Qt::Key_J);
     EXPECT_TRUE(form->ControlsPage->message()->text().contains("player 2")) << "J belongs to player 2";

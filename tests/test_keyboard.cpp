@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -19,6 +20,7 @@
 #include "app/form1.h"
 #include "input/playerinput.h"
 #include "ui/keyboard.h"
+#include "ui/networkbox.h"
 #include "ui/spinedit.h"
 
 namespace marvoke {
@@ -549,6 +551,86 @@ TEST(WindowKeysTest, KeysDriveBothShipsFromEitherPage)
         EXPECT_FALSE(held(2).keycharge) << "the main keyboard's + is not the keypad's";
         mainplus.release();
     }
+}
+
+// Guards against typing that plays: letters and digits typed into the network page's address and port fields
+// reached the key preview ("localhost.lan" fired two super shots and turned a cannon). A typing field takes
+// its keys; a key held for the game before the focus moved there is still let go; the settings page's spin
+// edits go on passing their keys to the game.
+TEST(WindowKeysTest, TypingIntoAFieldPlaysNothing)
+{
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Timer1->stop();
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
+    QLineEdit* address = form.NetworkBox1->addressEdit();
+    QSpinBox* port = form.NetworkBox1->portEdit();
+    const auto flagsnow = [&form] {
+        GameState s = form.game();
+        form.driver().keys().apply(s);
+        return s.ships;
+    };
+
+    struct Field {
+        QWidget* widget;
+        const char* typed;                  // letters and main-keyboard digits
+        std::vector<Qt::Key> keypad;        // then these on the keypad
+        QString shows;                      // what the field holds afterwards
+    };
+    const std::vector<Field> fields = {
+        {address, "localhost.lan:47123", {Qt::Key_1, Qt::Key_7}, "localhost.lan:4712317"},
+        {port, "", {Qt::Key_4, Qt::Key_7, Qt::Key_4, Qt::Key_2, Qt::Key_3}, "47423"},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.widget->objectName().toStdString());
+        f.widget->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), f.widget);
+        if (auto* spin = qobject_cast<QSpinBox*>(f.widget)) {
+            spin->selectAll();
+        }
+        const auto before = flagsnow();
+        QTest::keyClicks(f.widget, f.typed);
+        for (Qt::Key k : f.keypad) {
+            QTest::keyClick(f.widget, k, Qt::KeypadModifier);
+        }
+        EXPECT_EQ(form.driver().keys().encode(), 0U) << "a typed key reached the game";
+        EXPECT_TRUE(flagsnow() == before);
+        const QString shown = qobject_cast<QSpinBox*>(f.widget) ? qobject_cast<QSpinBox*>(f.widget)->text()
+                                                                 : address->text();
+        EXPECT_EQ(shown, f.shows);
+    }
+
+    // A key held for the game, then the focus on a field: its release still lets go of it.
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    form.SpinEdit2->setFocus();
+    QApplication::processEvents();
+    QTest::keyPress(form.SpinEdit2, Qt::Key_C);
+    EXPECT_TRUE(flagsnow()[1].keyright);
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
+    address->setFocus();
+    QApplication::processEvents();
+    QTest::keyRelease(address, Qt::Key_C);
+    EXPECT_FALSE(flagsnow()[1].keyright) << "a key held for the game stayed held";
+
+    // A key pressed in a field and let go elsewhere plays nothing either.
+    form.Timer1Timer();
+    QTest::keyPress(address, Qt::Key_Z);
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    form.SpinEdit2->setFocus();
+    QApplication::processEvents();
+    QTest::keyRelease(form.SpinEdit2, Qt::Key_Z);
+    EXPECT_EQ(form.driver().keys().encode(), 0U);
+
+    // The settings page's spin edits: the key goes to the box and to the game, as it always did.
+    QTest::keyPress(form.SpinEdit2, Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_TRUE(flagsnow()[2].keyup);
+    QTest::keyRelease(form.SpinEdit2, Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_FALSE(flagsnow()[2].keyup);
 }
 
 }  // namespace

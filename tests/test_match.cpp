@@ -98,12 +98,13 @@ TEST(StateHashTest, EveryFieldCountsAndEqualStatesHashEqual)
     Pcg32 random(5);
     Match match(random);
     match.start(SettingValues{});
-    const GameState base = match.state();
+    GameState base = match.state();
+    base.colpi[2].count = 20;  // every slot of the second list live
     GameState copy = base;
     EXPECT_EQ(hashState(copy), hashState(base));
     std::vector<std::uint8_t> bytes;
     encodestate(base, bytes);
-    EXPECT_EQ(bytes.size(), 4U * 1025 + 2 * 8U * 796 + 2 * 20U * 13 + 2 * (9 * 4U + 6) + 2 * (4 + 20 * 20U) + 4 * 7 + 1);
+    EXPECT_EQ(bytes.size(), 4U * 1025 + 2 * 8U * 796 + 2 * 20U * 13 + 2 * (9 * 4U + 6) + 2 * 4 + 20 * 20U + 4 * 7 + 1);
 
     const std::vector<void (*)(GameState&)> changes = {
         [](GameState& s) { s.terrain[1024] += 1; },
@@ -124,6 +125,58 @@ TEST(StateHashTest, EveryFieldCountsAndEqualStatesHashEqual)
         changes[i](changed);
         EXPECT_NE(hashState(changed), hashState(base)) << "change " << i;
     }
+}
+
+// Guards against two windows playing the same match that look different because of what earlier games left in
+// the slots beyond a shot list's count: those slots count neither for the hash nor for equality.
+TEST(StateHashTest, SlotsBeyondTheCountDoNotCount)
+{
+    Pcg32 random(5);
+    Match match(random);
+    match.start(SettingValues{});
+    GameState base = match.state();
+    base.colpi[1].count = 3;
+    const std::vector<void (*)(GameState&)> dead = {
+        [](GameState& s) { s.colpi[1].items[4].x += 100; },
+        [](GameState& s) { s.colpi[1].items[20].frame = 1; },
+        [](GameState& s) { s.colpi[2].items[1].vy = -7; },
+    };
+    for (std::size_t i = 0; i < dead.size(); ++i) {
+        GameState changed = base;
+        dead[i](changed);
+        EXPECT_EQ(hashState(changed), hashState(base)) << "dead slot " << i;
+        EXPECT_TRUE(changed == base) << "dead slot " << i;
+    }
+    GameState live = base;
+    live.colpi[1].items[3].x += 100;
+    EXPECT_NE(hashState(live), hashState(base));
+    EXPECT_FALSE(live == base);
+}
+
+// Guards against a start that keeps anything of the match played before it in the same object: a match
+// started again from the same seed and settings is the same value as one started in a new object.
+TEST(MatchStartTest, AStartLeavesNothingOfTheMatchBefore)
+{
+    SettingValues settings;
+    settings.radioGroup1 = 1;  // the computer walks and fires
+    Pcg32 usedRandom(11);
+    Match used(usedRandom);
+    used.start(settings);
+    for (int t = 0; t < 600; ++t) {
+        used.tick(TickInput{KeyChanges{}, settings, false});
+    }
+    used.state().colpi[2].items[5].x = 12345;  // whatever a dead slot may hold
+    ASSERT_NE(used.state().aimovedir, 0);
+
+    SettingValues human;
+    Pcg32 freshRandom(99);
+    Match fresh(freshRandom);
+    usedRandom.reseed(99);
+    used.start(human);
+    fresh.start(human);
+    EXPECT_TRUE(used.state() == fresh.state());
+    EXPECT_EQ(used.state().colpi[2].items[5].x, 0);
+    EXPECT_EQ(hashState(used.state()), hashState(fresh.state()));
 }
 
 // Guards against a generator whose saved state does not resume it: a replay starting mid-session must draw what

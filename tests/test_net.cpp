@@ -742,6 +742,31 @@ TEST(NetSession, HalfOpenConnectsDoNotKeepARealPlayerOut)
     }
 }
 
+// A connect that is never acknowledged is given up after a few seconds: the host stops answering it (ENet
+// itself would resend its answer for half a minute, at 0.5, 1.5, 3.5, 7.5 s and on).
+TEST(NetSession, AHalfOpenConnectIsGivenUpWithinSeconds)
+{
+    std::unique_ptr<Session> host = listening();
+    const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(stranger, 0);
+    sendHalfOpenConnect(stranger, host->port(), 0x5eed1234U);
+    const auto sent = Clock::now();
+    std::vector<long> answers;  // ms after the connect
+    pumpUntil(
+        [&] {
+            host->service(1);
+            std::array<std::uint8_t, 2048> buf{};
+            while (recv(stranger, buf.data(), buf.size(), MSG_DONTWAIT) > 0) {
+                answers.push_back(static_cast<long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent).count()));
+            }
+        },
+        [] { return false; }, std::chrono::milliseconds(9000));
+    close(stranger);
+    ASSERT_FALSE(answers.empty()) << "the host never answered the connect";
+    EXPECT_LT(answers.back(), 5000) << answers.size() << " answers, the last after " << answers.back() << " ms";
+}
+
 // A UDP relay on loopback between one joiner and a host, pumped from the test's thread. The host sees the relay
 // as the joiner, so datagrams the relay sends of its own come from the joiner's address.
 class Relay {

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
@@ -15,9 +18,13 @@
 
 #include "app/form1.h"
 #include "app/netsection.h"
+#include "app/replaysection.h"
 #include "game/hash.h"
 #include "game/keys.h"
+#include "net/session.h"
 #include "ui/mediaplayer.h"
+#include "ui/networkbox.h"
+#include "ui/replaybox.h"
 #include "ui/spinedit.h"
 
 namespace marvoke {
@@ -128,6 +135,189 @@ TEST_F(NetWindow, BothWindowsPlayTheSameMatch)
     host.CheckBox2->setChecked(false);
     const int pos = host.game().ships[1].pos;
     ASSERT_TRUE(waitFor([&] { return host.game().ships[1].pos != pos; })) << "the host's game stopped";
+}
+
+// What a window may have done before a network match, and which window did it.
+enum class Before { fired, won, changedSettings, computerWalked, watchedReplay, earlierMatch };
+enum class Side { host, join };
+
+struct History {
+    Before before;
+    Side side;
+};
+
+std::string historyName(const ::testing::TestParamInfo<History>& info)
+{
+    static const char* const names[] = {"Fired", "Won", "ChangedSettings", "ComputerWalked", "WatchedReplay",
+                                        "EarlierMatch"};
+    return std::string(names[static_cast<int>(info.param.before)]) +
+           (info.param.side == Side::host ? "BeforeHosting" : "BeforeJoining");
+}
+
+struct NetWindowHistory : NetWindow, ::testing::WithParamInterface<History> {
+    // A shot from the left ship, followed until it has landed: its slots hold a dead shot afterwards.
+    static void fire(TForm1& f)
+    {
+        f.driver().keys().press(1, KeyFlag::keycharge);
+        for (int t = 0; t < 8; ++t) {
+            f.Timer1Timer();
+        }
+        f.driver().keys().release(1, KeyFlag::keycharge);
+        for (int t = 0; t < 120; ++t) {
+            f.Timer1Timer();
+        }
+    }
+
+    static void closeWinBoxes()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "WinMessage" && w->isVisible()) {
+                w->close();
+            }
+        }
+        QApplication::processEvents();
+    }
+
+    void livethrough(Before before, TForm1& f)
+    {
+        switch (before) {
+        case Before::fired:
+            fire(f);
+            break;
+        case Before::won:
+            fire(f);
+            f.game().ships[2].energy = -1;
+            f.Timer1Timer();
+            ASSERT_EQ(f.game().wins1, 1);
+            closeWinBoxes();
+            break;
+        case Before::changedSettings:
+            f.SpinEdit1->setValue(7);
+            f.SpinEdit3->setValue(2);
+            f.TrackBar2->setValue(3);
+            f.CheckBox1->setChecked(!f.CheckBox1->isChecked());
+            fire(f);
+            break;
+        case Before::computerWalked:
+            f.RadioGroup1->setItemIndex(1);
+            f.RadioGroup1Click();
+            for (int t = 0; t < 300; ++t) {
+                f.Timer1Timer();
+            }
+            ASSERT_NE(f.game().aimovedir, 0);
+            break;
+        case Before::watchedReplay: {
+            fire(f);
+            f.BitBtn1->click();
+            f.replays().settle();
+            const QStringList kept = replay::ReplayStore(f.replays().folder()).list();
+            ASSERT_FALSE(kept.isEmpty());
+            ASSERT_TRUE(f.replays().watch(kept.first()));
+            for (int t = 0; t < 60; ++t) {
+                f.Timer1Timer();
+            }
+            f.replays().stopwatching();
+            break;
+        }
+        case Before::earlierMatch:
+            connectBoth();
+            host.driver().keys().press(1, KeyFlag::keycharge);
+            ASSERT_TRUE(waitFor([&] { return host.game().ships[1].charge > 60; }));
+            host.driver().keys().release(1, KeyFlag::keycharge);
+            ASSERT_TRUE(waitFor([&] { return join.network()->session()->nextTick() > 60; }));
+            f.network()->leave();
+            ASSERT_TRUE(waitFor([&] { return !host.network()->active() && !join.network()->active(); }));
+            fire(f);
+            break;
+        }
+    }
+};
+
+// Guards against a network match that starts from what either window left behind (a dead shot's slots, the
+// computer's walk, a win, settings, a replay, an earlier network match): the two sides' states then differ and
+// the match stops as "out of step" as soon as the hashes are compared.
+TEST_P(NetWindowHistory, AMatchAfterItStaysInStep)
+{
+    const History h = GetParam();
+    livethrough(h.before, h.side == Side::host ? host : join);
+    if (HasFatalFailure()) {
+        return;
+    }
+    connectBoth();
+    // A shot from each side in the network match, so the shot lists are used again.
+    host.driver().keys().press(1, KeyFlag::keycharge);
+    join.driver().keys().press(1, KeyFlag::keycharge);
+    ASSERT_TRUE(waitFor([&] { return join.network()->session() && join.network()->session()->nextTick() > 20; }));
+    host.driver().keys().release(1, KeyFlag::keycharge);
+    join.driver().keys().release(1, KeyFlag::keycharge);
+    ASSERT_TRUE(waitFor([&] {
+        return host.game().colpi[host.game().curcolpi].count > 0 || !host.network()->playing();
+    })) << "no shot in the network match";
+    const bool ran = waitFor([&] {
+        return !host.network()->playing() || !join.network()->playing() ||
+               (host.network()->session()->nextTick() > 70 && join.network()->session()->nextTick() > 70);
+    });
+    ASSERT_TRUE(ran);
+    ASSERT_TRUE(host.network()->playing() && join.network()->playing())
+        << host.network()->status().toStdString() << " / " << join.network()->status().toStdString();
+    align();
+    ASSERT_EQ(host.network()->session()->nextTick(), join.network()->session()->nextTick());
+    EXPECT_TRUE(static_cast<const GameState&>(host.game()) == static_cast<const GameState&>(join.game()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, NetWindowHistory,
+    ::testing::Values(History{Before::fired, Side::host}, History{Before::fired, Side::join},
+                      History{Before::won, Side::host}, History{Before::won, Side::join},
+                      History{Before::changedSettings, Side::host}, History{Before::changedSettings, Side::join},
+                      History{Before::computerWalked, Side::host}, History{Before::computerWalked, Side::join},
+                      History{Before::watchedReplay, Side::host}, History{Before::watchedReplay, Side::join},
+                      History{Before::earlierMatch, Side::host}, History{Before::earlierMatch, Side::join}),
+    historyName);
+
+// Guards against a window left half in network mode when a network game ends by itself: the replays stayed
+// greyed out after the other player left, the games went out of step or the host turned the joiner away.
+TEST_F(NetWindow, ReplaysComeBackWhicheverWayTheGameEnds)
+{
+    enum class End { otherLeft, outOfStep, refused };
+    for (End end : {End::otherLeft, End::outOfStep, End::refused}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        TForm1* ender = &host;  // the window whose game ends by itself
+        if (end == End::refused) {
+            net::SessionConfig config;
+            config.version = "0.1";
+            std::string error;
+            auto other = net::Session::host(0, [] { return net::StartInfo{}; }, config, error);
+            ASSERT_TRUE(other) << error;
+            ender = &join;
+            ASSERT_TRUE(join.network()->join(QString("127.0.0.1:%1").arg(other->port())));
+            EXPECT_FALSE(join.replays().box()->isEnabled());
+            ASSERT_TRUE(waitFor([&] {
+                other->service(0);
+                return !join.network()->active();
+            }));
+        } else {
+            connectBoth();
+            EXPECT_FALSE(host.replays().box()->isEnabled());
+            if (end == End::otherLeft) {
+                join.network()->leave();
+            } else {
+                host.game().ships[1].energy -= 1;
+            }
+            ASSERT_TRUE(waitFor([&] { return !host.network()->active() && !join.network()->active(); }))
+                << host.network()->status().toStdString();
+        }
+        EXPECT_TRUE(ender->replays().box()->isEnabled()) << ender->network()->status().toStdString();
+        EXPECT_TRUE(host.replays().box()->isEnabled());
+        EXPECT_TRUE(join.replays().box()->isEnabled());
+    }
+}
+
+// Guards against a port field that does not show the port hosted on (marvoke --host 47482 showed 47123).
+TEST_F(NetWindow, ThePortFieldShowsThePortInUse)
+{
+    ASSERT_TRUE(host.network()->host(0));
+    EXPECT_EQ(host.NetworkBox1->portEdit()->value(), host.network()->session()->port());
 }
 
 // A host that cannot be reached is said so in the status line, and nothing else changes.

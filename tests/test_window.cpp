@@ -163,6 +163,16 @@ TEST_F(WindowFixture, HelpTextCoversKeysNoticeAndTips)
     // The game refuses an 8-bit display at start (its widgets cannot paint there): the notice must not promise it.
     EXPECT_FALSE(text.contains("works with 256 colours")) << text.toStdString();
     EXPECT_TRUE(text.contains("of 256 colours it does not start")) << text.toStdString();
+
+    // After the tips, and only there: the window's own keys, network play and replays, with the keys in force.
+    const qsizetype extras = text.indexOf("More keys, network play and replays:");
+    ASSERT_GT(extras, text.indexOf("at the far left.\n")) << text.toStdString();
+    for (const char* part : {"Alt+N = start a new game", "Alt+P = pause", "hosts on a UDP port",
+                             "either player's keys (Q, A, X, C, V, Z, or Keypad 7, Keypad 4, Keypad 2, Keypad 3, "
+                             "Keypad +, Keypad 1)",
+                             "the last 20 matches are kept"}) {
+        EXPECT_TRUE(text.mid(extras).contains(QString::fromUtf8(part))) << part << "\n" << text.mid(extras).toStdString();
+    }
 }
 
 // Guards against the skill controls not following the right player's choice.

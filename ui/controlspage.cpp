@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "input/gamepads.h"
+#include "ui/plaintext.h"
 
 namespace marvoke {
 
@@ -235,12 +236,13 @@ void TControlsPage::showpads(const Gamepads& pads)
             lines << tr("pad %1: %2").arg(slot).arg(pads.name(slot).left(padNameShown));
         }
     }
-    padlist_->setText(tr("Pads connected: %1").arg(lines.isEmpty() ? tr("none") : lines.join(QStringLiteral("; "))));
+    // The pads' names are the devices' own.
+    showPlainText(padlist_, tr("Pads connected: %1").arg(lines.isEmpty() ? tr("none") : lines.join(QStringLiteral("; "))));
 }
 
 void TControlsPage::say(const QString& text)
 {
-    message_->setText(text);
+    showPlainText(message_, text);
 }
 
 void TControlsPage::choose(int ship, KeyFlag a, int slot, KeyId key)

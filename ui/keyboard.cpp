@@ -2,17 +2,47 @@
 #include "ui/keyboard.h"
 
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
+
+#include <xcb/xcb.h>
 
 #include "input/playerinput.h"
 #include "ui/controlspage.h"
 
 namespace marvoke {
+
+namespace {
+constexpr const char* typingProperty = "marvokeTypingField";
+}  // namespace
+
+void marktypingfield(QWidget* field)
+{
+    field->setProperty(typingProperty, true);
+}
+
+bool typingfocus()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        return false;
+    }
+    // A spin box's own line edit is part of the box, which decides.
+    const auto* edit = qobject_cast<const QLineEdit*>(focus);
+    if (edit != nullptr && qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()) == nullptr) {
+        return !edit->isReadOnly();
+    }
+    for (const QWidget* w = focus; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+        if (w->property(typingProperty).toBool()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 KeyPreview::KeyPreview(PlayerInput& input, QObject* parent) : QObject(parent), input_(input)
 {
@@ -48,6 +78,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         // Keys let go from now on go to another window: let go of them all now.
         input_.releasekeys();
         taken_.clear();
+        typed_.clear();
         return QObject::eventFilter(watched, event);
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
@@ -76,19 +107,29 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     if (!fresh || repeatrelease) {
         return QObject::eventFilter(watched, event);
     }
-    if (takenbychooser(type, keyid(key->key(), key->modifiers()), key->isAutoRepeat())) {
+    const KeyId id = keyid(key->key(), key->modifiers());
+    if (takenbychooser(type, id, key->isAutoRepeat())) {
         return QObject::eventFilter(watched, event);
     }
     const bool boxopen = QApplication::activeModalWidget() != nullptr;
+    const auto typed = std::find(typed_.begin(), typed_.end(), id);
     if (type == QEvent::KeyPress) {
-        if (!boxopen) {
-            input_.keypress(keyid(key->key(), key->modifiers()));
+        if (typed != typed_.end()) {
+            typed_.erase(typed);
         }
+        if (typingfocus()) {
+            typed_.push_back(id);
+        } else if (!boxopen) {
+            input_.keypress(id);
+        }
+    } else if (typed != typed_.end()) {
+        // Typed into a field: its release is the field's too, wherever the focus is now.
+        typed_.erase(typed);
     } else if (boxopen) {
         // The box takes the release; the game cannot tell which of its keys it was.
         input_.releasekeys();
     } else {
-        input_.keyrelease(keyid(key->key(), key->modifiers()));
+        input_.keyrelease(id);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -11,9 +11,18 @@
 
 #include "input/keymap.h"
 
+class QWidget;
+
 namespace marvoke {
 
 class PlayerInput;
+
+// Marks a field of the window's own that the player types into (an address, a port): while it has the focus,
+// the keys typed go to it alone and play nothing. Line edits are such fields without a mark; the settings page's
+// spin edits are not, and their keys go both to the box and to the game.
+void marktypingfield(QWidget* field);
+// The focus is on such a field.
+bool typingfocus();
 
 // Key preview for the whole application: install on qApp. It acts once per physical key event although it
 // sees each one several times (the window handle, the focus widget, its parents), never consumes one,
@@ -24,6 +33,8 @@ class PlayerInput;
 // when the focus comes straight back; the X server's own focus-out is seen at once, so the preview also
 // watches the native events for it. A key pressed to choose it on the "Controls" page is the chooser's: it
 // does not reach the ships while it is held, auto-repeats included, nor when it is let go.
+// A key pressed while a typing field has the focus is the field's: neither its press nor its release reaches
+// the game, while a key held for the game before the focus moved there is still let go when it comes up.
 class KeyPreview final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -53,6 +64,7 @@ private:
 
     PlayerInput& input_;
     std::vector<KeyId> taken_;  // keys the chooser took and that were not seen let go
+    std::vector<KeyId> typed_;  // pressed into a typing field and not let go yet
     Sighting last_{};
     bool pressannounced_ = false;  // a ShortcutOverride came since the last key press
 };

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui/gamebox.h"
+#include "ui/plaintext.h"
 
 namespace marvoke {
 namespace {
@@ -43,7 +44,7 @@ bool TMusicErrors::ownerOnScreen() const
 void TMusicErrors::show(const QString& text)
 {
     if (!box_.isNull()) {
-        box_->setText(text);
+        showPlainText(box_, text);
         box_->raise();
         box_->activateWindow();
         return;
@@ -83,9 +84,10 @@ void TMusicErrors::showNow(const QString& text)
         return;
     }
     // Parented to the window so it never outlives it and stays above it.
-    auto* box = new CentredBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
+    auto* box = new CentredBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), QString(),
                                 QMessageBox::Ok, owner_);
     makeGameBox(box);
+    showPlainText(box, text);
     box->setObjectName("MusicError");
     // A dialog's decorations: a title and a close button, nothing to maximise or minimise.
     box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "ui/keyboard.h"
+#include "ui/plaintext.h"
+
 namespace marvoke {
 
 TNetworkBox::TNetworkBox(QWidget* parent)
@@ -20,10 +23,13 @@ TNetworkBox::TNetworkBox(QWidget* parent)
 {
     setObjectName("NetworkBox");
     port_->setObjectName("NetworkPort");
-    port_->setRange(1024, 65535);
+    port_->setRange(1, 65535);
     address_->setObjectName("NetworkAddress");
     address_->setPlaceholderText(tr("address:port"));
     address_->setMaxLength(260);
+    // What is typed there is an address or a port, not play.
+    marktypingfield(port_);
+    marktypingfield(address_);
     host_->setObjectName("NetworkHost");
     join_->setObjectName("NetworkJoin");
     leave_->setObjectName("NetworkLeave");
@@ -31,7 +37,7 @@ TNetworkBox::TNetworkBox(QWidget* parent)
     status_->setWordWrap(true);
     status_->setMinimumHeight(44);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    status_->setText(tr("Host a game for a player on another computer, or join one."));
+    showPlainText(status_, tr("Host a game for a player on another computer, or join one."));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(tr("UDP port:"), this), 0, 0);
@@ -62,7 +68,7 @@ void TNetworkBox::setActive(bool active)
 
 void TNetworkBox::setStatus(const QString& text)
 {
-    status_->setText(text);
+    showPlainText(status_, text);
 }
 
 QString TNetworkBox::status() const

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "replay/replaystore.h"
+#include "ui/plaintext.h"
 
 namespace marvoke {
 
@@ -84,7 +85,7 @@ void TReplayBox::setmatches(const std::vector<replay::KeptMatch>& matches)
 
 void TReplayBox::setstatus(const QString& text)
 {
-    status_->setText(text);
+    showPlainText(status_, text);
 }
 
 QString TReplayBox::status() const
