@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "net/online/invitecode.h"
+#include "net/online/link.h"
 #include "net/session.h"
 #include "ui/librarytexts.h"
 
@@ -52,10 +54,13 @@ CommandLineParse parsecommandline(const QStringList& arguments)
                                                   "Host a network game on UDP port PORT (the argument after it; "
                                                   "%1 without one) and wait for a player."))
                                               .arg(net::defaultPort));
-    const QCommandLineOption join("join", text(QT_TRANSLATE_NOOP("CommandLine", "Join the network game hosted at HOST (port %1 unless given)."))
+    const QCommandLineOption join("join", text(QT_TRANSLATE_NOOP("CommandLine", "Join the network game hosted at HOST (port %1 unless given), or over the Internet by an invite code such as K7M-Q2P."))
                                               .arg(net::defaultPort),
-                                  "HOST[:PORT]");
-    parser.addOptions({help, version, replay, host, join});
+                                  "HOST[:PORT]|CODE");
+    const QCommandLineOption invite("invite", text(QT_TRANSLATE_NOOP("CommandLine", "Host a game over the Internet: prints an invite code for the other player, who joins with --join CODE.")));
+    const QCommandLineOption server("server", text(QT_TRANSLATE_NOOP("CommandLine", "The XMPP server where players meet by invite code (default %1).")).arg(online::defaultServer),
+                                    "HOST[:PORT]");
+    parser.addOptions({help, version, replay, host, join, invite, server});
     // The options Qt itself takes from the command line (QGuiApplication, QApplication, the xcb platform) pass
     // through to it; they are not listed in the help.
     for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
@@ -113,7 +118,17 @@ CommandLineParse parsecommandline(const QStringList& arguments)
         return result;
     }
     options.join = parser.value(join);
-    if (parser.isSet(join)) {
+    options.invite = parser.isSet(invite);
+    options.server = parser.value(server);
+    if (parser.isSet(server)) {
+        const online::ServerAddress a = online::parseServer(options.server.toStdString());
+        if (!a.ok()) {
+            result.text = "marvoke: --server " + options.server + ": " + QString::fromStdString(a.error) + "\n";
+            result.exitcode = 2;
+            return result;
+        }
+    }
+    if (parser.isSet(join) && !online::looksLikeCode(options.join.toStdString())) {
         const net::Endpoint e = net::parseEndpoint(options.join.toStdString());
         if (!e.ok()) {
             result.text = "marvoke: --join " + options.join + ": " + librarytext("Network", e.error) + "\n";
@@ -122,8 +137,8 @@ CommandLineParse parsecommandline(const QStringList& arguments)
         }
     }
     if (static_cast<int>(options.host.has_value()) + static_cast<int>(parser.isSet(join)) +
-            static_cast<int>(parser.isSet(replay)) > 1) {
-        result.text = "marvoke: " + text(QT_TRANSLATE_NOOP("CommandLine", "--host, --join and --replay exclude each other")) + "\n";
+            static_cast<int>(parser.isSet(replay)) + static_cast<int>(options.invite) > 1) {
+        result.text = "marvoke: " + text(QT_TRANSLATE_NOOP("CommandLine", "--host, --invite, --join and --replay exclude each other")) + "\n";
         result.exitcode = 2;
         return result;
     }

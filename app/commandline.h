@@ -12,7 +12,9 @@ namespace marvoke {
 struct CommandLine {
     QString replay;  // --replay FILE: watch this replay, then play on
     std::optional<std::uint16_t> host;  // --host [PORT]: wait for a network player on this UDP port
-    QString join;    // --join HOST[:PORT]: play the host there over the network
+    QString join;    // --join HOST[:PORT] or CODE: play the host there over the network, or by invite code
+    bool invite = false;  // --invite: host over the Internet, printing the invite code
+    QString server;       // --server HOST[:PORT]: where to meet by code; empty: the page's setting
 };
 
 struct [[nodiscard]] CommandLineParse {

@@ -193,6 +193,7 @@ public:
 
     TNetworkBox* NetworkBox1;
     QLabel* NetMessage;  // over the game area: the network game is waiting, or has ended and why
+    QLabel* NetPath;     // a corner of the game area, over the Internet: the kind of path and the round trip
     NetSection* network() const { return netsection_; }
 
 protected:

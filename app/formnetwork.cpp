@@ -32,6 +32,7 @@ void TForm1::buildNetworkPage()
     // played, since it would take the match from the network. These run before the section's own handlers.
     connect(NetworkBox1, &TNetworkBox::hostRequested, this, [this] { stopwatchingfornetwork(); });
     connect(NetworkBox1, &TNetworkBox::joinRequested, this, [this] { stopwatchingfornetwork(); });
+    connect(NetworkBox1, &TNetworkBox::inviteRequested, this, [this] { stopwatchingfornetwork(); });
     netsection_ = new NetSection(driver_, random_.generator(), NetworkBox1, folder);
     connect(netsection_, &NetSection::activeChanged, this, [this](bool active) { replays_->box()->setEnabled(!active); });
     netsection_->setcontrols([this] { return settingvalues(); });
@@ -47,6 +48,18 @@ void TForm1::buildNetworkPage()
     NetMessage->setAlignment(Qt::AlignCenter);
     NetMessage->setStyleSheet("background: rgba(0, 0, 0, 170); color: white; padding: 8px;");
     NetMessage->hide();
+    NetPath = new QLabel(TabSheet1);
+    NetPath->setObjectName("NetPath");
+    NetPath->setTextFormat(Qt::PlainText);
+    NetPath->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    NetPath->setStyleSheet("background: rgba(0, 0, 0, 90); color: rgba(255, 255, 255, 210); padding: 0 4px;");
+    NetPath->setGeometry(PaintBox1->x() + PaintBox1->width() - 142, PaintBox1->y() + 2, 140, 16);
+    NetPath->hide();
+    connect(netsection_, &NetSection::pathChanged, this, [this](const QString& text) {
+        NetPath->setText(text);
+        NetPath->setVisible(!text.isEmpty());
+        NetPath->raise();
+    });
     netMessageTimer_ = new QTimer(this);
     netMessageTimer_->setSingleShot(true);
     netMessageTimer_->setInterval(6000);

@@ -1,6 +1,7 @@
 // Entry point: the command line, the checks of the desktop, the application object, the main window placed on the screen, and the
 // event loop.
 #include <QApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTabWidget>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "app/closesignals.h"
+#include "ui/networkbox.h"
 #include "app/commandline.h"
 #include "app/form1.h"
 #include "app/netsection.h"
@@ -91,11 +93,25 @@ int main(int argc, char** argv)
     Form1.show();
     // A network game asked for on the command line starts from the network page, where its status line is.
     const marvoke::CommandLine& options = *command.options;
-    if (options.host || !options.join.isEmpty()) {
+    if (!options.server.isEmpty()) {
+        Form1.network()->setServer(options.server);
+    }
+    if (options.host || !options.join.isEmpty() || options.invite) {
         Form1.PageControl1->setCurrentWidget(Form1.TabSheet4);
-        const bool ok = options.host ? Form1.network()->host(*options.host) : Form1.network()->join(options.join);
+        const bool ok = options.host     ? Form1.network()->host(*options.host)
+                        : options.invite ? Form1.network()->invite(Form1.NetworkBox1->serverEdit()->text())
+                                         : Form1.network()->join(options.join);
         if (!ok) {
             std::fprintf(stderr, "marvoke: %s\n", qPrintable(Form1.network()->status()));
+        }
+        if (options.invite) {
+            // The code goes to standard output as soon as the server gives it, for the player to pass on.
+            QObject::connect(Form1.NetworkBox1->codeEdit(), &QLineEdit::textChanged, [](const QString& code) {
+                if (!code.isEmpty()) {
+                    std::printf("Invite code: %s\n", qPrintable(code));
+                    std::fflush(stdout);
+                }
+            });
         }
     }
     return QApplication::exec();

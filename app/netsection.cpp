@@ -2,11 +2,13 @@
 // the match handed over to the session's inputs while a network game runs.
 #include "app/netsection.h"
 
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTimer>
 
 #include <chrono>
 
+#include "net/online/invitecode.h"
 #include "ui/networkbox.h"
 #include "ui/librarytexts.h"
 
@@ -14,7 +16,13 @@ namespace marvoke {
 
 namespace {
 constexpr int pumpInterval = 10;
+constexpr int maxShownText = 300;  // of what a server or the other player says
+
+QString fromOutside(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min<std::size_t>(text.size(), maxShownText)));
 }
+}  // namespace
 
 NetSection::NetSection(MatchDriver& driver, Pcg32& random, TNetworkBox* box, QString reportFolder)
     : QObject(box), driver_(driver), random_(random), box_(box), reportFolder_(std::move(reportFolder)),
@@ -28,6 +36,160 @@ NetSection::NetSection(MatchDriver& driver, Pcg32& random, TNetworkBox* box, QSt
     connect(box_, &TNetworkBox::hostRequested, this, [this](int port) { host(port); });
     connect(box_, &TNetworkBox::joinRequested, this, [this](const QString& a) { join(a); });
     connect(box_, &TNetworkBox::leaveRequested, this, &NetSection::leave);
+    connect(box_, &TNetworkBox::inviteRequested, this, [this](const QString& server) { invite(server); });
+    box_->serverEdit()->setText(online::defaultServer);
+}
+
+void NetSection::setServer(const QString& server)
+{
+    box_->serverEdit()->setText(server);
+}
+
+bool NetSection::invite(const QString& server)
+{
+    if (active()) {
+        return false;
+    }
+    closing_.reset();
+    net::SessionConfig config;
+    config.reportFolder = reportFolder_.toStdString();
+    config.loopbackOnly = true;
+    std::string error;
+    auto session = net::Session::host(
+        0,
+        [this] {
+            net::StartInfo s;
+            s.seed = clockSeed();
+            const SettingValues v = controls_ ? controls_() : driver_.match().settings();
+            s.settings = net::matchSettings(v);
+            s.paused = v.paused();
+            return s;
+        },
+        config, error);
+    if (!session) {
+        setstatus(QString::fromStdString(error));
+        return false;
+    }
+    play_ = std::make_unique<net::NetPlay>(std::move(session));
+    if (!openLink(online::Side::host, server, {})) {
+        play_.reset();
+        return false;
+    }
+    return true;
+}
+
+bool NetSection::joinCode(const QString& code, const QString& server)
+{
+    if (active()) {
+        return false;
+    }
+    const std::optional<std::string> canonical = online::parseCode(code.toStdString());
+    if (!canonical) {
+        setstatus(tr("\"%1\" is not an invite code: six letters and digits, like K7M-Q2P.").arg(code.left(20)));
+        return false;
+    }
+    closing_.reset();
+    return openLink(online::Side::join, server, *canonical);
+}
+
+bool NetSection::openLink(online::Side side, const QString& server, const std::string& code)
+{
+    const online::ServerAddress a = online::parseServer(server.trimmed().toStdString());
+    if (!a.ok()) {
+        setstatus(tr("Cannot use the server \"%1\": %2.").arg(server.left(60), QString::fromStdString(a.error)));
+        return false;
+    }
+    online::LinkConfig lc;
+    lc.side = side;
+    lc.server = a.host;
+    lc.port = a.port;
+    lc.code = code;
+    lc.enetPort = play_ ? play_->session().port() : 0;
+    std::string error;
+    link_ = online::openLink(lc, error);
+    if (!link_) {
+        setstatus(QString::fromStdString(error));
+        return false;
+    }
+    pathFound_ = false;
+    box_->setActive(true);
+    setstatus(tr("Connecting to the server…"));
+    pumpTimer_->start();
+    return true;
+}
+
+void NetSection::pumpLink()
+{
+    const online::LinkStatus st = link_->status();
+    if (st.stage == online::Stage::failed) {
+        const QString why = fromOutside(st.message);
+        dropLink();
+        if (play_) {
+            play_->session().leave();
+            finish();
+        } else {
+            pumpTimer_->stop();
+            box_->setActive(false);
+        }
+        setstatus(why);
+        return;
+    }
+    if (!st.code.empty() && box_->codeEdit()->text().isEmpty()) {
+        box_->setCode(QString::fromStdString(online::groupCode(st.code)));
+    }
+    const bool playing = play_ && play_->session().phase() == net::Phase::playing;
+    switch (st.stage) {
+    case online::Stage::signingIn: setstatus(tr("Connecting to the server…")); break;
+    case online::Stage::waiting: setstatus(tr("Waiting for the other player…")); break;
+    case online::Stage::connecting: setstatus(tr("Finding a path to the other player…")); break;
+    case online::Stage::connected:
+        if (!pathFound_) {
+            pathFound_ = true;
+            if (!play_) {
+                net::SessionConfig config;
+                config.reportFolder = reportFolder_.toStdString();
+                std::string error;
+                auto session = net::Session::join("127.0.0.1", st.loopbackPort, config, error);
+                if (!session) {
+                    dropLink();
+                    box_->setActive(false);
+                    pumpTimer_->stop();
+                    setstatus(QString::fromStdString(error));
+                    return;
+                }
+                play_ = std::make_unique<net::NetPlay>(std::move(session));
+            }
+        }
+        if (!playing) {
+            setstatus(st.path == online::Path::relayed ? tr("Playing through a relay: a little slower")
+                                                       : tr("Found a direct path"));
+        }
+        break;
+    case online::Stage::failed: break;
+    }
+    if (playing && std::chrono::steady_clock::now() - pathShown_ > std::chrono::seconds(1)) {
+        pathShown_ = std::chrono::steady_clock::now();
+        setPathText(tr("%1, %2 ms")
+                        .arg(st.path == online::Path::relayed ? tr("relayed") : tr("direct"))
+                        .arg(play_->session().roundTrip()));
+    }
+}
+
+void NetSection::dropLink()
+{
+    if (link_) {
+        closingLinks_.emplace_back([l = std::move(link_)]() mutable { l.reset(); });
+    }
+    box_->setCode({});
+    setPathText({});
+}
+
+void NetSection::setPathText(const QString& text)
+{
+    if (text != pathText_) {
+        pathText_ = text;
+        emit pathChanged(text);
+    }
 }
 
 NetSection::~NetSection()
@@ -47,7 +209,7 @@ NetSection::~NetSection()
 
 bool NetSection::host(int port)
 {
-    if (play_) {
+    if (active()) {
         return false;
     }
     // The last game's socket may still hold the port while it says goodbye.
@@ -80,8 +242,11 @@ bool NetSection::host(int port)
 
 bool NetSection::join(const QString& address)
 {
-    if (play_) {
+    if (active()) {
         return false;
+    }
+    if (online::looksLikeCode(address.toStdString())) {
+        return joinCode(address, box_->serverEdit()->text());
     }
     const net::Endpoint e = net::parseEndpoint(address.toStdString());
     if (!e.ok()) {
@@ -112,6 +277,13 @@ bool NetSection::begin(std::unique_ptr<net::Session> session, const std::string&
 
 void NetSection::leave()
 {
+    if (link_ && !play_) {
+        dropLink();
+        pumpTimer_->stop();
+        box_->setActive(false);
+        setstatus(tr("You left the network game."));
+        return;
+    }
     if (!play_) {
         return;
     }
@@ -137,6 +309,9 @@ void NetSection::setstatus(const QString& text)
 
 void NetSection::pump()
 {
+    if (link_) {
+        pumpLink();
+    }
     if (!play_) {
         return;
     }
@@ -167,7 +342,10 @@ void NetSection::pump()
         stalled_ = stalled;
         emit stallChanged(stalled);
     }
-    setstatus(librarytext("Network", s.status()));
+    // Over the Internet the loopback session's own words ("Connecting to 127.0.0.1…") would only confuse.
+    if (!link_ || s.phase() != net::Phase::waiting) {
+        setstatus(librarytext("Network", s.status()));
+    }
     if (s.phase() == net::Phase::ended) {
         finish();
     }
@@ -186,6 +364,7 @@ void NetSection::flushgoodbye()
 
 void NetSection::finish()
 {
+    dropLink();
     const QString why = librarytext("Network", play_->session().status());
     const bool wasPlaying = playing_;
     driver_.setsource(nullptr);

@@ -9,9 +9,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "app/matchdriver.h"
 #include "net/netplay.h"
+#include "net/online/link.h"
 
 class QTimer;
 
@@ -27,12 +30,20 @@ public:
 
     // Starts listening or connecting; false (and the reason in the status line) when it cannot.
     bool host(int port);
+    // An address, or an invite code (then through the server on the network page).
     bool join(const QString& address);
+    // Over the Internet, meeting through `server` ("HOST[:PORT]"): hosts, showing the invite code once the
+    // server gives it, or joins by a code.
+    bool invite(const QString& server);
+    bool joinCode(const QString& code, const QString& server);
+    void setServer(const QString& server);
+    // While a match over the Internet runs: the kind of path and the round trip; empty otherwise.
+    QString pathText() const { return pathText_; }
     // Ends the network game, telling the other side; the game goes on here.
     void leave();
 
     // A session exists: waiting for a player, connecting, or playing.
-    bool active() const { return play_ != nullptr; }
+    bool active() const { return play_ != nullptr || link_ != nullptr; }
     // The match is the network's: its ticks come from next().
     bool playing() const { return playing_; }
     net::Role role() const { return play_ ? play_->session().role() : net::Role::host; }
@@ -63,6 +74,7 @@ signals:
     void activeChanged(bool active);
     // The next tick has waited for the other side for more than half a second, or no longer does.
     void stallChanged(bool stalled);
+    void pathChanged(const QString& text);
 
 private:
     bool begin(std::unique_ptr<net::Session> session, const std::string& error);
@@ -71,6 +83,10 @@ private:
     void flushgoodbye();
     void finish();
     void setstatus(const QString& text);
+    bool openLink(online::Side side, const QString& server, const std::string& code);
+    void pumpLink();
+    void dropLink();
+    void setPathText(const QString& text);
 
     MatchDriver& driver_;
     Pcg32& random_;
@@ -93,6 +109,12 @@ private:
     SettingValues lastShared_;
     QString lastStatus_;
     std::function<SettingValues()> controls_;
+    std::unique_ptr<online::Link> link_;
+    bool pathFound_ = false;
+    QString pathText_;
+    std::chrono::steady_clock::time_point pathShown_{};
+    // Links being closed: closing one waits for the server's goodbye and the relay's release, off this thread.
+    std::vector<std::jthread> closingLinks_;
 };
 
 }  // namespace marvoke

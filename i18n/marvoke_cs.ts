@@ -24,10 +24,6 @@
         <translation>Založí síťovou hru na portu UDP PORT (argument za volbou; bez něj %1) a čeká na hráče.</translation>
     </message>
     <message>
-        <source>Join the network game hosted at HOST (port %1 unless given).</source>
-        <translation>Připojí se k síťové hře na HOST (port %1, není-li uveden).</translation>
-    </message>
-    <message>
         <source>--host takes a UDP port number 1..65535, not %1</source>
         <translation>--host očekává číslo portu UDP 1..65535, ne %1</translation>
     </message>
@@ -36,12 +32,24 @@
         <translation>nečekaný argument %1</translation>
     </message>
     <message>
-        <source>--host, --join and --replay exclude each other</source>
-        <translation>--host, --join a --replay se navzájem vylučují</translation>
-    </message>
-    <message>
         <source>--replay needs the name of a replay file</source>
         <translation>--replay potřebuje název souboru se záznamem</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given), or over the Internet by an invite code such as K7M-Q2P.</source>
+        <translation>Připojit se ke hře v síti na HOST (port %1, není-li uveden), nebo přes internet kódem pozvánky, např. K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Host a game over the Internet: prints an invite code for the other player, who joins with --join CODE.</source>
+        <translation>Založit hru přes internet: vypíše kód pozvánky pro druhého hráče, který se připojí pomocí --join CODE.</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code (default %1).</source>
+        <translation>Server XMPP, kde se hráči setkávají podle kódu pozvánky (výchozí %1).</translation>
+    </message>
+    <message>
+        <source>--host, --invite, --join and --replay exclude each other</source>
+        <translation>--host, --invite, --join a --replay se navzájem vylučují</translation>
     </message>
 </context>
 <context>
@@ -725,6 +733,50 @@
         <source>Cannot join &quot;%1&quot;: %2.</source>
         <translation>Nelze se připojit k „%1“: %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an invite code: six letters and digits, like K7M-Q2P.</source>
+        <translation>„%1“ není kód pozvánky: šest písmen a číslic, např. K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Cannot use the server &quot;%1&quot;: %2.</source>
+        <translation>Server „%1“ nelze použít: %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server…</source>
+        <translation>Připojování k serveru…</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Čeká se na druhého hráče…</translation>
+    </message>
+    <message>
+        <source>Finding a path to the other player…</source>
+        <translation>Hledá se cesta k druhému hráči…</translation>
+    </message>
+    <message>
+        <source>Playing through a relay: a little slower</source>
+        <translation>Hra přes přenosový server: o něco pomalejší</translation>
+    </message>
+    <message>
+        <source>Found a direct path</source>
+        <translation>Nalezena přímá cesta</translation>
+    </message>
+    <message>
+        <source>%1, %2 ms</source>
+        <translation>%1, %2 ms</translation>
+    </message>
+    <message>
+        <source>relayed</source>
+        <translation>přes relay</translation>
+    </message>
+    <message>
+        <source>direct</source>
+        <translation>přímo</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Opustil(a) jste hru v síti.</translation>
+    </message>
 </context>
 <context>
     <name>marvoke::ReplaySection</name>
@@ -1044,10 +1096,6 @@
         <translation>&amp;Odejít</translation>
     </message>
     <message>
-        <source>address:port</source>
-        <translation>adresa:port</translation>
-    </message>
-    <message>
         <source>Host a game for a player on another computer, or join one.</source>
         <translation>Založ hru pro hráče na jiném počítači, nebo se k nějaké připoj.</translation>
     </message>
@@ -1058,6 +1106,30 @@
     <message>
         <source>Host:</source>
         <translation>Hostitel:</translation>
+    </message>
+    <message>
+        <source>Host on the &amp;Internet</source>
+        <translation>Hrát přes in&amp;ternet</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovat</translation>
+    </message>
+    <message>
+        <source>invite code, or address:port</source>
+        <translation>kód pozvánky, nebo adresa:port</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code</source>
+        <translation>Server XMPP, kde se hráči setkávají podle kódu pozvánky</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Kód:</translation>
     </message>
 </context>
 <context>

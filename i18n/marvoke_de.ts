@@ -24,10 +24,6 @@
         <translation>Ein Netzwerkspiel auf UDP-Port PORT eröffnen (das Argument danach; ohne eines %1) und auf einen Mitspieler warten.</translation>
     </message>
     <message>
-        <source>Join the network game hosted at HOST (port %1 unless given).</source>
-        <translation>Dem Netzwerkspiel auf HOST beitreten (Port %1, wenn keiner angegeben ist).</translation>
-    </message>
-    <message>
         <source>--host takes a UDP port number 1..65535, not %1</source>
         <translation>--host erwartet eine UDP-Portnummer 1..65535, nicht %1</translation>
     </message>
@@ -36,12 +32,24 @@
         <translation>unerwartetes Argument %1</translation>
     </message>
     <message>
-        <source>--host, --join and --replay exclude each other</source>
-        <translation>--host, --join und --replay schließen einander aus</translation>
-    </message>
-    <message>
         <source>--replay needs the name of a replay file</source>
         <translation>--replay braucht den Namen einer Aufzeichnungsdatei</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given), or over the Internet by an invite code such as K7M-Q2P.</source>
+        <translation>Dem Netzwerkspiel bei HOST beitreten (Port %1, wenn nicht angegeben) oder über das Internet mit einem Einladungscode wie K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Host a game over the Internet: prints an invite code for the other player, who joins with --join CODE.</source>
+        <translation>Ein Spiel über das Internet eröffnen: zeigt einen Einladungscode für den anderen Spieler, der mit --join CODE beitritt.</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code (default %1).</source>
+        <translation>Der XMPP-Server, auf dem sich Spieler per Einladungscode treffen (Standard %1).</translation>
+    </message>
+    <message>
+        <source>--host, --invite, --join and --replay exclude each other</source>
+        <translation>--host, --invite, --join und --replay schließen einander aus</translation>
     </message>
 </context>
 <context>
@@ -725,6 +733,50 @@
         <source>Cannot join &quot;%1&quot;: %2.</source>
         <translation>Beitritt zu „%1“ nicht möglich: %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an invite code: six letters and digits, like K7M-Q2P.</source>
+        <translation>„%1“ ist kein Einladungscode: sechs Buchstaben und Ziffern, etwa K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Cannot use the server &quot;%1&quot;: %2.</source>
+        <translation>Der Server „%1“ ist nicht verwendbar: %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server…</source>
+        <translation>Verbinde mit dem Server…</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Warte auf den anderen Spieler…</translation>
+    </message>
+    <message>
+        <source>Finding a path to the other player…</source>
+        <translation>Suche einen Weg zum anderen Spieler…</translation>
+    </message>
+    <message>
+        <source>Playing through a relay: a little slower</source>
+        <translation>Spiel über ein Relay: etwas langsamer</translation>
+    </message>
+    <message>
+        <source>Found a direct path</source>
+        <translation>Direkter Weg gefunden</translation>
+    </message>
+    <message>
+        <source>%1, %2 ms</source>
+        <translation>%1, %2 ms</translation>
+    </message>
+    <message>
+        <source>relayed</source>
+        <translation>über Relay</translation>
+    </message>
+    <message>
+        <source>direct</source>
+        <translation>direkt</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Du hast das Netzwerkspiel verlassen.</translation>
+    </message>
 </context>
 <context>
     <name>marvoke::ReplaySection</name>
@@ -1042,10 +1094,6 @@
         <translation>&amp;Verlassen</translation>
     </message>
     <message>
-        <source>address:port</source>
-        <translation>Adresse:Port</translation>
-    </message>
-    <message>
         <source>Host a game for a player on another computer, or join one.</source>
         <translation>Eröffne ein Spiel für einen Mitspieler an einem anderen Computer oder tritt einem bei.</translation>
     </message>
@@ -1056,6 +1104,30 @@
     <message>
         <source>Host:</source>
         <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Host on the &amp;Internet</source>
+        <translation>Im &amp;Internet eröffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>invite code, or address:port</source>
+        <translation>Einladungscode oder Adresse:Port</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code</source>
+        <translation>Der XMPP-Server, auf dem sich Spieler per Einladungscode treffen</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Code:</translation>
     </message>
 </context>
 <context>

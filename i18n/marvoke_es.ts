@@ -24,10 +24,6 @@
         <translation>Crea una partida en red en el puerto UDP PORT (el argumento siguiente; %1 si no hay) y espera a un jugador.</translation>
     </message>
     <message>
-        <source>Join the network game hosted at HOST (port %1 unless given).</source>
-        <translation>Se une a la partida en red creada en HOST (puerto %1 si no se indica).</translation>
-    </message>
-    <message>
         <source>--host takes a UDP port number 1..65535, not %1</source>
         <translation>--host espera un número de puerto UDP de 1 a 65535, no %1</translation>
     </message>
@@ -36,12 +32,24 @@
         <translation>argumento inesperado %1</translation>
     </message>
     <message>
-        <source>--host, --join and --replay exclude each other</source>
-        <translation>--host, --join y --replay se excluyen entre sí</translation>
-    </message>
-    <message>
         <source>--replay needs the name of a replay file</source>
         <translation>--replay necesita el nombre de un archivo de repetición</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given), or over the Internet by an invite code such as K7M-Q2P.</source>
+        <translation>Unirse a la partida en red alojada en HOST (puerto %1 si no se indica), o por Internet con un código de invitación como K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Host a game over the Internet: prints an invite code for the other player, who joins with --join CODE.</source>
+        <translation>Alojar una partida por Internet: muestra un código de invitación para el otro jugador, que se une con --join CODE.</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code (default %1).</source>
+        <translation>El servidor XMPP donde los jugadores se encuentran por código de invitación (por omisión %1).</translation>
+    </message>
+    <message>
+        <source>--host, --invite, --join and --replay exclude each other</source>
+        <translation>--host, --invite, --join y --replay se excluyen entre sí</translation>
     </message>
 </context>
 <context>
@@ -725,6 +733,50 @@
         <source>Cannot join &quot;%1&quot;: %2.</source>
         <translation>No se puede unir a «%1»: %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an invite code: six letters and digits, like K7M-Q2P.</source>
+        <translation>«%1» no es un código de invitación: seis letras y cifras, como K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Cannot use the server &quot;%1&quot;: %2.</source>
+        <translation>No se puede usar el servidor «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server…</source>
+        <translation>Conectando con el servidor…</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Esperando al otro jugador…</translation>
+    </message>
+    <message>
+        <source>Finding a path to the other player…</source>
+        <translation>Buscando un camino hasta el otro jugador…</translation>
+    </message>
+    <message>
+        <source>Playing through a relay: a little slower</source>
+        <translation>Jugando a través de un relé: algo más lento</translation>
+    </message>
+    <message>
+        <source>Found a direct path</source>
+        <translation>Camino directo encontrado</translation>
+    </message>
+    <message>
+        <source>%1, %2 ms</source>
+        <translation>%1, %2 ms</translation>
+    </message>
+    <message>
+        <source>relayed</source>
+        <translation>por relé</translation>
+    </message>
+    <message>
+        <source>direct</source>
+        <translation>directo</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Has salido de la partida en red.</translation>
+    </message>
 </context>
 <context>
     <name>marvoke::ReplaySection</name>
@@ -1042,10 +1094,6 @@
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>address:port</source>
-        <translation>dirección:puerto</translation>
-    </message>
-    <message>
         <source>Host a game for a player on another computer, or join one.</source>
         <translation>Crea una partida para un jugador en otro ordenador o únete a una.</translation>
     </message>
@@ -1056,6 +1104,30 @@
     <message>
         <source>Host:</source>
         <translation>Anfitrión:</translation>
+    </message>
+    <message>
+        <source>Host on the &amp;Internet</source>
+        <translation>Alojar en &amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>invite code, or address:port</source>
+        <translation>código de invitación, o dirección:puerto</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code</source>
+        <translation>El servidor XMPP donde los jugadores se encuentran por código de invitación</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Código:</translation>
     </message>
 </context>
 <context>

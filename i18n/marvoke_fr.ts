@@ -24,10 +24,6 @@
         <translation>Héberger une partie en réseau sur le port UDP PORT (l’argument suivant ; %1 sans argument) et attendre un joueur.</translation>
     </message>
     <message>
-        <source>Join the network game hosted at HOST (port %1 unless given).</source>
-        <translation>Rejoindre la partie en réseau hébergée sur HOST (port %1 s’il n’est pas précisé).</translation>
-    </message>
-    <message>
         <source>--host takes a UDP port number 1..65535, not %1</source>
         <translation>--host attend un numéro de port UDP de 1 à 65535, pas %1</translation>
     </message>
@@ -36,12 +32,24 @@
         <translation>argument inattendu %1</translation>
     </message>
     <message>
-        <source>--host, --join and --replay exclude each other</source>
-        <translation>--host, --join et --replay s’excluent mutuellement</translation>
-    </message>
-    <message>
         <source>--replay needs the name of a replay file</source>
         <translation>--replay attend le nom d’un fichier de rediffusion</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given), or over the Internet by an invite code such as K7M-Q2P.</source>
+        <translation>Rejoindre la partie en réseau hébergée sur HOST (port %1 sauf indication), ou par Internet avec un code d’invitation comme K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Host a game over the Internet: prints an invite code for the other player, who joins with --join CODE.</source>
+        <translation>Héberger une partie par Internet : affiche un code d’invitation pour l’autre joueur, qui rejoint avec --join CODE.</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code (default %1).</source>
+        <translation>Le serveur XMPP où les joueurs se retrouvent par code d’invitation (par défaut %1).</translation>
+    </message>
+    <message>
+        <source>--host, --invite, --join and --replay exclude each other</source>
+        <translation>--host, --invite, --join et --replay s’excluent mutuellement</translation>
     </message>
 </context>
 <context>
@@ -725,6 +733,50 @@
         <source>Cannot join &quot;%1&quot;: %2.</source>
         <translation>Impossible de rejoindre « %1 » : %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an invite code: six letters and digits, like K7M-Q2P.</source>
+        <translation>« %1 » n’est pas un code d’invitation : six lettres et chiffres, comme K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Cannot use the server &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’utiliser le serveur « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server…</source>
+        <translation>Connexion au serveur…</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>En attente de l’autre joueur…</translation>
+    </message>
+    <message>
+        <source>Finding a path to the other player…</source>
+        <translation>Recherche d’un chemin vers l’autre joueur…</translation>
+    </message>
+    <message>
+        <source>Playing through a relay: a little slower</source>
+        <translation>Partie par un relais : un peu plus lente</translation>
+    </message>
+    <message>
+        <source>Found a direct path</source>
+        <translation>Chemin direct trouvé</translation>
+    </message>
+    <message>
+        <source>%1, %2 ms</source>
+        <translation>%1, %2 ms</translation>
+    </message>
+    <message>
+        <source>relayed</source>
+        <translation>relais</translation>
+    </message>
+    <message>
+        <source>direct</source>
+        <translation>direct</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Vous avez quitté la partie en réseau.</translation>
+    </message>
 </context>
 <context>
     <name>marvoke::ReplaySection</name>
@@ -1042,10 +1094,6 @@
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>address:port</source>
-        <translation>adresse:port</translation>
-    </message>
-    <message>
         <source>Host a game for a player on another computer, or join one.</source>
         <translation>Hébergez une partie pour un joueur sur un autre ordinateur, ou rejoignez-en une.</translation>
     </message>
@@ -1056,6 +1104,30 @@
     <message>
         <source>Host:</source>
         <translation>Hôte :</translation>
+    </message>
+    <message>
+        <source>Host on the &amp;Internet</source>
+        <translation>Héberger sur &amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>invite code, or address:port</source>
+        <translation>code d’invitation, ou adresse:port</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code</source>
+        <translation>Le serveur XMPP où les joueurs se retrouvent par code d’invitation</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serveur :</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Code :</translation>
     </message>
 </context>
 <context>

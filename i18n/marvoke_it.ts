@@ -24,10 +24,6 @@
         <translation>Ospita una partita in rete sulla porta UDP PORT (l’argomento successivo; %1 se manca) e attende un giocatore.</translation>
     </message>
     <message>
-        <source>Join the network game hosted at HOST (port %1 unless given).</source>
-        <translation>Si unisce alla partita in rete ospitata su HOST (porta %1 se non indicata).</translation>
-    </message>
-    <message>
         <source>--host takes a UDP port number 1..65535, not %1</source>
         <translation>--host vuole un numero di porta UDP da 1 a 65535, non %1</translation>
     </message>
@@ -36,12 +32,24 @@
         <translation>argomento inatteso %1</translation>
     </message>
     <message>
-        <source>--host, --join and --replay exclude each other</source>
-        <translation>--host, --join e --replay si escludono a vicenda</translation>
-    </message>
-    <message>
         <source>--replay needs the name of a replay file</source>
         <translation>--replay richiede il nome di un file di replay</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given), or over the Internet by an invite code such as K7M-Q2P.</source>
+        <translation>Unisciti alla partita in rete ospitata su HOST (porta %1 se non indicata), o via Internet con un codice di invito come K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Host a game over the Internet: prints an invite code for the other player, who joins with --join CODE.</source>
+        <translation>Ospita una partita via Internet: mostra un codice di invito per l’altro giocatore, che si unisce con --join CODE.</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code (default %1).</source>
+        <translation>Il server XMPP dove i giocatori si incontrano con il codice di invito (predefinito %1).</translation>
+    </message>
+    <message>
+        <source>--host, --invite, --join and --replay exclude each other</source>
+        <translation>--host, --invite, --join e --replay si escludono a vicenda</translation>
     </message>
 </context>
 <context>
@@ -725,6 +733,50 @@
         <source>Cannot join &quot;%1&quot;: %2.</source>
         <translation>Impossibile unirsi a «%1»: %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an invite code: six letters and digits, like K7M-Q2P.</source>
+        <translation>«%1» non è un codice di invito: sei lettere e cifre, come K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Cannot use the server &quot;%1&quot;: %2.</source>
+        <translation>Impossibile usare il server «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server…</source>
+        <translation>Connessione al server…</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>In attesa dell’altro giocatore…</translation>
+    </message>
+    <message>
+        <source>Finding a path to the other player…</source>
+        <translation>Ricerca di un percorso verso l’altro giocatore…</translation>
+    </message>
+    <message>
+        <source>Playing through a relay: a little slower</source>
+        <translation>Si gioca tramite un relay: un po’ più lento</translation>
+    </message>
+    <message>
+        <source>Found a direct path</source>
+        <translation>Trovato un percorso diretto</translation>
+    </message>
+    <message>
+        <source>%1, %2 ms</source>
+        <translation>%1, %2 ms</translation>
+    </message>
+    <message>
+        <source>relayed</source>
+        <translation>tramite relay</translation>
+    </message>
+    <message>
+        <source>direct</source>
+        <translation>diretto</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Hai lasciato la partita in rete.</translation>
+    </message>
 </context>
 <context>
     <name>marvoke::ReplaySection</name>
@@ -1042,10 +1094,6 @@
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <source>address:port</source>
-        <translation>indirizzo:porta</translation>
-    </message>
-    <message>
         <source>Host a game for a player on another computer, or join one.</source>
         <translation>Ospita una partita per un giocatore su un altro computer, o unisciti a una.</translation>
     </message>
@@ -1056,6 +1104,30 @@
     <message>
         <source>Host:</source>
         <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Host on the &amp;Internet</source>
+        <translation>Ospita su &amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>invite code, or address:port</source>
+        <translation>codice di invito, o indirizzo:porta</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code</source>
+        <translation>Il server XMPP dove i giocatori si incontrano con il codice di invito</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Codice:</translation>
     </message>
 </context>
 <context>

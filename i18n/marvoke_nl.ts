@@ -24,10 +24,6 @@
         <translation>Een netwerkspel hosten op UDP-poort PORT (het argument erna; zonder argument %1) en op een speler wachten.</translation>
     </message>
     <message>
-        <source>Join the network game hosted at HOST (port %1 unless given).</source>
-        <translation>Meedoen aan het netwerkspel op HOST (poort %1 tenzij opgegeven).</translation>
-    </message>
-    <message>
         <source>--host takes a UDP port number 1..65535, not %1</source>
         <translation>--host verwacht een UDP-poortnummer 1..65535, niet %1</translation>
     </message>
@@ -36,12 +32,24 @@
         <translation>onverwacht argument %1</translation>
     </message>
     <message>
-        <source>--host, --join and --replay exclude each other</source>
-        <translation>--host, --join en --replay sluiten elkaar uit</translation>
-    </message>
-    <message>
         <source>--replay needs the name of a replay file</source>
         <translation>--replay heeft de naam van een herhalingsbestand nodig</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given), or over the Internet by an invite code such as K7M-Q2P.</source>
+        <translation>Doe mee aan het netwerkspel op HOST (poort %1 tenzij opgegeven), of via internet met een uitnodigingscode zoals K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Host a game over the Internet: prints an invite code for the other player, who joins with --join CODE.</source>
+        <translation>Host een spel via internet: toont een uitnodigingscode voor de andere speler, die meedoet met --join CODE.</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code (default %1).</source>
+        <translation>De XMPP-server waar spelers elkaar vinden met een uitnodigingscode (standaard %1).</translation>
+    </message>
+    <message>
+        <source>--host, --invite, --join and --replay exclude each other</source>
+        <translation>--host, --invite, --join en --replay sluiten elkaar uit</translation>
     </message>
 </context>
 <context>
@@ -725,6 +733,50 @@
         <source>Cannot join &quot;%1&quot;: %2.</source>
         <translation>Kan niet meedoen met ‘%1’: %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an invite code: six letters and digits, like K7M-Q2P.</source>
+        <translation>‘%1’ is geen uitnodigingscode: zes letters en cijfers, zoals K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Cannot use the server &quot;%1&quot;: %2.</source>
+        <translation>De server ‘%1’ is niet te gebruiken: %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server…</source>
+        <translation>Verbinden met de server…</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Wachten op de andere speler…</translation>
+    </message>
+    <message>
+        <source>Finding a path to the other player…</source>
+        <translation>Een weg naar de andere speler zoeken…</translation>
+    </message>
+    <message>
+        <source>Playing through a relay: a little slower</source>
+        <translation>Spel via een relay: iets trager</translation>
+    </message>
+    <message>
+        <source>Found a direct path</source>
+        <translation>Directe weg gevonden</translation>
+    </message>
+    <message>
+        <source>%1, %2 ms</source>
+        <translation>%1, %2 ms</translation>
+    </message>
+    <message>
+        <source>relayed</source>
+        <translation>via relay</translation>
+    </message>
+    <message>
+        <source>direct</source>
+        <translation>direct</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Je hebt het netwerkspel verlaten.</translation>
+    </message>
 </context>
 <context>
     <name>marvoke::ReplaySection</name>
@@ -1042,10 +1094,6 @@
         <translation>&amp;Verlaten</translation>
     </message>
     <message>
-        <source>address:port</source>
-        <translation>adres:poort</translation>
-    </message>
-    <message>
         <source>Host a game for a player on another computer, or join one.</source>
         <translation>Host een spel voor een speler op een andere computer, of doe mee met een spel.</translation>
     </message>
@@ -1056,6 +1104,30 @@
     <message>
         <source>Host:</source>
         <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Host on the &amp;Internet</source>
+        <translation>Hosten via &amp;internet</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opiëren</translation>
+    </message>
+    <message>
+        <source>invite code, or address:port</source>
+        <translation>uitnodigingscode, of adres:poort</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code</source>
+        <translation>De XMPP-server waar spelers elkaar vinden met een uitnodigingscode</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Code:</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>Zakłada grę sieciową na porcie UDP PORT (argument po opcji; bez niego %1) i czeka na gracza.</translation>
     </message>
     <message>
-        <source>Join the network game hosted at HOST (port %1 unless given).</source>
-        <translation>Dołącza do gry sieciowej na HOST (port %1, jeśli nie podano innego).</translation>
-    </message>
-    <message>
         <source>--host takes a UDP port number 1..65535, not %1</source>
         <translation>--host wymaga numeru portu UDP 1..65535, a nie %1</translation>
     </message>
@@ -36,12 +32,24 @@
         <translation>nieoczekiwany argument %1</translation>
     </message>
     <message>
-        <source>--host, --join and --replay exclude each other</source>
-        <translation>--host, --join i --replay wykluczają się nawzajem</translation>
-    </message>
-    <message>
         <source>--replay needs the name of a replay file</source>
         <translation>--replay wymaga nazwy pliku powtórki</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given), or over the Internet by an invite code such as K7M-Q2P.</source>
+        <translation>Dołącz do gry sieciowej na HOST (port %1, jeśli nie podano) lub przez Internet kodem zaproszenia, np. K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Host a game over the Internet: prints an invite code for the other player, who joins with --join CODE.</source>
+        <translation>Załóż grę przez Internet: wypisuje kod zaproszenia dla drugiego gracza, który dołącza przez --join CODE.</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code (default %1).</source>
+        <translation>Serwer XMPP, na którym gracze spotykają się po kodzie zaproszenia (domyślnie %1).</translation>
+    </message>
+    <message>
+        <source>--host, --invite, --join and --replay exclude each other</source>
+        <translation>--host, --invite, --join i --replay wykluczają się nawzajem</translation>
     </message>
 </context>
 <context>
@@ -725,6 +733,50 @@
         <source>Cannot join &quot;%1&quot;: %2.</source>
         <translation>Nie można dołączyć do „%1”: %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an invite code: six letters and digits, like K7M-Q2P.</source>
+        <translation>„%1” nie jest kodem zaproszenia: sześć liter i cyfr, np. K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Cannot use the server &quot;%1&quot;: %2.</source>
+        <translation>Nie można użyć serwera „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server…</source>
+        <translation>Łączenie z serwerem…</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Czekanie na drugiego gracza…</translation>
+    </message>
+    <message>
+        <source>Finding a path to the other player…</source>
+        <translation>Szukanie drogi do drugiego gracza…</translation>
+    </message>
+    <message>
+        <source>Playing through a relay: a little slower</source>
+        <translation>Gra przez przekaźnik: trochę wolniej</translation>
+    </message>
+    <message>
+        <source>Found a direct path</source>
+        <translation>Znaleziono bezpośrednią drogę</translation>
+    </message>
+    <message>
+        <source>%1, %2 ms</source>
+        <translation>%1, %2 ms</translation>
+    </message>
+    <message>
+        <source>relayed</source>
+        <translation>przekaźnik</translation>
+    </message>
+    <message>
+        <source>direct</source>
+        <translation>bezpośrednio</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Opuszczono grę sieciową.</translation>
+    </message>
 </context>
 <context>
     <name>marvoke::ReplaySection</name>
@@ -1044,10 +1096,6 @@
         <translation>&amp;Opuść</translation>
     </message>
     <message>
-        <source>address:port</source>
-        <translation>adres:port</translation>
-    </message>
-    <message>
         <source>Host a game for a player on another computer, or join one.</source>
         <translation>Utwórz grę dla gracza na innym komputerze albo dołącz do czyjejś.</translation>
     </message>
@@ -1058,6 +1106,30 @@
     <message>
         <source>Host:</source>
         <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Host on the &amp;Internet</source>
+        <translation>Gra przez &amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>invite code, or address:port</source>
+        <translation>kod zaproszenia lub adres:port</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code</source>
+        <translation>Serwer XMPP, na którym gracze spotykają się po kodzie zaproszenia</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serwer:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Kod:</translation>
     </message>
 </context>
 <context>

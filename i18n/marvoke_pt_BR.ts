@@ -24,10 +24,6 @@
         <translation>Hospeda um jogo em rede na porta UDP PORT (o argumento seguinte; %1 sem ele) e espera um jogador.</translation>
     </message>
     <message>
-        <source>Join the network game hosted at HOST (port %1 unless given).</source>
-        <translation>Entra no jogo em rede hospedado em HOST (porta %1 se não for informada).</translation>
-    </message>
-    <message>
         <source>--host takes a UDP port number 1..65535, not %1</source>
         <translation>--host espera um número de porta UDP de 1 a 65535, não %1</translation>
     </message>
@@ -36,12 +32,24 @@
         <translation>argumento inesperado %1</translation>
     </message>
     <message>
-        <source>--host, --join and --replay exclude each other</source>
-        <translation>--host, --join e --replay não podem ser usados juntos</translation>
-    </message>
-    <message>
         <source>--replay needs the name of a replay file</source>
         <translation>--replay precisa do nome de um arquivo de replay</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given), or over the Internet by an invite code such as K7M-Q2P.</source>
+        <translation>Entrar no jogo em rede hospedado em HOST (porta %1 se não indicada), ou pela Internet com um código de convite como K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Host a game over the Internet: prints an invite code for the other player, who joins with --join CODE.</source>
+        <translation>Hospedar um jogo pela Internet: mostra um código de convite para o outro jogador, que entra com --join CODE.</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code (default %1).</source>
+        <translation>O servidor XMPP onde os jogadores se encontram pelo código de convite (padrão %1).</translation>
+    </message>
+    <message>
+        <source>--host, --invite, --join and --replay exclude each other</source>
+        <translation>--host, --invite, --join e --replay se excluem</translation>
     </message>
 </context>
 <context>
@@ -725,6 +733,50 @@
         <source>Cannot join &quot;%1&quot;: %2.</source>
         <translation>Não foi possível entrar em &quot;%1&quot;: %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an invite code: six letters and digits, like K7M-Q2P.</source>
+        <translation>“%1” não é um código de convite: seis letras e dígitos, como K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Cannot use the server &quot;%1&quot;: %2.</source>
+        <translation>Não é possível usar o servidor “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server…</source>
+        <translation>Conectando ao servidor…</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Aguardando o outro jogador…</translation>
+    </message>
+    <message>
+        <source>Finding a path to the other player…</source>
+        <translation>Procurando um caminho até o outro jogador…</translation>
+    </message>
+    <message>
+        <source>Playing through a relay: a little slower</source>
+        <translation>Jogando por um relay: um pouco mais lento</translation>
+    </message>
+    <message>
+        <source>Found a direct path</source>
+        <translation>Caminho direto encontrado</translation>
+    </message>
+    <message>
+        <source>%1, %2 ms</source>
+        <translation>%1, %2 ms</translation>
+    </message>
+    <message>
+        <source>relayed</source>
+        <translation>por relay</translation>
+    </message>
+    <message>
+        <source>direct</source>
+        <translation>direto</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Você saiu do jogo em rede.</translation>
+    </message>
 </context>
 <context>
     <name>marvoke::ReplaySection</name>
@@ -1042,10 +1094,6 @@
         <translation>&amp;Sair</translation>
     </message>
     <message>
-        <source>address:port</source>
-        <translation>endereço:porta</translation>
-    </message>
-    <message>
         <source>Host a game for a player on another computer, or join one.</source>
         <translation>Hospede um jogo para um jogador em outro computador, ou entre em um.</translation>
     </message>
@@ -1056,6 +1104,30 @@
     <message>
         <source>Host:</source>
         <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Host on the &amp;Internet</source>
+        <translation>Hospedar na &amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>invite code, or address:port</source>
+        <translation>código ou endereço:porta</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code</source>
+        <translation>O servidor XMPP onde os jogadores se encontram pelo código de convite</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Código:</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>Создать сетевую игру на UDP-порту PORT (аргумент после параметра; без него %1) и ждать игрока.</translation>
     </message>
     <message>
-        <source>Join the network game hosted at HOST (port %1 unless given).</source>
-        <translation>Подключиться к сетевой игре на HOST (порт %1, если не указан).</translation>
-    </message>
-    <message>
         <source>--host takes a UDP port number 1..65535, not %1</source>
         <translation>--host ожидает номер UDP-порта 1..65535, а не %1</translation>
     </message>
@@ -36,12 +32,24 @@
         <translation>неожиданный аргумент %1</translation>
     </message>
     <message>
-        <source>--host, --join and --replay exclude each other</source>
-        <translation>--host, --join и --replay нельзя указывать вместе</translation>
-    </message>
-    <message>
         <source>--replay needs the name of a replay file</source>
         <translation>--replay требует имя файла повтора</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given), or over the Internet by an invite code such as K7M-Q2P.</source>
+        <translation>Подключиться к сетевой игре на HOST (порт %1, если не указан) или через Интернет по коду приглашения, например K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Host a game over the Internet: prints an invite code for the other player, who joins with --join CODE.</source>
+        <translation>Создать игру через Интернет: выводит код приглашения для другого игрока, который подключается с --join CODE.</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code (default %1).</source>
+        <translation>XMPP-сервер, где игроки встречаются по коду приглашения (по умолчанию %1).</translation>
+    </message>
+    <message>
+        <source>--host, --invite, --join and --replay exclude each other</source>
+        <translation>--host, --invite, --join и --replay исключают друг друга</translation>
     </message>
 </context>
 <context>
@@ -725,6 +733,50 @@
         <source>Cannot join &quot;%1&quot;: %2.</source>
         <translation>Не удалось подключиться к «%1»: %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an invite code: six letters and digits, like K7M-Q2P.</source>
+        <translation>«%1» — не код приглашения: шесть букв и цифр, например K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Cannot use the server &quot;%1&quot;: %2.</source>
+        <translation>Нельзя использовать сервер «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server…</source>
+        <translation>Подключение к серверу…</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Ожидание другого игрока…</translation>
+    </message>
+    <message>
+        <source>Finding a path to the other player…</source>
+        <translation>Поиск пути к другому игроку…</translation>
+    </message>
+    <message>
+        <source>Playing through a relay: a little slower</source>
+        <translation>Игра через ретранслятор: немного медленнее</translation>
+    </message>
+    <message>
+        <source>Found a direct path</source>
+        <translation>Найден прямой путь</translation>
+    </message>
+    <message>
+        <source>%1, %2 ms</source>
+        <translation>%1, %2 мс</translation>
+    </message>
+    <message>
+        <source>relayed</source>
+        <translation>ретранслятор</translation>
+    </message>
+    <message>
+        <source>direct</source>
+        <translation>напрямую</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Вы покинули сетевую игру.</translation>
+    </message>
 </context>
 <context>
     <name>marvoke::ReplaySection</name>
@@ -1044,10 +1096,6 @@
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <source>address:port</source>
-        <translation>адрес:порт</translation>
-    </message>
-    <message>
         <source>Host a game for a player on another computer, or join one.</source>
         <translation>Создайте игру для игрока на другом компьютере или подключитесь к чужой.</translation>
     </message>
@@ -1058,6 +1106,30 @@
     <message>
         <source>Host:</source>
         <translation>Хост:</translation>
+    </message>
+    <message>
+        <source>Host on the &amp;Internet</source>
+        <translation>Через &amp;Интернет</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>invite code, or address:port</source>
+        <translation>код приглашения или адрес:порт</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code</source>
+        <translation>XMPP-сервер, где игроки встречаются по коду приглашения</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Сервер:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Код:</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>Створити мережеву гру на UDP-порту PORT (аргумент після параметра; без нього %1) і чекати на гравця.</translation>
     </message>
     <message>
-        <source>Join the network game hosted at HOST (port %1 unless given).</source>
-        <translation>Приєднатися до мережевої гри на HOST (порт %1, якщо не вказано).</translation>
-    </message>
-    <message>
         <source>--host takes a UDP port number 1..65535, not %1</source>
         <translation>--host очікує номер UDP-порту 1..65535, а не %1</translation>
     </message>
@@ -36,12 +32,24 @@
         <translation>неочікуваний аргумент %1</translation>
     </message>
     <message>
-        <source>--host, --join and --replay exclude each other</source>
-        <translation>--host, --join і --replay не можна вказувати разом</translation>
-    </message>
-    <message>
         <source>--replay needs the name of a replay file</source>
         <translation>--replay потребує назви файлу повтору</translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST (port %1 unless given), or over the Internet by an invite code such as K7M-Q2P.</source>
+        <translation>Приєднатися до мережевої гри на HOST (порт %1, якщо не вказано) або через Інтернет за кодом запрошення, наприклад K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Host a game over the Internet: prints an invite code for the other player, who joins with --join CODE.</source>
+        <translation>Створити гру через Інтернет: виводить код запрошення для іншого гравця, який приєднується з --join CODE.</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code (default %1).</source>
+        <translation>XMPP-сервер, де гравці зустрічаються за кодом запрошення (типово %1).</translation>
+    </message>
+    <message>
+        <source>--host, --invite, --join and --replay exclude each other</source>
+        <translation>--host, --invite, --join і --replay виключають одне одного</translation>
     </message>
 </context>
 <context>
@@ -725,6 +733,50 @@
         <source>Cannot join &quot;%1&quot;: %2.</source>
         <translation>Не вдалося приєднатися до «%1»: %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an invite code: six letters and digits, like K7M-Q2P.</source>
+        <translation>«%1» — не код запрошення: шість літер і цифр, наприклад K7M-Q2P.</translation>
+    </message>
+    <message>
+        <source>Cannot use the server &quot;%1&quot;: %2.</source>
+        <translation>Не можна використати сервер «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server…</source>
+        <translation>Підключення до сервера…</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>Очікування іншого гравця…</translation>
+    </message>
+    <message>
+        <source>Finding a path to the other player…</source>
+        <translation>Пошук шляху до іншого гравця…</translation>
+    </message>
+    <message>
+        <source>Playing through a relay: a little slower</source>
+        <translation>Гра через ретранслятор: трохи повільніше</translation>
+    </message>
+    <message>
+        <source>Found a direct path</source>
+        <translation>Знайдено прямий шлях</translation>
+    </message>
+    <message>
+        <source>%1, %2 ms</source>
+        <translation>%1, %2 мс</translation>
+    </message>
+    <message>
+        <source>relayed</source>
+        <translation>ретранслятор</translation>
+    </message>
+    <message>
+        <source>direct</source>
+        <translation>напряму</translation>
+    </message>
+    <message>
+        <source>You left the network game.</source>
+        <translation>Ви залишили мережеву гру.</translation>
+    </message>
 </context>
 <context>
     <name>marvoke::ReplaySection</name>
@@ -1044,10 +1096,6 @@
         <translation>&amp;Вийти</translation>
     </message>
     <message>
-        <source>address:port</source>
-        <translation>адреса:порт</translation>
-    </message>
-    <message>
         <source>Host a game for a player on another computer, or join one.</source>
         <translation>Створіть гру для гравця на іншому комп’ютері або приєднайтеся до чужої.</translation>
     </message>
@@ -1058,6 +1106,30 @@
     <message>
         <source>Host:</source>
         <translation>Хост:</translation>
+    </message>
+    <message>
+        <source>Host on the &amp;Internet</source>
+        <translation>Через &amp;Інтернет</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копіювати</translation>
+    </message>
+    <message>
+        <source>invite code, or address:port</source>
+        <translation>код запрошення або адреса:порт</translation>
+    </message>
+    <message>
+        <source>The XMPP server where players meet by invite code</source>
+        <translation>XMPP-сервер, де гравці зустрічаються за кодом запрошення</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Сервер:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Код:</translation>
     </message>
 </context>
 <context>

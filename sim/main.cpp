@@ -480,14 +480,13 @@ int runnetwork(const Options& o, KeyScript& script, Outputs& out)
     p.host = o.hostPort.has_value() || o.invite;
     p.online = o.invite || (o.join && online::looksLikeCode(*o.join));
     if (p.online) {
-        const net::Endpoint e = net::parseEndpoint(o.server.value_or(online::defaultServer));
-        if (!e.ok() || e.host.find_first_not_of("0123456789.") == std::string::npos) {
-            std::fprintf(stderr, "marvoke-sim: --server %s: %s\n", o.server.value_or("").c_str(),
-                         e.ok() ? "give the server's name, as its XMPP domain" : e.error.c_str());
+        const online::ServerAddress e = online::parseServer(o.server.value_or(online::defaultServer));
+        if (!e.ok()) {
+            std::fprintf(stderr, "marvoke-sim: --server %s: %s\n", o.server.value_or("").c_str(), e.error.c_str());
             return 2;
         }
         p.server = e.host;
-        p.serverPort = o.server && o.server->find(':') != std::string::npos ? e.port : online::defaultXmppPort;
+        p.serverPort = e.port;
         p.relayOnly = o.relayOnly;
         if (o.join) {
             p.code = *online::parseCode(*o.join);

@@ -262,6 +262,7 @@ int runNetPeer(const NetPeerOptions& o)
         const online::LinkStatus l = link->status();
         std::FILE* to = o.trace == stdout ? stderr : stdout;
         std::fprintf(to, "path: %s\naddress family: %s\n", online::pathName(l.path), l.ipv6 ? "IPv6" : "IPv4");
+        std::fprintf(stderr, "marvoke-sim: the pair at the end: %s\n", l.pair.c_str());
         std::fprintf(to,
                      "{\"online\":{\"connect_seconds\":%.3f,\"sealed_sent\":%llu,\"opened\":%llu,\"dropped\":%llu,"
                      "\"path_bytes_sent\":%llu,\"path_bytes_received\":%llu,\"xmpp_stanzas_sent\":%llu,"

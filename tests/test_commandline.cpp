@@ -70,9 +70,15 @@ TEST(CommandLine, NetworkOptions)
         {{"marvoke", "--join"}, false, std::nullopt, "", "Missing value"},
         {{"marvoke", "--host", "--join", "h"}, false, std::nullopt, "", "exclude each other"},
         {{"marvoke", "--join", "h", "--replay", "m.mvr"}, false, std::nullopt, "", "exclude each other"},
-        {{"marvoke", "--help"}, false, std::nullopt, "", "--join <HOST[:PORT]>"},
+        {{"marvoke", "--help"}, false, std::nullopt, "", "--join <HOST[:PORT]|CODE>"},
+        {{"marvoke", "--help"}, false, std::nullopt, "", "--server <HOST[:PORT]>"},
+        {{"marvoke", "--join", "K7M-Q2P"}, true, std::nullopt, "K7M-Q2P", ""},
+        {{"marvoke", "--invite", "--server", "chat.example.org:5223"}, true, std::nullopt, "", ""},
+        {{"marvoke", "--invite", "--join", "K7M-Q2P"}, false, std::nullopt, "", "exclude each other"},
+        {{"marvoke", "--invite", "--server", "192.0.2.7"}, false, std::nullopt, "", "by its name"},
+        {{"marvoke", "--invite", "--server", "chat.example.org:0"}, false, std::nullopt, "", "not a port number"},
         // the optional port named in the help, its description in the column of the others
-        {{"marvoke", "--help"}, false, std::nullopt, "", "\n  --host [PORT]         Host a network game"},
+        {{"marvoke", "--help"}, false, std::nullopt, "", "\n  --host [PORT]              Host a network game"},
     };
     for (const Case& c : cases) {
         const CommandLineParse p = parsecommandline(c.args);

@@ -15,41 +15,11 @@
 
 #include "app/form1.h"
 #include "app/netsection.h"
+#include "support/stall_meter.h"
 #include "ui/mediaplayer.h"
 
 namespace marvoke {
 namespace {
-
-// The longest time the window's event loop went without turning, measured by a 5 ms timer.
-class StallMeter {
-public:
-    StallMeter()
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            longest_ = std::max(longest_, clock_.restart());
-        });
-        clock_.start();
-        timer_.start();
-    }
-    qint64 longestMs() const { return std::max(longest_, clock_.elapsed()); }
-
-private:
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 longest_ = 0;
-};
-
-// Waits in the event loop until `done`, at most limitMs.
-bool waitFor(const std::function<bool()>& done, int limitMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < limitMs) {
-        QTest::qWait(10);
-    }
-    return done();
-}
 
 TEST(NetLookup, AWindowLookingUpANameThatNeverAnswersKeepsAnswering)
 {

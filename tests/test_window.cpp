@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 
 #include "app/form1.h"
 #include "app/layout.h"
+#include "app/replaysection.h"
 #include "ui/gauge.h"
 #include "ui/mediaplayer.h"
 #include "music/soundfont.h"
@@ -328,6 +330,28 @@ TEST_F(WindowFixture, AltNStartsANewGameAndAltPPauses)
     EXPECT_EQ(g.ships[1].pos, 0);
     QTest::keyClick(form.windowHandle(), Qt::Key_P, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.CheckBox2->isChecked(); }, 2000));
+}
+
+// Guards against message boxes in the desktop's dialog font, wider than the window's, which the window's layout
+// is not made for: the win message and the replays' error box take the window's font.
+TEST_F(WindowFixture, MessageBoxesTakeTheWindowsFont)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Timer1->stop();
+    form.game().ships[2].energy = -1;
+    form.Timer1Timer();
+    ASSERT_FALSE(form.replays().watch("/nonexistent/replay.mvr"));
+    const std::vector<std::pair<const char*, QMessageBox*>> boxes = {
+        {"WinMessage", form.findChild<QMessageBox*>("WinMessage")},
+        {"ReplayError", form.replays().errorbox()},
+    };
+    for (const auto& [name, box] : boxes) {
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->font(), form.font()) << name << ": " << box->font().toString().toStdString();
+        EXPECT_EQ(box->font().pixelSize(), 11) << name;
+        box->close();
+    }
 }
 
 }  // namespace

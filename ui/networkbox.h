@@ -1,4 +1,5 @@
-// The network part of the "Network and replays" page: host on a port, join an address, leave, and a status line.
+// The network part of the "Network and replays" page: host on a port or on the Internet by invite code, join
+// an address or a code, leave, the server to meet through, and a status line.
 #pragma once
 
 #include <QGroupBox>
@@ -25,11 +26,18 @@ public:
     QPushButton* hostButton() const { return host_; }
     QPushButton* joinButton() const { return join_; }
     QPushButton* leaveButton() const { return leave_; }
+    QPushButton* inviteButton() const { return invite_; }
+    QLineEdit* serverEdit() const { return server_; }
+    QLineEdit* codeEdit() const { return code_; }
+    QPushButton* copyButton() const { return copy_; }
+    // The invite code to show while hosting on the Internet; empty hides it.
+    void setCode(const QString& code);
 
 signals:
     void hostRequested(int port);
     void joinRequested(const QString& address);
     void leaveRequested();
+    void inviteRequested(const QString& server);
 
 private:
     QSpinBox* port_;
@@ -37,6 +45,10 @@ private:
     QPushButton* host_;
     QPushButton* join_;
     QPushButton* leave_;
+    QPushButton* invite_;
+    QLineEdit* server_;
+    QLineEdit* code_;
+    QPushButton* copy_;
     QLabel* status_;
 };
 

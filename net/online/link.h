@@ -32,6 +32,7 @@ struct LinkStatus {
     std::string message;  // why it failed, for the player
     Path path = Path::none;
     bool ipv6 = false;
+    std::string pair;  // the chosen candidate pair, "host 10.0.1.12:5000 - srflx 203.0.113.21:6000", for notes
     std::uint16_t loopbackPort = 0;  // the joiner's ENet connects here, once connected
     std::uint64_t sealedSent = 0;      // datagrams sealed and sent to the other player
     std::uint64_t openedReceived = 0;  // datagrams received whose seal held
@@ -57,5 +58,14 @@ public:
 std::unique_ptr<Link> openLink(const LinkConfig& config, std::string& error);
 
 const char* pathName(Path p);
+
+// "HOST[:PORT]" for the XMPP server: a name (it is also the XMPP domain), the port 5222 unless given.
+struct [[nodiscard]] ServerAddress {
+    std::string host;
+    std::uint16_t port = defaultXmppPort;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+ServerAddress parseServer(const std::string& text);
 
 }  // namespace marvoke::online

@@ -62,6 +62,35 @@ std::unique_ptr<Link> openLink(const LinkConfig& config, std::string& error)
     return std::unique_ptr<Link>(open(&config, &error));
 }
 
+ServerAddress parseServer(const std::string& text)
+{
+    ServerAddress a;
+    std::string name = text;
+    if (const auto colon = text.rfind(':'); colon != std::string::npos) {
+        name = text.substr(0, colon);
+        const std::string port = text.substr(colon + 1);
+        unsigned long p = 0;
+        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos ||
+            (p = std::stoul(port)) < 1 || p > 65535) {
+            a.error = "'" + port.substr(0, 8) + "' is not a port number (1..65535)";
+            return a;
+        }
+        a.port = static_cast<std::uint16_t>(p);
+    }
+    if (name.empty() || name.size() > 253 ||
+        name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") !=
+            std::string::npos) {
+        a.error = "the server must be given by its name, as its XMPP address has it";
+        return a;
+    }
+    if (name.find_first_not_of("0123456789.") == std::string::npos) {
+        a.error = "the server must be given by its name, not a number, as its XMPP address has it";
+        return a;
+    }
+    a.host = name;
+    return a;
+}
+
 const char* pathName(Path p)
 {
     switch (p) {

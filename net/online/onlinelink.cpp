@@ -25,8 +25,9 @@ public:
             host, config.relayOnly, host ? config.enetPort : 0,
             PathFinder::Events{
                 [this](const std::string& sdp) { signalling_->describe(Description{keys_.publicKey(), sdp}); },
-                [this](Path p, bool ipv6) {
+                [this](Path p, bool ipv6, const std::string& pair) {
                     std::lock_guard lock(mutex_);
+                    status_.pair = pair;
                     status_.stage = Stage::connected;
                     status_.path = p;
                     status_.ipv6 = ipv6;
@@ -92,7 +93,8 @@ private:
     void failed(const std::string& m)
     {
         std::lock_guard lock(mutex_);
-        if (status_.stage == Stage::failed) {
+        // Once the path is found the server is no longer needed: losing it does not end the match.
+        if (status_.stage == Stage::failed || status_.stage == Stage::connected) {
             return;
         }
         status_.stage = Stage::failed;

@@ -82,6 +82,13 @@ struct PathCallbacks {
             local->type == NICE_CANDIDATE_TYPE_RELAYED || remote->type == NICE_CANDIDATE_TYPE_RELAYED;
         p->selected_ = relayed ? Path::relayed : Path::direct;
         p->ipv6_ = nice_address_ip_version(&remote->addr) == 6;
+        static constexpr const char* kinds[] = {"host", "srflx", "prflx", "relay"};
+        std::array<char, NICE_ADDRESS_STRING_LEN> l{}, r{};
+        nice_address_to_string(&local->addr, l.data());
+        nice_address_to_string(&remote->addr, r.data());
+        p->pair_ = std::string(kinds[local->type & 3]) + " " + l.data() + ":" +
+                   std::to_string(nice_address_get_port(&local->addr)) + " - " + kinds[remote->type & 3] + " " +
+                   r.data() + ":" + std::to_string(nice_address_get_port(&remote->addr));
         p->ready_ = true;
         p->report();
     }
@@ -243,7 +250,7 @@ void PathFinder::report()
     }
     done_ = true;
     found_ = true;
-    events_.found(selected_, ipv6_);
+    events_.found(selected_, ipv6_, pair_);
 }
 
 void PathFinder::fail(const std::string& message)

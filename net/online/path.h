@@ -33,7 +33,7 @@ class PathFinder {
 public:
     struct Events {  // called on the path's own thread
         std::function<void(const std::string& sdp)> described;  // local candidates gathered
-        std::function<void(Path path, bool ipv6)> found;
+        std::function<void(Path path, bool ipv6, const std::string& pair)> found;
         std::function<void(const std::string& message)> failed;
     };
     // `enetPort`: the host's ENet on loopback; 0 on the joiner, whose ENet is learnt from its first datagram.
@@ -79,6 +79,7 @@ private:
     bool found_ = false;
     Path selected_ = Path::none;
     bool ipv6_ = false;
+    std::string pair_;
     std::optional<Sealer> sealer_;
     mutable std::mutex countersMutex_;
     Counters counters_;

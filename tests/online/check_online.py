@@ -11,6 +11,9 @@ a match under key storms, one case per run:
   wrong-code       a code no one hosts: its message, quickly
   unreachable      no server listens: its message within the bound
   garbage          the server answers garbage: its message within the bound
+  windows          two windows of the game on one home segment meet by code and play (tests/test_onlinewindow.cpp)
+  tampered         on one home segment, a datagram of the match is replayed twice and a forged copy injected
+                   towards the joiner: all three are dropped and the match goes on, traces identical
 
 Each match must be played to the end on both sides with identical traces. Every process started here is ended
 by its PID and every wait is bounded; the rig is removed even when a case fails."""
@@ -104,17 +107,62 @@ MATCHES = {
 }
 
 
+# Run in the router's namespace: waits for a sealed datagram of the match from the host on its way to the joiner
+# (not STUN, whose magic cookie sits at bytes 4..7), then sends that frame again twice, and once with a byte of its seal changed.
+TAMPER = """
+import socket, struct, sys, time
+s = socket.socket(socket.AF_PACKET, socket.SOCK_RAW, socket.ntohs(0x0003))
+s.bind((sys.argv[1], 0)); s.settimeout(0.5)
+end = time.monotonic() + 30
+while time.monotonic() < end:
+    try:
+        frame, addr = s.recvfrom(4096)
+    except socket.timeout:
+        continue
+    if addr[2] != socket.PACKET_OUTGOING or len(frame) < 14 + 20 + 8 + 25 or frame[12:14] != b"\\x08\\x00":
+        continue
+    ihl = (frame[14] & 15) * 4
+    if frame[23] != 17 or frame[26:29] != bytes([10, 0, 1]):  # UDP from the host on the LAN
+        continue
+    payload = frame[14 + ihl + 8:]
+    if payload[0] != 1 or payload[4:8] == b"\\x21\\x12\\xa4\\x42":
+        continue
+    # One from the match in full swing, not its first.
+    first = first if "first" in globals() else time.monotonic()
+    if time.monotonic() - first < 0.3:
+        continue
+    # A frame caught on a veth may carry a checksum left for offloading: sent again as it is, the joiner's kernel
+    # would drop it before the game saw it. Without a UDP checksum (allowed over IPv4) it reaches the game.
+    frame = bytearray(frame)
+    frame[14 + ihl + 6:14 + ihl + 8] = bytes(2)
+    frame = bytes(frame)
+    s.send(frame); s.send(frame)
+    forged = bytearray(frame)
+    forged[-1] ^= 0x55
+    s.send(bytes(forged))
+    print("sent 3", flush=True)
+    sys.exit(0)
+print("no datagram of the match seen", flush=True)
+sys.exit(1)
+"""
+
+
 def match(rig, sim, case, ticks):
-    nat1, nat2, ipv4, extra, paths, family = MATCHES[case]
+    nat1, nat2, ipv4, extra, paths, family = MATCHES["same-home" if case == "tampered" else case]
     rig.home(1, nat1, ipv4, not ipv4)
     if nat2 is not None:
         rig.home(2, nat2, ipv4, not ipv4)
     a = rig.peer(1)
     b = rig.peer(2 if nat2 is not None else 1)
     rig.start_servers()
+    if case == "tampered":
+        ticks *= 4  # long enough for the datagrams sent into it
     common = ["--server", DOMAIN, "--ticks", str(ticks), "--storm", "40", "--wait", "40", *extra]
     host = Player(rig, sim, a, "host", "--invite", "--storm-seed", "3", *common)
     code = host.read_until(rb"Invite code: ([0-9A-Z]{3}-[0-9A-Z]{3})\n", 15).group(1).decode()
+    if case == "tampered":
+        # The joiner is the router's second LAN port.
+        tamper = rig.spawn(rig.homes[1]["router"], [sys.executable, "-c", TAMPER, "l2"], "tamper")
     join = Player(rig, sim, b, "join", "--join", code, "--storm-seed", "4", *common)
     results = {}
     for p in (host, join):
@@ -128,8 +176,15 @@ def match(rig, sim, case, ticks):
         results[p.name] = (path.group(1), fam.group(1), p.summary(), p.online(), p.err())
     with open(host.trace, "rb") as f1, open(join.trace, "rb") as f2:
         assert f1.read() == f2.read(), "the two traces differ"
+    if case == "tampered":
+        assert tamper.wait(timeout=35) == 0, rig.log("tamper")
+        dropped = results["join"][3]["dropped"]
+        assert dropped >= 3, f"the joiner dropped {dropped} datagrams of the 3 replayed or forged"
+        assert results["host"][3]["dropped"] == 0, "the host dropped datagrams no one touched"
     for name, (path, fam, summary, online, err) in results.items():
         found = re.search(r"found a \w+ path in ([\d.]+) s", err)
+        pair = re.search(r"the pair at the end: (.*)", err)
+        print(f"{case} {name}: pair {pair.group(1) if pair else '?'}")
         print(f"{case} {name}: path {path} {fam}, connected in {found.group(1) if found else '?'} s, "
               f"rtt {summary['rtt_ms']} ms, delay {summary['delay_mean']}, "
               f"udp {summary['udp_bytes_sent_per_tick'] * 20:.0f} B/s sent "
@@ -167,10 +222,24 @@ for _ in range(8):
 """
 
 
+def windows(rig, test):
+    rig.home(1, "cone")
+    a = rig.peer(1)
+    rig.start_servers()
+    env = dict(os.environ, MARVOKE_ONLINE_SERVER=DOMAIN, QT_QPA_PLATFORM="offscreen",
+               XDG_DATA_HOME=os.path.join(rig.folder, "data"), XDG_CONFIG_HOME=os.path.join(rig.folder, "config"))
+    r = subprocess.run(["ip", "netns", "exec", a, test], env=env, capture_output=True, text=True, timeout=120)
+    print(r.stdout[-3000:])
+    assert r.returncode == 0, r.stderr[-3000:]
+    assert "[  PASSED  ] 1 test" in r.stdout, "the window test did not run"
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--sim", required=True)
-    p.add_argument("--case", required=True, choices=[*MATCHES, "wrong-code", "unreachable", "garbage"])
+    p.add_argument("--window-test")
+    p.add_argument("--case", required=True,
+                   choices=[*MATCHES, "tampered", "wrong-code", "unreachable", "garbage", "windows"])
     p.add_argument("--ticks", type=int, default=400)
     a = p.parse_args()
     if os.geteuid() != 0:
@@ -180,7 +249,9 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     with Rig() as rig:
         try:
-            if a.case in MATCHES:
+            if a.case == "windows":
+                windows(rig, a.window_test)
+            elif a.case in MATCHES or a.case == "tampered":
                 match(rig, a.sim, a.case, a.ticks)
             else:
                 failure(rig, a.sim, a.case)

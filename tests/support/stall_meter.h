@@ -1,0 +1,42 @@
+// For window tests: the longest time the event loop went without turning, and waiting in it for a condition.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+namespace marvoke {
+
+// The longest time the window's event loop went without turning, measured by a 5 ms timer.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { longest_ = std::max(longest_, clock_.restart()); });
+        clock_.start();
+        timer_.start();
+    }
+    qint64 longestMs() const { return std::max(longest_, clock_.elapsed()); }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
+// Waits in the event loop until `done`, at most limitMs.
+inline bool waitFor(const std::function<bool()>& done, int limitMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < limitMs) {
+        QTest::qWait(10);
+    }
+    return done();
+}
+
+}  // namespace marvoke
