@@ -419,18 +419,21 @@ QString shipkeys(const KeyMap& keys, int ship)
 // What the window adds to the game: its two key commands, network play and replays.
 QString helpextras(const KeyMap& keys)
 {
-    return QStringLiteral("\n"
-                          "More keys, network play and replays:\n"
-                          "%1 = start a new game (\"Start New!\")\n"
-                          "%2 = pause, and %2 again to go on\n"
-                          "Network game: on the \"Network and replays\" page one player hosts on a UDP port and "
-                          "the other joins at the host's address. Each window plays its own ship, the host the "
-                          "left one and the joiner the right one, with either player's keys (%3, or %4). The "
-                          "host's settings count for both, and either player's Pause stops both.\n"
-                          "Replays: the last 20 matches are kept; the same page plays one again on the game page, "
-                          "at normal, double or four times the speed. No key plays in a replay.\n")
-        .arg(mnemonickey(TForm1::startNewCaption), mnemonickey(TForm1::pauseCaption), shipkeys(keys, 1),
-             shipkeys(keys, 2));
+    const QString nl = QStringLiteral("\n");
+    return nl + help(QT_TRANSLATE_NOOP("HelpText", "More keys, network play and replays:")) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText", "%1 = start a new game (\"Start New!\")"))
+            .arg(mnemonickey(TForm1::startNewCaption)) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText", "%1 = pause, and %1 again to go on")).arg(mnemonickey(TForm1::pauseCaption)) +
+        nl +
+        help(QT_TRANSLATE_NOOP("HelpText",
+            "Network game: on the \"Network and replays\" page one player hosts on a UDP port and the other joins at "
+            "the host's address. Each window plays its own ship, the host the left one and the joiner the right one, "
+            "with either player's keys (%1, or %2). The host's settings count for both, and either player's Pause "
+            "stops both."))
+            .arg(shipkeys(keys, 1), shipkeys(keys, 2)) + nl +
+        help(QT_TRANSLATE_NOOP("HelpText",
+            "Replays: the last 20 matches are kept; the same page plays one again on the game page, at normal, double "
+            "or four times the speed. No key plays in a replay.")) + nl;
 }
 
 }  // namespace

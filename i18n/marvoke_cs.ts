@@ -196,6 +196,26 @@
         <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
         <translation>Nejtěžší úroveň je s posuvníkem „Přesnost počítače:“ úplně vlevo.</translation>
     </message>
+    <message>
+        <source>More keys, network play and replays:</source>
+        <translation>Další klávesy, síťová hra a záznamy:</translation>
+    </message>
+    <message>
+        <source>%1 = start a new game (&quot;Start New!&quot;)</source>
+        <translation>%1 = začít novou hru („Nová hra!“)</translation>
+    </message>
+    <message>
+        <source>%1 = pause, and %1 again to go on</source>
+        <translation>%1 = pauza, a znovu %1 pro pokračování</translation>
+    </message>
+    <message>
+        <source>Network game: on the &quot;Network and replays&quot; page one player hosts on a UDP port and the other joins at the host&apos;s address. Each window plays its own ship, the host the left one and the joiner the right one, with either player&apos;s keys (%1, or %2). The host&apos;s settings count for both, and either player&apos;s Pause stops both.</source>
+        <translation>Síťová hra: na stránce „Síť a záznamy“ jeden hráč založí hru na portu UDP a druhý se připojí na adrese hostitele. Každé okno hraje za svou loď, hostitel za levou a připojený za pravou, klávesami kteréhokoli z hráčů (%1, nebo %2). Platí nastavení hostitele a pauza kteréhokoli hráče zastaví oba.</translation>
+    </message>
+    <message>
+        <source>Replays: the last 20 matches are kept; the same page plays one again on the game page, at normal, double or four times the speed. No key plays in a replay.</source>
+        <translation>Záznamy: uchovává se posledních 20 zápasů; na téže stránce lze kterýkoli znovu přehrát na stránce hry, normální, dvojnásobnou nebo čtyřnásobnou rychlostí. Během záznamu nehraje žádná klávesa.</translation>
+    </message>
 </context>
 <context>
     <name>KeyMap</name>

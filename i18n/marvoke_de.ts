@@ -196,6 +196,26 @@
         <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
         <translation>Am schwersten ist es mit dem Regler „Treffsicherheit des Computers:“ ganz links.</translation>
     </message>
+    <message>
+        <source>More keys, network play and replays:</source>
+        <translation>Weitere Tasten, Netzwerkspiel und Aufzeichnungen:</translation>
+    </message>
+    <message>
+        <source>%1 = start a new game (&quot;Start New!&quot;)</source>
+        <translation>%1 = neues Spiel starten („Neues Spiel!“)</translation>
+    </message>
+    <message>
+        <source>%1 = pause, and %1 again to go on</source>
+        <translation>%1 = Pause, noch einmal %1 zum Weiterspielen</translation>
+    </message>
+    <message>
+        <source>Network game: on the &quot;Network and replays&quot; page one player hosts on a UDP port and the other joins at the host&apos;s address. Each window plays its own ship, the host the left one and the joiner the right one, with either player&apos;s keys (%1, or %2). The host&apos;s settings count for both, and either player&apos;s Pause stops both.</source>
+        <translation>Netzwerkspiel: Auf der Seite „Netzwerk und Aufzeichnungen“ eröffnet ein Spieler ein Spiel auf einem UDP-Port, der andere tritt unter der Adresse des Hosts bei. Jedes Fenster spielt sein eigenes Schiff, der Host das linke, der Beitretende das rechte, mit den Tasten eines der beiden Spieler (%1 oder %2). Es gelten die Einstellungen des Hosts, und die Pause eines Spielers hält beide an.</translation>
+    </message>
+    <message>
+        <source>Replays: the last 20 matches are kept; the same page plays one again on the game page, at normal, double or four times the speed. No key plays in a replay.</source>
+        <translation>Aufzeichnungen: Die letzten 20 Partien werden aufbewahrt; auf derselben Seite lässt sich eine auf der Spielseite noch einmal abspielen, in normaler, doppelter oder vierfacher Geschwindigkeit. Während einer Aufzeichnung spielt keine Taste.</translation>
+    </message>
 </context>
 <context>
     <name>KeyMap</name>

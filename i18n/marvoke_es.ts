@@ -196,6 +196,26 @@
         <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
         <translation>El nivel más difícil es con la barra «Puntería del ordenador:» del todo a la izquierda.</translation>
     </message>
+    <message>
+        <source>More keys, network play and replays:</source>
+        <translation>Más teclas, juego en red y repeticiones:</translation>
+    </message>
+    <message>
+        <source>%1 = start a new game (&quot;Start New!&quot;)</source>
+        <translation>%1 = empezar una partida nueva («Nueva partida»)</translation>
+    </message>
+    <message>
+        <source>%1 = pause, and %1 again to go on</source>
+        <translation>%1 = pausa, y %1 otra vez para seguir</translation>
+    </message>
+    <message>
+        <source>Network game: on the &quot;Network and replays&quot; page one player hosts on a UDP port and the other joins at the host&apos;s address. Each window plays its own ship, the host the left one and the joiner the right one, with either player&apos;s keys (%1, or %2). The host&apos;s settings count for both, and either player&apos;s Pause stops both.</source>
+        <translation>Partida en red: en la página «Red y repeticiones» un jugador crea la partida en un puerto UDP y el otro se une en la dirección del anfitrión. Cada ventana juega con su propia nave, el anfitrión con la izquierda y quien se une con la derecha, con las teclas de cualquiera de los dos jugadores (%1, o %2). Valen los ajustes del anfitrión, y la pausa de cualquiera detiene a los dos.</translation>
+    </message>
+    <message>
+        <source>Replays: the last 20 matches are kept; the same page plays one again on the game page, at normal, double or four times the speed. No key plays in a replay.</source>
+        <translation>Repeticiones: se guardan las últimas 20 partidas; la misma página vuelve a mostrar una en la página del juego, a velocidad normal, doble o cuádruple. Durante una repetición no juega ninguna tecla.</translation>
+    </message>
 </context>
 <context>
     <name>KeyMap</name>

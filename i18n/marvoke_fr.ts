@@ -196,6 +196,26 @@
         <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
         <translation>Le niveau le plus difficile s’obtient avec le curseur « Précision de l’ordinateur : » tout à gauche.</translation>
     </message>
+    <message>
+        <source>More keys, network play and replays:</source>
+        <translation>Autres touches, jeu en réseau et rediffusions :</translation>
+    </message>
+    <message>
+        <source>%1 = start a new game (&quot;Start New!&quot;)</source>
+        <translation>%1 = commencer une nouvelle partie (« Nouvelle partie »)</translation>
+    </message>
+    <message>
+        <source>%1 = pause, and %1 again to go on</source>
+        <translation>%1 = pause, et %1 encore pour reprendre</translation>
+    </message>
+    <message>
+        <source>Network game: on the &quot;Network and replays&quot; page one player hosts on a UDP port and the other joins at the host&apos;s address. Each window plays its own ship, the host the left one and the joiner the right one, with either player&apos;s keys (%1, or %2). The host&apos;s settings count for both, and either player&apos;s Pause stops both.</source>
+        <translation>Partie en réseau : sur la page « Réseau et rediffusions », un joueur héberge sur un port UDP et l’autre le rejoint à son adresse. Chaque fenêtre joue son propre vaisseau, l’hôte celui de gauche et celui qui rejoint celui de droite, avec les touches de l’un ou l’autre joueur (%1, ou %2). Les réglages de l’hôte valent pour les deux, et la pause de l’un arrête les deux.</translation>
+    </message>
+    <message>
+        <source>Replays: the last 20 matches are kept; the same page plays one again on the game page, at normal, double or four times the speed. No key plays in a replay.</source>
+        <translation>Rediffusions : les 20 dernières parties sont conservées ; la même page en rejoue une sur la page de jeu, à vitesse normale, double ou quadruple. Aucune touche ne joue pendant une rediffusion.</translation>
+    </message>
 </context>
 <context>
     <name>KeyMap</name>

@@ -196,6 +196,26 @@
         <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
         <translation>Il livello più difficile è con la barra «Mira del computer:» tutta a sinistra.</translation>
     </message>
+    <message>
+        <source>More keys, network play and replays:</source>
+        <translation>Altri tasti, gioco in rete e replay:</translation>
+    </message>
+    <message>
+        <source>%1 = start a new game (&quot;Start New!&quot;)</source>
+        <translation>%1 = inizia una nuova partita («Nuova partita»)</translation>
+    </message>
+    <message>
+        <source>%1 = pause, and %1 again to go on</source>
+        <translation>%1 = pausa, e ancora %1 per riprendere</translation>
+    </message>
+    <message>
+        <source>Network game: on the &quot;Network and replays&quot; page one player hosts on a UDP port and the other joins at the host&apos;s address. Each window plays its own ship, the host the left one and the joiner the right one, with either player&apos;s keys (%1, or %2). The host&apos;s settings count for both, and either player&apos;s Pause stops both.</source>
+        <translation>Partita in rete: nella pagina «Rete e replay» un giocatore ospita su una porta UDP e l’altro si unisce all’indirizzo dell’host. Ogni finestra guida la propria nave, l’host quella di sinistra e chi si unisce quella di destra, con i tasti di uno qualsiasi dei due giocatori (%1, o %2). Valgono le impostazioni dell’host, e la pausa di uno ferma entrambi.</translation>
+    </message>
+    <message>
+        <source>Replays: the last 20 matches are kept; the same page plays one again on the game page, at normal, double or four times the speed. No key plays in a replay.</source>
+        <translation>Replay: le ultime 20 partite vengono conservate; la stessa pagina ne riproduce una nella pagina di gioco, a velocità normale, doppia o quadrupla. Durante un replay nessun tasto gioca.</translation>
+    </message>
 </context>
 <context>
     <name>KeyMap</name>

@@ -196,6 +196,26 @@
         <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
         <translation>Het moeilijkste niveau is met de schuif ‘Trefzekerheid computer:’ helemaal links.</translation>
     </message>
+    <message>
+        <source>More keys, network play and replays:</source>
+        <translation>Meer toetsen, netwerkspel en herhalingen:</translation>
+    </message>
+    <message>
+        <source>%1 = start a new game (&quot;Start New!&quot;)</source>
+        <translation>%1 = een nieuw spel beginnen (‘Nieuw spel!’)</translation>
+    </message>
+    <message>
+        <source>%1 = pause, and %1 again to go on</source>
+        <translation>%1 = pauze, en nog eens %1 om verder te gaan</translation>
+    </message>
+    <message>
+        <source>Network game: on the &quot;Network and replays&quot; page one player hosts on a UDP port and the other joins at the host&apos;s address. Each window plays its own ship, the host the left one and the joiner the right one, with either player&apos;s keys (%1, or %2). The host&apos;s settings count for both, and either player&apos;s Pause stops both.</source>
+        <translation>Netwerkspel: op de pagina ‘Netwerk en herhalingen’ host de ene speler op een UDP-poort en doet de andere mee op het adres van de host. Elk venster speelt zijn eigen schip, de host het linker en de deelnemer het rechter, met de toetsen van een van beide spelers (%1, of %2). De instellingen van de host gelden voor beiden, en de pauze van een van beiden stopt beide.</translation>
+    </message>
+    <message>
+        <source>Replays: the last 20 matches are kept; the same page plays one again on the game page, at normal, double or four times the speed. No key plays in a replay.</source>
+        <translation>Herhalingen: de laatste 20 partijen worden bewaard; op dezelfde pagina speel je er een opnieuw af op de spelpagina, op normale, dubbele of viervoudige snelheid. Tijdens een herhaling speelt geen enkele toets.</translation>
+    </message>
 </context>
 <context>
     <name>KeyMap</name>

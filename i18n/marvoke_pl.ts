@@ -196,6 +196,26 @@
         <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
         <translation>Najtrudniejszy poziom jest przy suwaku „Celność komputera:” przesuniętym całkiem w lewo.</translation>
     </message>
+    <message>
+        <source>More keys, network play and replays:</source>
+        <translation>Więcej klawiszy, gra sieciowa i powtórki:</translation>
+    </message>
+    <message>
+        <source>%1 = start a new game (&quot;Start New!&quot;)</source>
+        <translation>%1 = nowa gra („Nowa gra!”)</translation>
+    </message>
+    <message>
+        <source>%1 = pause, and %1 again to go on</source>
+        <translation>%1 = pauza, i ponownie %1, by grać dalej</translation>
+    </message>
+    <message>
+        <source>Network game: on the &quot;Network and replays&quot; page one player hosts on a UDP port and the other joins at the host&apos;s address. Each window plays its own ship, the host the left one and the joiner the right one, with either player&apos;s keys (%1, or %2). The host&apos;s settings count for both, and either player&apos;s Pause stops both.</source>
+        <translation>Gra sieciowa: na stronie „Sieć i powtórki” jeden gracz zakłada grę na porcie UDP, a drugi dołącza pod adresem hosta. Każde okno steruje własnym statkiem, host lewym, a dołączający prawym, klawiszami dowolnego z graczy (%1 lub %2). Obowiązują ustawienia hosta, a pauza jednego gracza zatrzymuje obu.</translation>
+    </message>
+    <message>
+        <source>Replays: the last 20 matches are kept; the same page plays one again on the game page, at normal, double or four times the speed. No key plays in a replay.</source>
+        <translation>Powtórki: zachowywanych jest ostatnich 20 meczów; ta sama strona odtwarza jeden z nich na stronie gry, z normalną, podwójną lub poczwórną prędkością. Podczas powtórki żaden klawisz nie gra.</translation>
+    </message>
 </context>
 <context>
     <name>KeyMap</name>

@@ -196,6 +196,26 @@
         <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
         <translation>O nível mais difícil é com a barra &quot;Pontaria do computador:&quot; toda à esquerda.</translation>
     </message>
+    <message>
+        <source>More keys, network play and replays:</source>
+        <translation>Mais teclas, jogo em rede e replays:</translation>
+    </message>
+    <message>
+        <source>%1 = start a new game (&quot;Start New!&quot;)</source>
+        <translation>%1 = começar um novo jogo (&quot;Novo jogo!&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 = pause, and %1 again to go on</source>
+        <translation>%1 = pausa, e %1 de novo para continuar</translation>
+    </message>
+    <message>
+        <source>Network game: on the &quot;Network and replays&quot; page one player hosts on a UDP port and the other joins at the host&apos;s address. Each window plays its own ship, the host the left one and the joiner the right one, with either player&apos;s keys (%1, or %2). The host&apos;s settings count for both, and either player&apos;s Pause stops both.</source>
+        <translation>Jogo em rede: na página &quot;Rede e replays&quot; um jogador hospeda numa porta UDP e o outro entra no endereço do host. Cada janela joga com a própria nave, o host com a da esquerda e quem entrou com a da direita, com as teclas de qualquer um dos jogadores (%1, ou %2). Valem as configurações do host, e a pausa de qualquer um para os dois.</translation>
+    </message>
+    <message>
+        <source>Replays: the last 20 matches are kept; the same page plays one again on the game page, at normal, double or four times the speed. No key plays in a replay.</source>
+        <translation>Replays: as últimas 20 partidas ficam guardadas; a mesma página reproduz uma de novo na página do jogo, em velocidade normal, dupla ou quádrupla. Nenhuma tecla joga durante um replay.</translation>
+    </message>
 </context>
 <context>
     <name>KeyMap</name>

@@ -196,6 +196,26 @@
         <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
         <translation>Самый трудный уровень — ползунок «Меткость компьютера:» в крайнем левом положении.</translation>
     </message>
+    <message>
+        <source>More keys, network play and replays:</source>
+        <translation>Другие клавиши, сетевая игра и повторы:</translation>
+    </message>
+    <message>
+        <source>%1 = start a new game (&quot;Start New!&quot;)</source>
+        <translation>%1 = начать новую игру («Новая игра»)</translation>
+    </message>
+    <message>
+        <source>%1 = pause, and %1 again to go on</source>
+        <translation>%1 = пауза, ещё раз %1 — продолжить</translation>
+    </message>
+    <message>
+        <source>Network game: on the &quot;Network and replays&quot; page one player hosts on a UDP port and the other joins at the host&apos;s address. Each window plays its own ship, the host the left one and the joiner the right one, with either player&apos;s keys (%1, or %2). The host&apos;s settings count for both, and either player&apos;s Pause stops both.</source>
+        <translation>Сетевая игра: на странице «Сеть и повторы» один игрок создаёт игру на UDP-порту, а другой подключается по адресу хоста. Каждое окно управляет своим кораблём: хост — левым, подключившийся — правым, клавишами любого из игроков (%1 или %2). Действуют настройки хоста, а пауза любого игрока останавливает обоих.</translation>
+    </message>
+    <message>
+        <source>Replays: the last 20 matches are kept; the same page plays one again on the game page, at normal, double or four times the speed. No key plays in a replay.</source>
+        <translation>Повторы: последние 20 матчей сохраняются; на той же странице любой из них можно снова посмотреть на странице игры с обычной, двойной или четверной скоростью. Во время повтора клавиши не действуют.</translation>
+    </message>
 </context>
 <context>
     <name>KeyMap</name>

@@ -196,6 +196,26 @@
         <source>The hardest level is with the &quot;Computer Shooting abilities:&quot; track bar at the far left.</source>
         <translation>Найважчий рівень — повзунок «Влучність комп’ютера:» у крайньому лівому положенні.</translation>
     </message>
+    <message>
+        <source>More keys, network play and replays:</source>
+        <translation>Інші клавіші, мережева гра й повтори:</translation>
+    </message>
+    <message>
+        <source>%1 = start a new game (&quot;Start New!&quot;)</source>
+        <translation>%1 = почати нову гру («Нова гра»)</translation>
+    </message>
+    <message>
+        <source>%1 = pause, and %1 again to go on</source>
+        <translation>%1 = пауза, ще раз %1 — продовжити</translation>
+    </message>
+    <message>
+        <source>Network game: on the &quot;Network and replays&quot; page one player hosts on a UDP port and the other joins at the host&apos;s address. Each window plays its own ship, the host the left one and the joiner the right one, with either player&apos;s keys (%1, or %2). The host&apos;s settings count for both, and either player&apos;s Pause stops both.</source>
+        <translation>Мережева гра: на сторінці «Мережа й повтори» один гравець створює гру на UDP-порту, а інший приєднується за адресою хоста. Кожне вікно керує своїм кораблем: хост — лівим, той, хто приєднався, — правим, клавішами будь-якого з гравців (%1 або %2). Діють налаштування хоста, а пауза будь-якого гравця зупиняє обох.</translation>
+    </message>
+    <message>
+        <source>Replays: the last 20 matches are kept; the same page plays one again on the game page, at normal, double or four times the speed. No key plays in a replay.</source>
+        <translation>Повтори: останні 20 матчів зберігаються; на тій самій сторінці будь-який із них можна знову переглянути на сторінці гри зі звичайною, подвійною або вчетверо більшою швидкістю. Під час повтору клавіші не діють.</translation>
+    </message>
 </context>
 <context>
     <name>KeyMap</name>
