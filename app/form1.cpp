@@ -13,6 +13,8 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QPlainTextEdit>
+
+#include <chrono>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -260,6 +262,16 @@ void TForm1::Timer1Timer()
         if (const std::optional<TickReport> report = driver_.tick(settingvalues())) {
             replays_->ticked(*report);
         }
+    }
+    // A returning game or a late spectator replays the match so far as fast as this slot allows, each tick
+    // drawn and kept as usual, and leaves the rest of the time to the window.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(35);
+    while (netsection_ != nullptr && netsection_->catchingUp() && std::chrono::steady_clock::now() < until) {
+        const std::optional<TickReport> report = driver_.tick(settingvalues());
+        if (!report) {
+            break;
+        }
+        replays_->ticked(*report);
     }
 }
 

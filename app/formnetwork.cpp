@@ -32,6 +32,7 @@ void TForm1::buildNetworkPage()
     // played, since it would take the match from the network. These run before the section's own handlers.
     connect(NetworkBox1, &TNetworkBox::hostRequested, this, [this] { stopwatchingfornetwork(); });
     connect(NetworkBox1, &TNetworkBox::joinRequested, this, [this] { stopwatchingfornetwork(); });
+    connect(NetworkBox1, &TNetworkBox::watchRequested, this, [this] { stopwatchingfornetwork(); });
     connect(NetworkBox1, &TNetworkBox::inviteRequested, this, [this] { stopwatchingfornetwork(); });
     netsection_ = new NetSection(driver_, random_.generator(), NetworkBox1, folder);
     connect(netsection_, &NetSection::activeChanged, this, [this](bool active) { replays_->box()->setEnabled(!active); });
@@ -40,6 +41,12 @@ void TForm1::buildNetworkPage()
     connect(netsection_, &NetSection::sharedChanged, this, &TForm1::networkShared);
     connect(netsection_, &NetSection::ended, this, &TForm1::networkEnded);
     connect(netsection_, &NetSection::stallChanged, this, &TForm1::networkStall);
+    connect(netsection_, &NetSection::statusChanged, this, [this] {
+        if (netsection_->stalled()) {
+            networkStall(true);
+        }
+    });
+
 
     NetMessage = new QLabel(TabSheet1);
     NetMessage->setObjectName("NetMessage");
@@ -139,7 +146,10 @@ void TForm1::networkStall(bool stalled)
 {
     if (stalled) {
         netMessageTimer_->stop();
-        NetMessage->setText(tr("Waiting for the other player…"));
+        // A link that went silent says what the match waits for, with the time left.
+        const net::Session* session = netsection_->session();
+        NetMessage->setText(session != nullptr && session->holding() ? netsection_->status().section('\n', 0, 0)
+                                                                      : tr("Waiting for the other player…"));
         placeNetMessage();
         NetMessage->show();
         NetMessage->raise();

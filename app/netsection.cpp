@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+#include "net/seatstore.h"
+#include "replay/tape.h"
 #include "net/online/invitecode.h"
 #include "ui/networkbox.h"
 #include "ui/librarytexts.h"
@@ -35,6 +37,7 @@ NetSection::NetSection(MatchDriver& driver, Pcg32& random, TNetworkBox* box, QSt
     box_->portEdit()->setValue(net::defaultPort);
     connect(box_, &TNetworkBox::hostRequested, this, [this](int port) { host(port); });
     connect(box_, &TNetworkBox::joinRequested, this, [this](const QString& a) { join(a); });
+    connect(box_, &TNetworkBox::watchRequested, this, [this](const QString& a) { watch(a); });
     connect(box_, &TNetworkBox::leaveRequested, this, &NetSection::leave);
     connect(box_, &TNetworkBox::inviteRequested, this, [this](const QString& server) { invite(server); });
     box_->serverEdit()->setText(online::defaultServer);
@@ -255,8 +258,93 @@ bool NetSection::join(const QString& address)
     }
     net::SessionConfig config;
     config.reportFolder = reportFolder_.toStdString();
+    // The seat of this match is kept there, so that this game can come back to it after a crash.
+    config.stateFolder = net::stateFolder();
     std::string error;
     return begin(net::Session::join(e.host, e.port, config, error), error);
+}
+
+bool NetSection::watch(const QString& address)
+{
+    if (active()) {
+        return false;
+    }
+    const net::Endpoint e = net::parseEndpoint(address.toStdString());
+    if (!e.ok()) {
+        setstatus(tr("Cannot watch \"%1\": %2.").arg(address, librarytext("Network", e.error)));
+        return false;
+    }
+    closing_.reset();
+    closeTimer_->stop();
+    std::string error;
+    spectator_ = net::Spectator::watch(e.host, e.port, net::SessionConfig{}, error);
+    if (!spectator_) {
+        setstatus(QString::fromStdString(error));
+        return false;
+    }
+    box_->setActive(true);
+    pumpTimer_->start();
+    pump();
+    return true;
+}
+
+bool NetSection::catchingUp() const
+{
+    if (play_) {
+        return playing_ && play_->session().catchingUp();
+    }
+    // A spectator plays a tick a timer tick while it follows; more than a few waiting means it is behind.
+    return playing_ && spectator_ && spectator_->pending() > 8;
+}
+
+void NetSection::startmatch(std::uint64_t seed, const SettingValues& settings)
+{
+    // Both sides start the same match: the host's seed and settings, the win counts at 0.
+    random_.reseed(seed);
+    seed_ = seed;
+    SettingValues start = settings;
+    start.width = driver_.match().settings().width;
+    start.height = driver_.match().settings().height;
+    // A start makes the whole state afresh from the seed and settings, so both sides begin with equal values
+    // whatever each window played before.
+    driver_.start(start);
+    driver_.setsource(this);
+    playing_ = true;
+    handedOut_ = false;
+    seenKeys_ = {};
+    pendingKeys_ = {};
+    seenNewgame_ = false;
+    pendingNewgame_ = false;
+    lastShared_ = settings;
+}
+
+void NetSection::pumpwatch()
+{
+    spectator_->service(0);
+    if (!playing_ && spectator_->started()) {
+        startmatch(spectator_->header().seed, replay::settingsvalues(spectator_->header().settings));
+        emit started();
+    }
+    setstatus(librarytext("Network", spectator_->status()));
+    if (spectator_->phase() == net::Phase::ended && (spectator_->finished() || spectator_->pending() == 0)) {
+        finishwatch();
+    }
+}
+
+void NetSection::finishwatch()
+{
+    const QString why = librarytext("Network", spectator_->status());
+    const bool wasPlaying = playing_;
+    driver_.setsource(nullptr);
+    pumpTimer_->stop();
+    spectator_.reset();
+    playing_ = false;
+    handedOut_ = false;
+    box_->setActive(false);
+    setstatus(why);
+    if (wasPlaying) {
+        emit ended(why);
+    }
 }
 
 bool NetSection::begin(std::unique_ptr<net::Session> session, const std::string& error)
@@ -277,6 +365,10 @@ bool NetSection::begin(std::unique_ptr<net::Session> session, const std::string&
 
 void NetSection::leave()
 {
+    if (spectator_) {
+        finishwatch();
+        return;
+    }
     if (link_ && !play_) {
         dropLink();
         pumpTimer_->stop();
@@ -309,6 +401,10 @@ void NetSection::setstatus(const QString& text)
 
 void NetSection::pump()
 {
+    if (spectator_) {
+        pumpwatch();
+        return;
+    }
     if (link_) {
         pumpLink();
     }
@@ -318,23 +414,9 @@ void NetSection::pump()
     net::Session& s = play_->session();
     s.service(0);
     if (const std::optional<std::uint64_t> seed = play_->takeStart()) {
-        // Both sides start the same match: the host's seed and settings, the win counts at 0.
-        random_.reseed(*seed);
-        seed_ = *seed;
-        SettingValues start = play_->shared();
-        start.width = driver_.match().settings().width;
-        start.height = driver_.match().settings().height;
-        // A start makes the whole state afresh from the seed and settings, so both sides begin with equal values
-        // whatever each window played before.
-        driver_.start(start);
-        driver_.setsource(this);
-        playing_ = true;
-        handedOut_ = false;
-        seenKeys_ = {};
-        pendingKeys_ = {};
-        seenNewgame_ = false;
-        pendingNewgame_ = false;
-        lastShared_ = play_->shared();
+        startmatch(*seed, play_->shared());
+        // The match's start opens the stream that spectators and a returning player follow.
+        play_->begun(*seed, driver_.state());
         emit started();
     }
     const bool stalled = playing_ && s.stalled();
@@ -344,7 +426,11 @@ void NetSection::pump()
     }
     // Over the Internet the loopback session's own words ("Connecting to 127.0.0.1…") would only confuse.
     if (!link_ || s.phase() != net::Phase::waiting) {
-        setstatus(librarytext("Network", s.status()));
+        QString status = librarytext("Network", s.status());
+        if (s.watching() > 0 && s.phase() == net::Phase::playing) {
+            status += "\n" + tr("%1 watching").arg(s.watching());
+        }
+        setstatus(status);
     }
     if (s.phase() == net::Phase::ended) {
         finish();
@@ -395,6 +481,16 @@ std::optional<TickInput> NetSection::next(const TickInput& local)
     if (!playing_) {
         return std::nullopt;
     }
+    if (spectator_) {
+        // A spectator's keys and controls play no part: the match's own inputs alone.
+        std::optional<TickInput> out = spectator_->next();
+        if (out) {
+            out->settings.width = local.settings.width;
+            out->settings.height = local.settings.height;
+            handedOut_ = true;
+        }
+        return out;
+    }
     play_->session().service(0);
     // The driver gives the key changes since its last tick until one runs, and forgets them once one has run,
     // whether or not they were stamped yet: what is new since the last call waits here for its stamp.
@@ -432,12 +528,14 @@ std::optional<TickInput> NetSection::next(const TickInput& local)
 
 void NetSection::ticked()
 {
-    if (!handedOut_ || !play_) {
+    if (!handedOut_ || (!play_ && !spectator_)) {
         return;
     }
     handedOut_ = false;
-    play_->ran(driver_.state(), random_.state());
-    const SettingValues& now = play_->shared();
+    if (play_) {
+        play_->ran(driver_.state(), random_.state());
+    }
+    const SettingValues& now = play_ ? play_->shared() : driver_.match().settings();
     if (!(now == lastShared_)) {
         const bool pause = now.paused() != lastShared_.paused();
         lastShared_ = now;

@@ -14,6 +14,7 @@
 
 #include "app/matchdriver.h"
 #include "net/netplay.h"
+#include "net/spectator.h"
 #include "net/online/link.h"
 
 class QTimer;
@@ -32,6 +33,8 @@ public:
     bool host(int port);
     // An address, or an invite code (then through the server on the network page).
     bool join(const QString& address);
+    // Watches the match hosted there, playing nothing.
+    bool watch(const QString& address);
     // Over the Internet, meeting through `server` ("HOST[:PORT]"): hosts, showing the invite code once the
     // server gives it, or joins by a code.
     bool invite(const QString& server);
@@ -43,10 +46,21 @@ public:
     void leave();
 
     // A session exists: waiting for a player, connecting, or playing.
-    bool active() const { return play_ != nullptr || link_ != nullptr; }
+    bool active() const { return play_ != nullptr || link_ != nullptr || spectator_ != nullptr; }
+    // This window only watches a match.
+    bool spectating() const { return spectator_ != nullptr; }
+    // The ticks a spectator has played.
+    long watched() const { return spectator_ ? static_cast<long>(spectator_->played()) : 0; }
+    // Ticks wait that are already decided: a returning game or a spectator replaying the match so far. The
+    // window then runs them as fast as it can.
+    bool catchingUp() const;
     // The match is the network's: its ticks come from next().
     bool playing() const { return playing_; }
-    net::Role role() const { return play_ ? play_->session().role() : net::Role::host; }
+    // A spectator stands where the joiner does: the controls show the host's settings.
+    net::Role role() const
+    {
+        return play_ ? play_->session().role() : (spectator_ ? net::Role::join : net::Role::host);
+    }
     // The settings in effect in the network match (the last one's, once it is over), which the joiner's
     // controls show.
     const SettingValues& shared() const { return lastShared_; }
@@ -82,6 +96,9 @@ private:
     // Services the game that has ended until its goodbye has gone out, then lets it go.
     void flushgoodbye();
     void finish();
+    void pumpwatch();
+    void finishwatch();
+    void startmatch(std::uint64_t seed, const SettingValues& settings);
     void setstatus(const QString& text);
     bool openLink(online::Side side, const QString& server, const std::string& code);
     void pumpLink();
@@ -95,7 +112,8 @@ private:
     QTimer* pumpTimer_;
     QTimer* closeTimer_;
     std::unique_ptr<net::NetPlay> play_;
-    std::unique_ptr<net::NetPlay> closing_;  // a game that has ended, until its goodbye has gone out
+    std::unique_ptr<net::NetPlay> closing_;
+    std::unique_ptr<net::Spectator> spectator_;  // a game that has ended, until its goodbye has gone out
     std::chrono::steady_clock::time_point closingUntil_{};
     bool playing_ = false;
     std::uint64_t seed_ = 0;

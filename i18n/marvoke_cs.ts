@@ -746,6 +746,14 @@
 <context>
     <name>marvoke::NetSection</name>
     <message>
+        <source>Cannot watch &quot;%1&quot;: %2.</source>
+        <translation>Nelze sledovat „%1“: %2.</translation>
+    </message>
+    <message>
+        <source>%1 watching</source>
+        <translation>sleduje: %1</translation>
+    </message>
+    <message>
         <source>%1 is not a UDP port (1..65535).</source>
         <translation>%1 není port UDP (1..65535).</translation>
     </message>
@@ -1099,6 +1107,10 @@
 </context>
 <context>
     <name>marvoke::TNetworkBox</name>
+    <message>
+        <source>Watch</source>
+        <translation>Přehrát</translation>
+    </message>
     <message>
         <source>Network game</source>
         <translation>Síťová hra</translation>

@@ -746,6 +746,14 @@
 <context>
     <name>marvoke::NetSection</name>
     <message>
+        <source>Cannot watch &quot;%1&quot;: %2.</source>
+        <translation>Zuschauen bei „%1“ nicht möglich: %2.</translation>
+    </message>
+    <message>
+        <source>%1 watching</source>
+        <translation>%1 sehen zu</translation>
+    </message>
+    <message>
         <source>%1 is not a UDP port (1..65535).</source>
         <translation>%1 ist kein UDP-Port (1..65535).</translation>
     </message>
@@ -1097,6 +1105,10 @@
 </context>
 <context>
     <name>marvoke::TNetworkBox</name>
+    <message>
+        <source>Watch</source>
+        <translation>Ansehen</translation>
+    </message>
     <message>
         <source>Network game</source>
         <translation>Netzwerkspiel</translation>

@@ -746,6 +746,14 @@
 <context>
     <name>marvoke::NetSection</name>
     <message>
+        <source>Cannot watch &quot;%1&quot;: %2.</source>
+        <translation>Kan ‘%1’ niet bekijken: %2.</translation>
+    </message>
+    <message>
+        <source>%1 watching</source>
+        <translation>%1 kijken mee</translation>
+    </message>
+    <message>
         <source>%1 is not a UDP port (1..65535).</source>
         <translation>%1 is geen UDP-poort (1..65535).</translation>
     </message>
@@ -1097,6 +1105,10 @@
 </context>
 <context>
     <name>marvoke::TNetworkBox</name>
+    <message>
+        <source>Watch</source>
+        <translation>Bekijken</translation>
+    </message>
     <message>
         <source>Network game</source>
         <translation>Netwerkspel</translation>

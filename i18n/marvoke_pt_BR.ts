@@ -746,6 +746,14 @@
 <context>
     <name>marvoke::NetSection</name>
     <message>
+        <source>Cannot watch &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível assistir a &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 watching</source>
+        <translation>%1 assistindo</translation>
+    </message>
+    <message>
         <source>%1 is not a UDP port (1..65535).</source>
         <translation>%1 não é uma porta UDP (1..65535).</translation>
     </message>
@@ -1097,6 +1105,10 @@
 </context>
 <context>
     <name>marvoke::TNetworkBox</name>
+    <message>
+        <source>Watch</source>
+        <translation>Assistir</translation>
+    </message>
     <message>
         <source>Network game</source>
         <translation>Jogo em rede</translation>

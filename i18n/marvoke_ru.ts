@@ -746,6 +746,14 @@
 <context>
     <name>marvoke::NetSection</name>
     <message>
+        <source>Cannot watch &quot;%1&quot;: %2.</source>
+        <translation>Не удалось смотреть «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>%1 watching</source>
+        <translation>смотрят: %1</translation>
+    </message>
+    <message>
         <source>%1 is not a UDP port (1..65535).</source>
         <translation>%1 — не UDP-порт (1..65535).</translation>
     </message>
@@ -1099,6 +1107,10 @@
 </context>
 <context>
     <name>marvoke::TNetworkBox</name>
+    <message>
+        <source>Watch</source>
+        <translation>Смотреть</translation>
+    </message>
     <message>
         <source>Network game</source>
         <translation>Сетевая игра</translation>

@@ -66,6 +66,17 @@ public:
 
     bool ready() const { return lastLocal_ >= next_ && lastRemote_ >= next_; }
 
+    // The inputs kept for a tick from next() on (and a few before it): to send again after a reconnect.
+    const In& localAt(long tick) const { return local_[slot(tick)]; }
+    const In& remoteAt(long tick) const { return remote_[slot(tick)]; }
+    // A game that caught up on ticks 1..ran elsewhere goes on from the tick after them, with nothing kept.
+    void restart(long ran)
+    {
+        next_ = ran + 1;
+        lastLocal_ = ran;
+        lastRemote_ = ran;
+    }
+
     // Both inputs of the next tick, local first; the schedule moves on by one. Only when ready().
     std::pair<In, In> take()
     {

@@ -131,6 +131,16 @@ Input NetPlay::stampFrom(LocalInput& local)
 
 std::optional<TickInput> NetPlay::next(LocalInput& local)
 {
+    if (session_->catchingUp()) {
+        // A returning game replays the match so far; its inputs are already decided.
+        std::optional<TickInput> t = session_->catchup();
+        if (t) {
+            shared_ = t->settings;
+            askedPause_ = shared_.checkBox2;
+            session_->record(*t);
+        }
+        return t;
+    }
     while (session_->toStamp()) {
         session_->stamp(stampFrom(local));
     }

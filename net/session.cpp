@@ -2,6 +2,8 @@
 // exchange, state hash checks, and every way the game can end.
 #include "net/session.h"
 
+#include "net/netplay.h"
+#include "net/seatstore.h"
 #include "net/socket.h"
 #include "replay/tape.h"
 
@@ -186,6 +188,7 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
         return nullptr;
     }
     s->where_ = address + ":" + std::to_string(port);
+    s->returning_ = SeatStore(config.stateFolder).load(s->where_);
     s->lookupPort_ = port;
     in_addr numeric{};
     if (inet_pton(AF_INET, address.c_str(), &numeric) == 1) {
@@ -332,7 +335,12 @@ void Session::onConnect(ENetPeer* peer)
         }
         if (peer == peer_) {
             watch(peer_);
-            send(Hello{protocolVersion, config_.version});
+            if (returning_) {
+                // This game ended without a goodbye in a match with this host: ask for the seat back.
+                send(Rejoin{protocolVersion, config_.version, *returning_, 0, 0});
+            } else {
+                send(Hello{protocolVersion, config_.version});
+            }
             setStatus("Connected to " + where_ + ", agreeing on the game…");
         }
         return;
@@ -506,6 +514,10 @@ void Session::onMessage(const Message& m)
                 onSeat(msg);
             } else if constexpr (std::is_same_v<T, Resume>) {
                 onResume(msg);
+            } else if constexpr (std::is_same_v<T, StreamData>) {
+                onStreamData(msg);
+            } else if constexpr (std::is_same_v<T, OwnInput>) {
+                onOwnInput(msg.input);
             } else if constexpr (std::is_same_v<T, WatcherCount>) {
                 if (role_ == Role::join) {
                     remoteWatching_ = msg.count;
@@ -898,6 +910,10 @@ void Session::finish(EndReason reason, std::string status, std::uint32_t disconn
     handshaking_ = false;
     lookup_.reset();
     setStatus(std::move(status));
+    if (role_ == Role::join) {
+        // The match is over, with or without a goodbye heard: its seat is no use any more.
+        SeatStore(config_.stateFolder).forget(where_);
+    }
     if (peer_ != nullptr) {
         enet_peer_disconnect_later(peer_, disconnectData);
         enet_host_flush(host_);
@@ -918,6 +934,11 @@ void Session::onSeat(const Seat& st)
         return;
     }
     seat_ = st.token;
+    returning_.reset();
+    if (!SeatStore(config_.stateFolder).save(where_, seat_)) {
+        // Only a return after this game ends without a goodbye needs it; the match goes on.
+        seat_ = st.token;
+    }
 }
 
 void Session::hold()
@@ -925,7 +946,9 @@ void Session::hold()
     peer_ = nullptr;
     holding_ = true;
     resuming_ = false;
-    holdUntil_ = Clock::now() + config_.reconnectWindow;
+    holdSince_ = Clock::now();
+    holdUntil_ = holdSince_ + (role_ == Role::host ? std::max(config_.rejoinWindow, config_.reconnectWindow)
+                                                   : config_.reconnectWindow);
     nextAttempt_ = Clock::now();
     holdShown_ = -1;
     holdStatus(Clock::now());
@@ -942,10 +965,16 @@ std::optional<std::chrono::milliseconds> Session::holding() const
 
 void Session::holdStatus(Clock::time_point now)
 {
-    const long left = static_cast<long>(std::chrono::ceil<std::chrono::seconds>(holdUntil_ - now).count());
+    // While a joiner that lost its link may still be trying, the host says so; after that only a game that
+    // ended can come back, by joining again.
+    const bool linkWindow = role_ == Role::join || now < holdSince_ + config_.reconnectWindow;
+    const auto until = linkWindow ? holdSince_ + config_.reconnectWindow : holdUntil_;
+    const long left = std::max(0L, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(until - now).count()));
     if (left != holdShown_) {
         holdShown_ = left;
-        setStatus("Connection lost, trying to reconnect… (" + std::to_string(left < 0 ? 0 : left) + " s)");
+        setStatus(linkWindow ? "Connection lost, trying to reconnect… (" + std::to_string(left) + " s)"
+                             : "The other player's game ended. Waiting " + std::to_string(left) +
+                                   " s for them to come back…");
     }
 }
 
@@ -964,8 +993,16 @@ void Session::holdTimers(Clock::time_point now)
             enet_peer_reset(peer_);
             peer_ = nullptr;
         }
-        finish(EndReason::lost,
-               "The connection to the other player was lost; the game goes on here as a local game.", byeLeft);
+        if (role_ == Role::host && config_.rejoinWindow > config_.reconnectWindow) {
+            finish(EndReason::lost,
+                   "The other player did not come back within " +
+                       std::to_string(std::chrono::duration_cast<std::chrono::seconds>(config_.rejoinWindow).count()) +
+                       " s; the game goes on here as a local game.",
+                   byeLeft);
+        } else {
+            finish(EndReason::lost,
+                   "The connection to the other player was lost; the game goes on here as a local game.", byeLeft);
+        }
         return;
     }
     if (!resuming_) {
@@ -1011,26 +1048,122 @@ void Session::resend(std::uint32_t heard)
 
 void Session::onRejoin(ENetPeer* peer, const Rejoin& r)
 {
-    if (!holding_ || r.token != seat_ || r.protocol != protocolVersion || r.version.view() != config_.version) {
+    const bool mine = !seat_.empty() && r.token == seat_ && phase_ == Phase::playing;
+    if (!mine && phase_ == Phase::waiting && peer_ == nullptr) {
+        // A seat from a match long over: this is a new player, greeting as any other.
+        peer_ = peer;
+        watch(peer_);
+        onHello(Hello{r.protocol, r.version});
+        return;
+    }
+    if (!mine || r.protocol != protocolVersion || r.version.view() != config_.version || !stream_) {
         refuse(peer, holding_ ? RefuseReason::seatTaken : RefuseReason::busy);
         return;
     }
-    if (static_cast<long>(r.heard) > lockstep_.lastLocal() || static_cast<long>(r.ran) > lockstep_.lastLocal() + 1 ||
-        static_cast<long>(r.ran) == 0) {
-        // Claims inputs of ours it cannot have; a game that lost everything cannot come back this way.
+    if (static_cast<long>(r.heard) > lockstep_.lastLocal() || static_cast<long>(r.ran) > lockstep_.lastLocal() + 1) {
+        // Claims inputs of ours it cannot have.
         refuse(peer, RefuseReason::seatTaken);
         return;
     }
+    if (peer_ != nullptr && peer_ != peer) {
+        // Its old connection is dead, though its silence has not been noticed yet.
+        enet_peer_reset(peer_);
+        peer_ = nullptr;
+    }
+    welcomeBack(peer, r);
+}
+
+void Session::welcomeBack(ENetPeer* peer, const Rejoin& r)
+{
     peer_ = peer;
     watch(peer_);
     holding_ = false;
-    send(Resume{static_cast<std::uint32_t>(lockstep_.next() - 1), static_cast<std::uint32_t>(lockstep_.lastRemote())});
-    resend(r.heard);
-    setStatus("The connection is back; playing on.");
+    const long ran = lockstep_.next() - 1;
+    std::uint32_t heard = r.heard;
+    if (r.ran == 0) {
+        // A game that lost everything: the match so far, then its own inputs that we hold, then ours.
+        stream_->seal();
+        lastSeal_ = Clock::now();
+        const std::span<const std::uint8_t> body = stream_->body();
+        const std::size_t total = streamHead_.size() + body.size();
+        for (std::size_t at = 0; at < total;) {
+            StreamData piece;
+            piece.offset = static_cast<std::uint32_t>(at);
+            const std::size_t n = std::min(maxStreamPiece, total - at);
+            for (std::size_t i = 0; i < n; ++i) {
+                piece.bytes[i] = at + i < streamHead_.size() ? streamHead_[at + i] : body[at + i - streamHead_.size()];
+            }
+            piece.size = static_cast<std::uint16_t>(n);
+            send(piece);
+            at += n;
+        }
+        send(Resume{static_cast<std::uint32_t>(ran), static_cast<std::uint32_t>(lockstep_.lastRemote())});
+        for (long t = ran + 1; t <= lockstep_.lastRemote(); ++t) {
+            send(OwnInput{lockstep_.remoteAt(t)});
+        }
+        heard = static_cast<std::uint32_t>(ran);
+        setStatus("The other player is back and catching up; playing on.");
+    } else {
+        send(Resume{static_cast<std::uint32_t>(ran), static_cast<std::uint32_t>(lockstep_.lastRemote())});
+        setStatus("The connection is back; playing on.");
+    }
+    resend(heard);
+}
+
+void Session::onStreamData(const StreamData& d)
+{
+    if (role_ != Role::join || phase_ != Phase::waiting || !returning_ || d.offset != catch_.received()) {
+        malformed("an unexpected piece of the match");
+        return;
+    }
+    if (const std::string error = catch_.feed({d.bytes.data(), d.size}); !error.empty()) {
+        malformed("the match so far cannot be read: " + error);
+    }
+}
+
+void Session::onOwnInput(const Input& in)
+{
+    if (role_ != Role::join || static_cast<long>(in.tick) != lockstep_.lastLocal() + 1 ||
+        static_cast<long>(in.tick) > ownUntil_) {
+        malformed("an unexpected input of our own");
+        return;
+    }
+    lockstep_.stampLocal(in);
+    sent_[in.tick % historySize] = in;
+}
+
+std::optional<TickInput> Session::catchup()
+{
+    if (!catchingUp()) {
+        return std::nullopt;
+    }
+    replay::TickEvents events;
+    if (!catch_.next(events)) {
+        malformed("the match so far ends before the tick the host has run");
+        return std::nullopt;
+    }
+    ++catchupGiven_;
+    TickInput in = replay::decodetick(events.view(), catchLast_);
+    catchLast_ = in.settings;
+    return in;
 }
 
 void Session::onResume(const Resume& r)
 {
+    if (role_ == Role::join && phase_ == Phase::waiting && returning_ && catch_.started()) {
+        // Back in the match: replay ticks 1..ran, take our own inputs after them back, then play on.
+        const SettingValues start = replay::settingsvalues(catch_.header().settings);
+        play(StartInfo{catch_.header().seed, matchSettings(start), start.checkBox2 != 0});
+        catchLast_ = start;
+        lockstep_.restart(r.ran);
+        catchupTo_ = r.ran;
+        catchupGiven_ = 0;
+        catchupRan_ = 0;
+        ownUntil_ = r.heard;
+        seat_ = *returning_;
+        setStatus("Back in the match; catching up…");
+        return;
+    }
     if (role_ != Role::join || !resuming_ || static_cast<long>(r.heard) > lockstep_.lastLocal()) {
         malformed("an unexpected resume");
         return;
@@ -1113,7 +1246,7 @@ void Session::endStream()
 
 std::optional<long> Session::toStamp() const
 {
-    if (phase_ != Phase::playing || outOfStep_) {
+    if (phase_ != Phase::playing || outOfStep_ || catchingUp() || lockstep_.lastLocal() < ownUntil_) {
         return std::nullopt;
     }
     return lockstep_.toStamp(delay_);
@@ -1155,6 +1288,11 @@ std::pair<Input, Input> Session::take()
 
 void Session::ran(std::uint64_t stateHash)
 {
+    if (catchupRan_ < catchupTo_) {
+        // A tick of the catch-up: the host checked it long ago.
+        ++catchupRan_;
+        return;
+    }
     const Input& h = lastTaken_.first;
     const Input& j = lastTaken_.second;
     TraceRecord r;

@@ -56,6 +56,10 @@ struct SessionConfig {
     WatchLimits watchLimits;
     // A link that goes silent mid-match is held this long while the joiner connects again.
     std::chrono::milliseconds reconnectWindow{30000};
+    // The host waits this long for a joiner whose game ended without a goodbye to come back.
+    std::chrono::milliseconds rejoinWindow{60000};
+    // Where the joiner keeps its seat tokens (see SeatStore); empty: nowhere, and no return after a crash.
+    std::string stateFolder;
     // The host listens on 127.0.0.1 only: the online bridge is its one way in, so no one on the LAN can take
     // the place of the player who came by invite code.
     bool loopbackOnly = false;
@@ -135,6 +139,10 @@ public:
     void record(const TickInput& in);
     // The link went silent and the match waits for it to come back: the time left, while it does.
     std::optional<std::chrono::milliseconds> holding() const;
+    // A returning game replays the match so far first: while it does, catchup() gives those ticks' inputs
+    // (nothing when the next has not arrived) and nothing is stamped or checked.
+    bool catchingUp() const { return catchupGiven_ < catchupTo_; }
+    std::optional<TickInput> catchup();
     // Spectators now, and those dropped so far.
     int watching() const { return role_ == Role::host ? watchers_.count() : remoteWatching_; }
     int watchersDropped() const { return watchers_.dropped(); }
@@ -186,6 +194,9 @@ private:
     void holdTimers(Clock::time_point now);
     void resend(std::uint32_t heard);
     void holdStatus(Clock::time_point now);
+    void onStreamData(const StreamData& d);
+    void onOwnInput(const Input& in);
+    void welcomeBack(ENetPeer* peer, const Rejoin& r);
     void refuse(ENetPeer* peer, RefuseReason reason);
     void serveWatchers(Clock::time_point now);
     void endStream();
@@ -270,6 +281,15 @@ private:
     Clock::time_point attemptUntil_{};
     Clock::time_point nextAttempt_{};
     bool resuming_ = false;  // the joiner has asked to come back and waits for the answer
+    Clock::time_point holdSince_{};
+    std::optional<SeatToken> returning_;  // the joiner's kept seat, shown instead of a greeting
+    // The returning game's catch-up: the match so far as the host sent it, and how far it has been played.
+    replay::ReplayStream catch_;
+    SettingValues catchLast_;
+    long catchupTo_ = 0;
+    long catchupGiven_ = 0;
+    long catchupRan_ = 0;
+    long ownUntil_ = 0;  // the host holds this side's inputs up to this tick; they come back before stamping
     // This side's inputs by tick, to send again what the other side lacks after a reconnect.
     static constexpr std::size_t historySize = 256;
     std::array<Input, historySize> sent_{};

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int eventsPerTurn = 64;
 constexpr auto ackInterval = std::chrono::milliseconds(200);
+constexpr std::size_t readAhead = 512;
 
 }  // namespace
 
@@ -128,6 +129,7 @@ void Spectator::service(int waitMs)
             lastAck_ = now;
         }
     }
+    fill();
     enet_host_flush(host_);
 }
 
@@ -226,20 +228,29 @@ void Spectator::fail(EndReason reason, std::string status)
     }
 }
 
-std::optional<TickInput> Spectator::next()
+
+void Spectator::fill()
 {
     if (end_ != EndReason::none && end_ != EndReason::left) {
-        return std::nullopt;
-    }
-    if (endTicks_ && stream_.played() >= *endTicks_) {
-        return std::nullopt;
+        return;
     }
     replay::TickEvents events;
-    if (!stream_.next(events)) {
+    while (ready_.size() < readAhead && (!endTicks_ || stream_.played() < *endTicks_) && stream_.next(events)) {
+        TickInput in = replay::decodetick(events.view(), last_);
+        last_ = in.settings;
+        ready_.push_back(in);
+    }
+}
+
+std::optional<TickInput> Spectator::next()
+{
+    fill();
+    if (ready_.empty()) {
         return std::nullopt;
     }
-    TickInput in = replay::decodetick(events.view(), last_);
-    last_ = in.settings;
+    const TickInput in = ready_.front();
+    ready_.pop_front();
+    ++given_;
     return in;
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,9 +35,11 @@ public:
     const replay::ReplayHeader& header() const { return stream_.header(); }
     // The next tick's input, when it has arrived.
     std::optional<TickInput> next();
-    std::uint32_t played() const { return stream_.played(); }
+    std::uint32_t played() const { return given_; }
+    // Ticks that have arrived and wait to be played (counted up to a few hundred): many while catching up.
+    std::size_t pending() const { return ready_.size(); }
     // The match is over and every one of its ticks has been given out.
-    bool finished() const { return endTicks_ && stream_.played() >= *endTicks_; }
+    bool finished() const { return endTicks_ && given_ >= *endTicks_; }
     std::uint64_t bytesReceived() const;
     std::uint64_t bytesSent() const;
     bool closed() const { return peer_ == nullptr; }
@@ -48,6 +51,7 @@ private:
     void onDisconnect(std::uint32_t data);
     void fail(EndReason reason, std::string status);
     bool connect();
+    void fill();
 
     // A match that has not begun yet is asked again this often, for this long.
     static constexpr auto retryEvery = std::chrono::milliseconds(500);
@@ -71,6 +75,8 @@ private:
     replay::ReplayStream stream_;
     SettingValues last_;
     std::optional<std::uint32_t> endTicks_;
+    std::deque<TickInput> ready_;  // decoded ahead of play, a bounded number
+    std::uint32_t given_ = 0;
 };
 
 }  // namespace marvoke::net

@@ -20,6 +20,7 @@
 
 #include <QStandardPaths>
 
+#include "net/seatstore.h"
 #include "net/online/invitecode.h"
 #include "net/online/link.h"
 #include "net/session.h"
@@ -511,7 +512,9 @@ int runnetwork(const Options& o, KeyScript& script, Outputs& out)
     p.waitSeconds = o.waitSeconds;
     if (o.testHoldMs) {
         p.reconnectWindow = std::chrono::milliseconds(*o.testHoldMs);
+        p.rejoinWindow = std::chrono::milliseconds(2 * *o.testHoldMs);
     }
+    p.stateFolder = net::stateFolder();
     p.reportFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/marvoke";
     const int result = runNetPeer(p);

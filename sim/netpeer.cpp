@@ -1,6 +1,7 @@
 // The headless network peer: a session, the lockstep loop, and this peer's own keys from its script and storm.
 #include "sim/netpeer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -105,6 +106,10 @@ int runNetPeer(const NetPeerOptions& o)
     if (o.reconnectWindow) {
         cfg.reconnectWindow = *o.reconnectWindow;
     }
+    if (o.rejoinWindow) {
+        cfg.rejoinWindow = *o.rejoinWindow;
+    }
+    cfg.stateFolder = o.stateFolder;
     std::string error;
     std::unique_ptr<online::Link> link;
     std::unique_ptr<net::Session> session;
@@ -155,6 +160,8 @@ int runNetPeer(const NetPeerOptions& o)
     int delayMax = 0;
     long stalls = 0;
     bool stalled = false;
+    bool heldSaid = false;
+    std::string heldKind;
     const auto wait = std::chrono::seconds(o.waitSeconds);
     auto lastProgress = Clock::now();
     Clock::time_point began{};
@@ -214,6 +221,20 @@ int runNetPeer(const NetPeerOptions& o)
         if (net.phase() == net::Phase::ended && !net.ready()) {
             std::fprintf(stderr, "marvoke-sim: %s\n", net.status().c_str());
             return net.endReason() == net::EndReason::refused ? 3 : 1;
+        }
+        // A held match says so on stderr when it is held, and each time what it waits for changes.
+        if (net.holding() || heldSaid) {
+            std::string kind = net.status();
+            kind.erase(std::remove_if(kind.begin(), kind.end(), [](char c) { return c >= '0' && c <= '9'; }),
+                       kind.end());
+            if (kind != heldKind) {
+                heldKind = kind;
+                std::fprintf(stderr, "marvoke-sim: %s\n", net.status().c_str());
+            }
+            heldSaid = net.holding().has_value();
+            if (heldSaid) {
+                lastProgress = Clock::now();  // the window of the hold bounds this wait
+            }
         }
         if (net.stalled() && !stalled) {
             stalled = true;
@@ -340,6 +361,8 @@ int runSpectator(const SpectatorOptions& o)
             // Nothing new for a while after ticks came fast: the match so far is played, the rest comes live.
             caughtUp = std::chrono::duration<double>(lastProgress - began).count();
             caughtUpTicks = played;
+            std::fprintf(stderr, "marvoke-sim: caught up on %ld ticks in %.3f s (%llu bytes received)\n", played,
+                         *caughtUp, static_cast<unsigned long long>(watch->bytesReceived()));
         }
         if (watch->phase() == net::Phase::ended && !watch->finished()) {
             std::fprintf(stderr, "marvoke-sim: %s\n", watch->status().c_str());

@@ -32,6 +32,8 @@ struct NetPeerOptions {
     std::string code;
     bool relayOnly = false;
     std::optional<std::chrono::milliseconds> reconnectWindow;  // tests only: shorter than the game's own
+    std::optional<std::chrono::milliseconds> rejoinWindow;     // tests only
+    std::string stateFolder;  // where a joiner keeps its seat, to come back after a crash
 };
 
 struct SpectatorOptions {

@@ -21,6 +21,7 @@
 #include "net/lockstep.h"
 #include "net/message.h"
 #include "net/netplay.h"
+#include "net/seatstore.h"
 #include "net/session.h"
 #include "net/watchers.h"
 
@@ -460,6 +461,7 @@ TEST(NetSession, MisbehavingPeerEndsTheMatch)
     // A silent link is held for a while before the match ends; here for half a second.
     SessionConfig config;
     config.reconnectWindow = std::chrono::milliseconds(500);
+    config.rejoinWindow = std::chrono::milliseconds(500);
     for (const Case& c : cases) {
         std::unique_ptr<Session> host = listening(config);
         auto raw = std::make_unique<RawPeer>(host->port());
@@ -596,6 +598,53 @@ TEST(NetWatch, MisbehavingSpectatorsAreDroppedAndTheMatchGoesOn)
         EXPECT_EQ(p.host->watching(), 0) << c.what;
     }
     EXPECT_EQ(p.host->watchersDropped(), static_cast<int>(cases.size()));
+}
+
+// The seat token is what lets a game back into its match: it must come back only for the same host, be
+// readable by the user alone, never be taken from a damaged or stale file, and a host's name must not lead the
+// file out of the state folder.
+TEST(NetSeat, KeptPerHostPrivateAndRefusedWhenDamagedOrStale)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "marvoke-seats";
+    std::filesystem::remove_all(folder);
+    const SeatStore store(folder.string());
+    const SeatToken token{0x0123456789abcdefULL, 0xfedcba9876543210ULL};
+    ASSERT_TRUE(store.save("127.0.0.1:47123", token));
+    EXPECT_EQ(store.load("127.0.0.1:47123"), token);
+    EXPECT_FALSE(store.load("127.0.0.1:47124")) << "another host's seat was shown";
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    const std::filesystem::path file = *std::filesystem::directory_iterator(folder);
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::vector<Case> damaged = {
+        {"short", "0123\n"},
+        {"not hex", std::string(32, 'g') + "\n"},
+        {"upper case", std::string(32, 'A') + "\n"},
+        {"no newline", std::string(33, '1')},
+        {"all zero", std::string(32, '0') + "\n"},
+    };
+    for (const Case& c : damaged) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+        EXPECT_FALSE(store.load("127.0.0.1:47123")) << c.what;
+    }
+    ASSERT_TRUE(store.save("127.0.0.1:47123", token));
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) -
+                                               std::chrono::seconds(SeatStore::maxAgeSeconds + 60));
+    EXPECT_FALSE(store.load("127.0.0.1:47123")) << "a seat from a match long over was shown";
+    store.forget("127.0.0.1:47123");
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    ASSERT_TRUE(store.save("../../evil/name:1", token));
+    EXPECT_EQ(store.load("../../evil/name:1"), token);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().parent_path(), folder) << entry.path();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.parent_path().parent_path() / "evil"));
 }
 
 // A flood of junk datagrams at the host's port does not stop a match: every turn's work is bounded.

@@ -137,6 +137,53 @@ TEST_F(NetWindow, BothWindowsPlayTheSameMatch)
     ASSERT_TRUE(waitFor([&] { return host.game().ships[1].pos != pos; })) << "the host's game stopped";
 }
 
+// A third window that watches a match already under way catches up at once and then shows the players' very
+// game and picture, its controls the host's and out of its reach; the players see it counted.
+TEST_F(NetWindow, AThirdWindowWatchingShowsTheSameMatch)
+{
+    connectBoth();
+    host.driver().keys().press(1, KeyFlag::keyright);
+    join.driver().keys().press(1, KeyFlag::keyleft);
+    ASSERT_TRUE(waitFor([&] { return host.network()->session()->nextTick() > 120; }));
+    host.SpinEdit3->setValue(3);
+
+    TForm1 watch;
+    watch.MediaPlayer1->setOutput(MusicOutput::Offline);
+    watch.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&watch));
+    const std::uint16_t port = host.network()->session()->port();
+    ASSERT_TRUE(watch.network()->watch(QString("127.0.0.1:%1").arg(port))) << watch.network()->status().toStdString();
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitFor([&] {
+        return watch.network()->playing() && watch.network()->watched() + 16 >= host.network()->session()->nextTick();
+    })) << watch.network()->status().toStdString() << " " << watch.network()->watched() << " of "
+         << host.network()->session()->nextTick();
+    const auto took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took, std::chrono::seconds(3)) << "catching up took as long as playing";
+    ASSERT_TRUE(waitFor([&] { return host.network()->status().contains("1 watching"); }))
+        << host.network()->status().toStdString();
+    EXPECT_FALSE(watch.SpinEdit1->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return watch.SpinEdit3->Value() == 3; }));
+
+    // The players stop; the spectator plays up to their tick and then shows what they show.
+    align();
+    const long ran = host.network()->session()->nextTick() - 1;
+    ASSERT_TRUE(waitFor([&] { return watch.network()->watched() >= ran; })) << watch.network()->watched() << " of "
+                                                                            << ran;
+    watch.Timer1->stop();
+    for (int i = 0; i < 20 && watch.network()->watched() < ran; ++i) {
+        watch.Timer1Timer();
+    }
+    ASSERT_EQ(watch.network()->watched(), ran);
+    EXPECT_EQ(hashState(watch.game()), hashState(host.game())) << "the spectator's game is not the players'";
+    EXPECT_TRUE(watch.driver().view()->bitmaps().backbuffer == host.driver().view()->bitmaps().backbuffer)
+        << "the spectator's picture is not the players'";
+
+    watch.network()->leave();
+    ASSERT_TRUE(waitFor([&] { return host.network()->session()->watching() == 0; }));
+    EXPECT_EQ(host.network()->session()->phase(), net::Phase::playing) << "a spectator leaving ended the match";
+}
+
 // What a window may have done before a network match, and which window did it.
 enum class Before { fired, won, changedSettings, computerWalked, watchedReplay, earlierMatch };
 enum class Side { host, join };

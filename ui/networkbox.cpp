@@ -1,4 +1,4 @@
-// The network box: host on a port, host on the Internet with its code, join, the server, leave and the status
+// The network box: host on a port, host on the Internet with its code, join, the server, watch, leave and the status
 // line, laid out by a grid.
 #include "ui/networkbox.h"
 
@@ -21,6 +21,7 @@ TNetworkBox::TNetworkBox(QWidget* parent)
       address_(new QLineEdit(this)),
       host_(new QPushButton(tr("&Host"), this)),
       join_(new QPushButton(tr("&Join"), this)),
+      watch_(new QPushButton(tr("Watch"), this)),
       leave_(new QPushButton(tr("&Leave"), this)),
       invite_(new QPushButton(tr("Host on the &Internet"), this)),
       server_(new QLineEdit(this)),
@@ -39,6 +40,7 @@ TNetworkBox::TNetworkBox(QWidget* parent)
     marktypingfield(address_);
     host_->setObjectName("NetworkHost");
     join_->setObjectName("NetworkJoin");
+    watch_->setObjectName("NetworkWatch");
     leave_->setObjectName("NetworkLeave");
     invite_->setObjectName("NetworkInvite");
     server_->setObjectName("NetworkServer");
@@ -52,6 +54,7 @@ TNetworkBox::TNetworkBox(QWidget* parent)
     // The status line shows what servers and other players say: never as rich text.
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
     status_->setMinimumHeight(44);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     showPlainText(status_, tr("Host a game for a player on another computer, or join one."));
@@ -69,6 +72,7 @@ TNetworkBox::TNetworkBox(QWidget* parent)
     grid->addWidget(new QLabel(tr("Code:"), this), 3, 0);
     grid->addWidget(code_, 3, 1);
     grid->addWidget(copy_, 3, 2);
+    grid->addWidget(watch_, 4, 1, Qt::AlignRight);
     grid->addWidget(leave_, 4, 2);
     grid->addWidget(status_, 5, 0, 1, 3);
     grid->setColumnStretch(1, 1);
@@ -76,6 +80,7 @@ TNetworkBox::TNetworkBox(QWidget* parent)
     connect(host_, &QPushButton::clicked, this, [this] { emit hostRequested(port_->value()); });
     connect(join_, &QPushButton::clicked, this, [this] { emit joinRequested(address_->text().trimmed()); });
     connect(address_, &QLineEdit::returnPressed, this, [this] { emit joinRequested(address_->text().trimmed()); });
+    connect(watch_, &QPushButton::clicked, this, [this] { emit watchRequested(address_->text().trimmed()); });
     connect(leave_, &QPushButton::clicked, this, &TNetworkBox::leaveRequested);
     connect(invite_, &QPushButton::clicked, this, [this] { emit inviteRequested(server_->text().trimmed()); });
     connect(copy_, &QPushButton::clicked, this, [this] {
@@ -91,6 +96,7 @@ void TNetworkBox::setActive(bool active)
 {
     host_->setEnabled(!active);
     join_->setEnabled(!active);
+    watch_->setEnabled(!active);
     port_->setEnabled(!active);
     address_->setEnabled(!active);
     invite_->setEnabled(!active);

@@ -1,5 +1,5 @@
 // The network part of the "Network and replays" page: host on a port or on the Internet by invite code, join
-// an address or a code, leave, the server to meet through, and a status line.
+// an address or a code, watch an address, leave, the server to meet through, and a status line.
 #pragma once
 
 #include <QGroupBox>
@@ -25,6 +25,7 @@ public:
     QLineEdit* addressEdit() const { return address_; }
     QPushButton* hostButton() const { return host_; }
     QPushButton* joinButton() const { return join_; }
+    QPushButton* watchButton() const { return watch_; }
     QPushButton* leaveButton() const { return leave_; }
     QPushButton* inviteButton() const { return invite_; }
     QLineEdit* serverEdit() const { return server_; }
@@ -36,6 +37,7 @@ public:
 signals:
     void hostRequested(int port);
     void joinRequested(const QString& address);
+    void watchRequested(const QString& address);
     void leaveRequested();
     void inviteRequested(const QString& server);
 
@@ -44,6 +46,7 @@ private:
     QLineEdit* address_;
     QPushButton* host_;
     QPushButton* join_;
+    QPushButton* watch_;
     QPushButton* leave_;
     QPushButton* invite_;
     QLineEdit* server_;

@@ -11,6 +11,10 @@
   drop     the link through the relay goes silent for 10 s and comes back with the relay's table flushed (the
            joiner seen from a new port): both hold, reconnect and play on to identical traces
   dropend  the same silence past a shortened window ends the match on both sides with its message
+  rejoin   the joiner is killed with SIGKILL near tick 600 and started again 2 s later with the same home:
+           it gets the match so far, catches up and plays on; both whole-match traces are identical
+  rejoinwait  the joiner is killed and does not come back: a stranger with another home is refused meanwhile
+           and the host ends the match after its (shortened) wait with its message
   watch    through the relay: a spectator from the first moment, one joining late and one frozen with SIGSTOP;
            the first two write traces equal to the players', the frozen one is dropped and the players keep
            their pace
@@ -39,10 +43,13 @@ class Peers:
         self.procs = []
         self.env = dict(os.environ, XDG_DATA_HOME=os.path.join(folder, "data"))
 
-    def start(self, name, *args):
+    def start(self, name, *args, home=None):
         out = open(os.path.join(self.folder, name + ".out"), "wb")
-        p = subprocess.Popen([self.sim, "--no-render", *args], stdout=out, stderr=subprocess.PIPE,
-                             env=self.env)
+        # A home of its own unless two share one: its own state folder, where a joiner keeps its seat.
+        home = home or name
+        env = dict(self.env, HOME=os.path.join(self.folder, home),
+                   XDG_STATE_HOME=os.path.join(self.folder, home, "state"))
+        p = subprocess.Popen([self.sim, "--no-render", *args], stdout=out, stderr=subprocess.PIPE, env=env)
         p.name = name
         p.errtext = b""
         self.procs.append(p)
@@ -130,8 +137,8 @@ def case_killed(peers):
     noticed = time.monotonic() - killed
     print(f"host noticed the killed peer after {noticed:.2f} s: {err.strip()}")
     assert rc == 1, f"host exit code {rc}"
-    assert "connection to the other player was lost" in err, err
-    assert noticed < 3.5, f"noticed after {noticed:.2f} s"
+    assert "did not come back within 1 s" in err, err
+    assert noticed < 4.0, f"noticed after {noticed:.2f} s"
 
 
 def case_busy(peers):
@@ -235,6 +242,71 @@ def case_drop(peers, ticks, silence, hold_ms=None):
     return hrc, herr, jrc, jerr
 
 
+def stderr_until(p, pattern, limit):
+    """Reads p's stderr until a line matches `pattern` (bytes regex); returns what was read."""
+    sel = selectors.DefaultSelector()
+    sel.register(p.stderr, selectors.EVENT_READ)
+    end = time.monotonic() + limit
+    while time.monotonic() < end:
+        if sel.select(max(0.0, end - time.monotonic())):
+            chunk = os.read(p.stderr.fileno(), 4096)
+            if not chunk:
+                break
+            p.errtext += chunk
+            if re.search(pattern, p.errtext):
+                return p.errtext
+    raise AssertionError(f"{p.name} never said {pattern!r}: {p.errtext!r}")
+
+
+def case_rejoin(peers, ticks):
+    host = peers.start("host", "--host", "0", "--ticks", str(ticks), "--storm", "30", "--storm-seed", "5",
+                       "--seed", "21", "--trace", os.path.join(peers.folder, "host.jsonl"))
+    port = peers.host_port(host)
+    relay = Relay(0, port, Faults(delay_ms=25), seed=3).start()
+    join_args = ["--join", f"127.0.0.1:{relay.port}", "--ticks", str(ticks), "--storm", "30", "--storm-seed", "6",
+                 "--trace", os.path.join(peers.folder, "join.jsonl")]
+    try:
+        first = peers.start("first", *join_args, home="joiner")
+        # Near tick 600: the joiner's trace grows a line a tick (it is written whole only at the end, so the
+        # host's own pace tells: about 75 ticks a second through this relay).
+        time.sleep(600 / 75)
+        assert first.poll() is None and host.poll() is None, "a peer ended before the kill"
+        os.kill(first.pid, signal.SIGKILL)
+        first.wait()
+        time.sleep(2.0)
+        again = peers.start("again", *join_args, home="joiner")
+        jrc, jerr = peers.finish(again, ticks / 4 + 40)
+        hrc, herr = peers.finish(host, 40)
+    finally:
+        relay.close()
+    print("host:", hrc, peers.out("host").strip(), herr.strip())
+    print("again:", jrc, peers.out("again").strip(), jerr.strip())
+    assert hrc == 0 and jrc == 0, "the returning game did not play the match to its end"
+    traces_equal(peers.folder, ["host", "join"], ticks)
+    assert not os.listdir(os.path.join(peers.folder, "joiner", "state", "marvoke")), "the seat was kept after the end"
+
+
+def case_rejoinwait(peers):
+    host = peers.start("host", "--host", "0", "--ticks", "1000000", "--storm", "20", "--test-hold-ms", "2500")
+    port = peers.host_port(host)
+    first = peers.start("first", "--join", f"127.0.0.1:{port}", "--ticks", "1000000", "--storm", "20",
+                        home="joiner")
+    time.sleep(1.5)
+    os.kill(first.pid, signal.SIGKILL)
+    first.wait()
+    killed = time.monotonic()
+    stderr_until(host, rb"Connection lost, trying to reconnect", 10)
+    stderr_until(host, rb"The other player's game ended\. Waiting \d+ s for them to come back", 10)
+    stranger = peers.start("stranger", "--join", f"127.0.0.1:{port}", "--ticks", "100", home="stranger")
+    src, serr = peers.finish(stranger, 10)
+    print("stranger:", src, serr.strip())
+    assert src == 3 and "This match is waiting for its own player" in serr, (src, serr)
+    rc, err = peers.finish(host, 15)
+    waited = time.monotonic() - killed
+    print(f"host after {waited:.1f} s:", rc, err.strip())
+    assert rc == 1 and "did not come back within 5 s" in err, (rc, err)
+
+
 def case_watch(peers, ticks):
     # The pace of the same match with nobody watching, for comparison.
     alone, _ = paced_match(peers, ticks, "alone")
@@ -277,7 +349,7 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--sim", required=True)
     p.add_argument("--case", required=True, choices=["faults", "killed", "busy", "nobody", "watch", "drop", "dropend",
-                                                    "options"])
+                                                    "options", "rejoin", "rejoinwait"])
     p.add_argument("--ticks", type=int, default=None)
     a = p.parse_args()
     with tempfile.TemporaryDirectory(prefix="marvoke-net-") as folder:
@@ -293,8 +365,13 @@ def main():
                 traces_equal(peers.folder, ["host", "join"], a.ticks or 600)
             elif a.case == "dropend":
                 hrc, herr, jrc, jerr = case_drop(peers, a.ticks or 600, 6.0, hold_ms=3000)
-                for rc, err in ((hrc, herr), (jrc, jerr)):
-                    assert rc == 1 and "connection to the other player was lost" in err, (rc, err)
+                # The joiner gives up after its window; the host waits the longer one a crashed game gets.
+                assert jrc == 1 and "connection to the other player was lost" in jerr, (jrc, jerr)
+                assert hrc == 1 and "did not come back within 6 s" in herr, (hrc, herr)
+            elif a.case == "rejoin":
+                case_rejoin(peers, a.ticks or 1200)
+            elif a.case == "rejoinwait":
+                case_rejoinwait(peers)
             elif a.case == "watch":
                 case_watch(peers, a.ticks or 600)
             elif a.case == "busy":
