@@ -217,7 +217,7 @@ void TForm1::FormShow()
 void TForm1::FormHide()
 {
     netsection_->leave();
-    replays_->closing();
+    replays_->keepbeforeclose();
     hidden_ = true;
     Timer1->stop();
     driver_.stop();

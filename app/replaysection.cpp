@@ -80,7 +80,7 @@ void ReplaySection::ticked(const TickReport& report)
     keepfinished();
 }
 
-void ReplaySection::closing()
+void ReplaySection::keepbeforeclose()
 {
     if (watching()) {
         return;  // the match that was interrupted by the replay has been kept already

@@ -43,7 +43,7 @@ public:
     // A tick ran with the driver's last input and gave this report.
     void ticked(const TickReport& report);
     // The window closes: the match so far is kept.
-    void closing();
+    void keepbeforeclose();
 
     // Plays a replay file on the game page; a file that cannot be read is refused with its error, shown in a
     // box and in the page's status line, and the game goes on. The file is read here and now (the command
