@@ -123,7 +123,7 @@ CommandLineParse parsecommandline(const QStringList& arguments)
     if (parser.isSet(server)) {
         const online::ServerAddress a = online::parseServer(options.server.toStdString());
         if (!a.ok()) {
-            result.text = "marvoke: --server " + options.server + ": " + QString::fromStdString(a.error) + "\n";
+            result.text = "marvoke: --server " + options.server + ": " + librarytext("Online", a.error) + "\n";
             result.exitcode = 2;
             return result;
         }

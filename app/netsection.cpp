@@ -19,11 +19,6 @@ namespace marvoke {
 namespace {
 constexpr int pumpInterval = 10;
 constexpr int maxShownText = 300;  // of what a server or the other player says
-
-QString fromOutside(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min<std::size_t>(text.size(), maxShownText)));
-}
 }  // namespace
 
 NetSection::NetSection(MatchDriver& driver, Pcg32& random, TNetworkBox* box, QString reportFolder)
@@ -70,7 +65,7 @@ bool NetSection::invite(const QString& server)
         },
         config, error);
     if (!session) {
-        setstatus(QString::fromStdString(error));
+        setstatus(librarytext("Network", error));
         return false;
     }
     play_ = std::make_unique<net::NetPlay>(std::move(session));
@@ -99,7 +94,7 @@ bool NetSection::openLink(online::Side side, const QString& server, const std::s
 {
     const online::ServerAddress a = online::parseServer(server.trimmed().toStdString());
     if (!a.ok()) {
-        setstatus(tr("Cannot use the server \"%1\": %2.").arg(server.left(60), QString::fromStdString(a.error)));
+        setstatus(tr("Cannot use the server \"%1\": %2.").arg(server.left(60), librarytext("Online", a.error)));
         return false;
     }
     online::LinkConfig lc;
@@ -111,7 +106,7 @@ bool NetSection::openLink(online::Side side, const QString& server, const std::s
     std::string error;
     link_ = online::openLink(lc, error);
     if (!link_) {
-        setstatus(QString::fromStdString(error));
+        setstatus(librarytext("Online", error));
         return false;
     }
     pathFound_ = false;
@@ -125,7 +120,9 @@ void NetSection::pumpLink()
 {
     const online::LinkStatus st = link_->status();
     if (st.stage == online::Stage::failed) {
-        const QString why = fromOutside(st.message);
+        // The server's own words may stand inside it, so it is bounded like any outside text.
+        // The server's own words may stand inside it: bounded like any text from outside.
+        const QString why = librarytext("Online", st.message).left(maxShownText);
         dropLink();
         if (play_) {
             play_->session().leave();
@@ -157,7 +154,7 @@ void NetSection::pumpLink()
                     dropLink();
                     box_->setActive(false);
                     pumpTimer_->stop();
-                    setstatus(QString::fromStdString(error));
+                    setstatus(librarytext("Network", error));
                     return;
                 }
                 play_ = std::make_unique<net::NetPlay>(std::move(session));

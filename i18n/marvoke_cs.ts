@@ -587,6 +587,121 @@
     </message>
 </context>
 <context>
+    <name>Online</name>
+    <message>
+        <source>Playing over the Internet is not available: %1.</source>
+        <translation>Hra přes Internet není k dispozici: %1.</translation>
+    </message>
+    <message>
+        <source>no module</source>
+        <translation>žádný modul</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s key was unusable.</source>
+        <translation>Klíč druhého hráče byl nepoužitelný.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not be set up.</source>
+        <translation>Šifrovací knihovnu nelze připravit.</translation>
+    </message>
+    <message>
+        <source>No network address to play on was found here.</source>
+        <translation>Nebyla zde nalezena žádná síťová adresa ke hře.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found: the routers between you let nothing through.</source>
+        <translation>K druhému hráči nevede žádná cesta: routery mezi vámi nic nepropustí.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found within %1 s.</source>
+        <translation>Do %1 s nebyla nalezena cesta k druhému hráči.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s network addresses were unreadable.</source>
+        <translation>Síťové adresy druhého hráče byly nečitelné.</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>Síťovou knihovnu nelze připravit.</translation>
+    </message>
+    <message>
+        <source>The server offers no relay, so a relayed path cannot be made.</source>
+        <translation>Server nenabízí relay, takže cestu přes relay nelze vytvořit.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no game rooms (no multi-user chat).</source>
+        <translation>Server %1 nenabízí herní místnosti (žádný chat pro více uživatelů).</translation>
+    </message>
+    <message>
+        <source>The server %1 would not set up the game room.</source>
+        <translation>Server %1 odmítl herní místnost připravit.</translation>
+    </message>
+    <message>
+        <source>This game already has two players.</source>
+        <translation>Tato hra už má dva hráče.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room: %2.</source>
+        <translation>Server %1 odmítl otevřít herní místnost: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room.</source>
+        <translation>Server %1 odmítl otevřít herní místnost.</translation>
+    </message>
+    <message>
+        <source>There is no game with the code %1: check it, or ask for a new one.</source>
+        <translation>Hra s kódem %1 neexistuje: zkontrolujte ho, nebo si řekněte o nový.</translation>
+    </message>
+    <message>
+        <source>The game with the code %1 has ended.</source>
+        <translation>Hra s kódem %1 skončila.</translation>
+    </message>
+    <message>
+        <source>The other player left.</source>
+        <translation>Druhý hráč odešel.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave no room for a new game.</source>
+        <translation>Server %1 nedal místnost pro novou hru.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s message was unreadable.</source>
+        <translation>Zpráva druhého hráče byla nečitelná.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1.</source>
+        <translation>Server %1 není dosažitelný.</translation>
+    </message>
+    <message>
+        <source>The other player did not answer.</source>
+        <translation>Druhý hráč neodpověděl.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer.</source>
+        <translation>Server %1 neodpověděl.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer as a game server (XMPP) does.</source>
+        <translation>Server %1 neodpověděl jako herní server (XMPP).</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 was lost.</source>
+        <translation>Spojení se serverem %1 se přerušilo.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>„%1“ není číslo portu (1..65535)</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, as its XMPP address has it</source>
+        <translation>server je třeba zadat jeho názvem, jak ho uvádí jeho adresa XMPP</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, not a number, as its XMPP address has it</source>
+        <translation>server je třeba zadat jeho názvem, ne číslem, jak ho uvádí jeho adresa XMPP</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>the replay file is empty</source>

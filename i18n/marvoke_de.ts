@@ -587,6 +587,121 @@
     </message>
 </context>
 <context>
+    <name>Online</name>
+    <message>
+        <source>Playing over the Internet is not available: %1.</source>
+        <translation>Spielen über das Internet ist nicht verfügbar: %1.</translation>
+    </message>
+    <message>
+        <source>no module</source>
+        <translation>kein Modul</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s key was unusable.</source>
+        <translation>Der Schlüssel des anderen Spielers war unbrauchbar.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not be set up.</source>
+        <translation>Die Verschlüsselungsbibliothek konnte nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>No network address to play on was found here.</source>
+        <translation>Hier wurde keine Netzwerkadresse zum Spielen gefunden.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found: the routers between you let nothing through.</source>
+        <translation>Es wurde kein Weg zum anderen Spieler gefunden: Die Router dazwischen lassen nichts durch.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found within %1 s.</source>
+        <translation>Innerhalb von %1 s wurde kein Weg zum anderen Spieler gefunden.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s network addresses were unreadable.</source>
+        <translation>Die Netzwerkadressen des anderen Spielers waren unlesbar.</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>Die Netzwerkbibliothek konnte nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>The server offers no relay, so a relayed path cannot be made.</source>
+        <translation>Der Server bietet kein Relay, also ist kein Weg über ein Relay möglich.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no game rooms (no multi-user chat).</source>
+        <translation>Der Server %1 bietet keine Spielräume (kein Mehrbenutzer-Chat).</translation>
+    </message>
+    <message>
+        <source>The server %1 would not set up the game room.</source>
+        <translation>Der Server %1 wollte den Spielraum nicht einrichten.</translation>
+    </message>
+    <message>
+        <source>This game already has two players.</source>
+        <translation>Dieses Spiel hat schon zwei Spieler.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room: %2.</source>
+        <translation>Der Server %1 wollte den Spielraum nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room.</source>
+        <translation>Der Server %1 wollte den Spielraum nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>There is no game with the code %1: check it, or ask for a new one.</source>
+        <translation>Es gibt kein Spiel mit dem Code %1: Bitte prüfen oder einen neuen erbitten.</translation>
+    </message>
+    <message>
+        <source>The game with the code %1 has ended.</source>
+        <translation>Das Spiel mit dem Code %1 ist zu Ende.</translation>
+    </message>
+    <message>
+        <source>The other player left.</source>
+        <translation>Der andere Spieler ist gegangen.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave no room for a new game.</source>
+        <translation>Der Server %1 gab keinen Raum für ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s message was unreadable.</source>
+        <translation>Die Nachricht des anderen Spielers war unlesbar.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1.</source>
+        <translation>Der Server %1 ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The other player did not answer.</source>
+        <translation>Der andere Spieler hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer.</source>
+        <translation>Der Server %1 hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer as a game server (XMPP) does.</source>
+        <translation>Der Server %1 hat nicht wie ein Spielserver (XMPP) geantwortet.</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 was lost.</source>
+        <translation>Die Verbindung zum Server %1 ist abgerissen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>„%1“ ist keine Portnummer (1..65535)</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, as its XMPP address has it</source>
+        <translation>der Server ist mit seinem Namen anzugeben, wie ihn seine XMPP-Adresse enthält</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, not a number, as its XMPP address has it</source>
+        <translation>der Server ist mit seinem Namen anzugeben, nicht mit einer Nummer, wie ihn seine XMPP-Adresse enthält</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>the replay file is empty</source>

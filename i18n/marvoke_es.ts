@@ -587,6 +587,121 @@
     </message>
 </context>
 <context>
+    <name>Online</name>
+    <message>
+        <source>Playing over the Internet is not available: %1.</source>
+        <translation>Jugar por Internet no está disponible: %1.</translation>
+    </message>
+    <message>
+        <source>no module</source>
+        <translation>ningún módulo</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s key was unusable.</source>
+        <translation>La clave del otro jugador no servía.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not be set up.</source>
+        <translation>No se pudo preparar la biblioteca de cifrado.</translation>
+    </message>
+    <message>
+        <source>No network address to play on was found here.</source>
+        <translation>Aquí no se encontró ninguna dirección de red para jugar.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found: the routers between you let nothing through.</source>
+        <translation>No se encontró camino hasta el otro jugador: los routers entre vosotros no dejan pasar nada.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found within %1 s.</source>
+        <translation>No se encontró camino hasta el otro jugador en %1 s.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s network addresses were unreadable.</source>
+        <translation>Las direcciones de red del otro jugador eran ilegibles.</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>No se pudo preparar la biblioteca de red.</translation>
+    </message>
+    <message>
+        <source>The server offers no relay, so a relayed path cannot be made.</source>
+        <translation>El servidor no ofrece relé, así que no se puede hacer un camino por relé.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no game rooms (no multi-user chat).</source>
+        <translation>El servidor %1 no ofrece salas de juego (sin chat multiusuario).</translation>
+    </message>
+    <message>
+        <source>The server %1 would not set up the game room.</source>
+        <translation>El servidor %1 no quiso preparar la sala de juego.</translation>
+    </message>
+    <message>
+        <source>This game already has two players.</source>
+        <translation>Esta partida ya tiene dos jugadores.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room: %2.</source>
+        <translation>El servidor %1 no quiso abrir la sala de juego: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room.</source>
+        <translation>El servidor %1 no quiso abrir la sala de juego.</translation>
+    </message>
+    <message>
+        <source>There is no game with the code %1: check it, or ask for a new one.</source>
+        <translation>No hay ninguna partida con el código %1: compruébalo o pide uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The game with the code %1 has ended.</source>
+        <translation>La partida con el código %1 ha terminado.</translation>
+    </message>
+    <message>
+        <source>The other player left.</source>
+        <translation>El otro jugador se fue.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave no room for a new game.</source>
+        <translation>El servidor %1 no dio sala para una partida nueva.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s message was unreadable.</source>
+        <translation>El mensaje del otro jugador era ilegible.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1.</source>
+        <translation>No se puede llegar al servidor %1.</translation>
+    </message>
+    <message>
+        <source>The other player did not answer.</source>
+        <translation>El otro jugador no respondió.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer.</source>
+        <translation>El servidor %1 no respondió.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer as a game server (XMPP) does.</source>
+        <translation>El servidor %1 no respondió como un servidor de juego (XMPP).</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 was lost.</source>
+        <translation>Se perdió la conexión con el servidor %1.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>«%1» no es un número de puerto (1..65535)</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, as its XMPP address has it</source>
+        <translation>el servidor debe indicarse por su nombre, tal como figura en su dirección XMPP</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, not a number, as its XMPP address has it</source>
+        <translation>el servidor debe indicarse por su nombre, no por un número, tal como figura en su dirección XMPP</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>the replay file is empty</source>

@@ -587,6 +587,121 @@
     </message>
 </context>
 <context>
+    <name>Online</name>
+    <message>
+        <source>Playing over the Internet is not available: %1.</source>
+        <translation>Le jeu par Internet n’est pas disponible : %1.</translation>
+    </message>
+    <message>
+        <source>no module</source>
+        <translation>aucun module</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s key was unusable.</source>
+        <translation>La clé de l’autre joueur était inutilisable.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not be set up.</source>
+        <translation>La bibliothèque de chiffrement n’a pas pu être initialisée.</translation>
+    </message>
+    <message>
+        <source>No network address to play on was found here.</source>
+        <translation>Aucune adresse réseau pour jouer n’a été trouvée ici.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found: the routers between you let nothing through.</source>
+        <translation>Aucun chemin vers l’autre joueur n’a été trouvé : les routeurs entre vous ne laissent rien passer.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found within %1 s.</source>
+        <translation>Aucun chemin vers l’autre joueur n’a été trouvé en %1 s.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s network addresses were unreadable.</source>
+        <translation>Les adresses réseau de l’autre joueur étaient illisibles.</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>La bibliothèque réseau n’a pas pu être initialisée.</translation>
+    </message>
+    <message>
+        <source>The server offers no relay, so a relayed path cannot be made.</source>
+        <translation>Le serveur n’offre pas de relais : aucun chemin relayé n’est possible.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no game rooms (no multi-user chat).</source>
+        <translation>Le serveur %1 n’offre pas de salons de jeu (pas de discussion à plusieurs).</translation>
+    </message>
+    <message>
+        <source>The server %1 would not set up the game room.</source>
+        <translation>Le serveur %1 n’a pas voulu créer le salon de jeu.</translation>
+    </message>
+    <message>
+        <source>This game already has two players.</source>
+        <translation>Cette partie a déjà deux joueurs.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room: %2.</source>
+        <translation>Le serveur %1 n’a pas voulu ouvrir le salon de jeu : %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room.</source>
+        <translation>Le serveur %1 n’a pas voulu ouvrir le salon de jeu.</translation>
+    </message>
+    <message>
+        <source>There is no game with the code %1: check it, or ask for a new one.</source>
+        <translation>Il n’y a pas de partie avec le code %1 : vérifiez-le ou demandez-en un nouveau.</translation>
+    </message>
+    <message>
+        <source>The game with the code %1 has ended.</source>
+        <translation>La partie avec le code %1 est terminée.</translation>
+    </message>
+    <message>
+        <source>The other player left.</source>
+        <translation>L’autre joueur est parti.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave no room for a new game.</source>
+        <translation>Le serveur %1 n’a pas donné de salon pour une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s message was unreadable.</source>
+        <translation>Le message de l’autre joueur était illisible.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1.</source>
+        <translation>Impossible de joindre le serveur %1.</translation>
+    </message>
+    <message>
+        <source>The other player did not answer.</source>
+        <translation>L’autre joueur n’a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer.</source>
+        <translation>Le serveur %1 n’a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer as a game server (XMPP) does.</source>
+        <translation>Le serveur %1 n’a pas répondu comme un serveur de jeu (XMPP).</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 was lost.</source>
+        <translation>La connexion au serveur %1 a été perdue.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>« %1 » n’est pas un numéro de port (1..65535)</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, as its XMPP address has it</source>
+        <translation>le serveur doit être donné par son nom, tel que son adresse XMPP le porte</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, not a number, as its XMPP address has it</source>
+        <translation>le serveur doit être donné par son nom, pas par un numéro, tel que son adresse XMPP le porte</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>the replay file is empty</source>

@@ -587,6 +587,121 @@
     </message>
 </context>
 <context>
+    <name>Online</name>
+    <message>
+        <source>Playing over the Internet is not available: %1.</source>
+        <translation>Il gioco via Internet non è disponibile: %1.</translation>
+    </message>
+    <message>
+        <source>no module</source>
+        <translation>nessun modulo</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s key was unusable.</source>
+        <translation>La chiave dell’altro giocatore era inutilizzabile.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not be set up.</source>
+        <translation>Impossibile preparare la libreria di cifratura.</translation>
+    </message>
+    <message>
+        <source>No network address to play on was found here.</source>
+        <translation>Qui non è stato trovato alcun indirizzo di rete per giocare.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found: the routers between you let nothing through.</source>
+        <translation>Nessun percorso verso l’altro giocatore: i router tra voi non lasciano passare nulla.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found within %1 s.</source>
+        <translation>Nessun percorso verso l’altro giocatore trovato entro %1 s.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s network addresses were unreadable.</source>
+        <translation>Gli indirizzi di rete dell’altro giocatore erano illeggibili.</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>Impossibile preparare la libreria di rete.</translation>
+    </message>
+    <message>
+        <source>The server offers no relay, so a relayed path cannot be made.</source>
+        <translation>Il server non offre un relay, quindi un percorso via relay non è possibile.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no game rooms (no multi-user chat).</source>
+        <translation>Il server %1 non offre stanze di gioco (niente chat multiutente).</translation>
+    </message>
+    <message>
+        <source>The server %1 would not set up the game room.</source>
+        <translation>Il server %1 non ha voluto preparare la stanza di gioco.</translation>
+    </message>
+    <message>
+        <source>This game already has two players.</source>
+        <translation>Questa partita ha già due giocatori.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room: %2.</source>
+        <translation>Il server %1 non ha voluto aprire la stanza di gioco: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room.</source>
+        <translation>Il server %1 non ha voluto aprire la stanza di gioco.</translation>
+    </message>
+    <message>
+        <source>There is no game with the code %1: check it, or ask for a new one.</source>
+        <translation>Non esiste una partita con il codice %1: controllalo o chiedine uno nuovo.</translation>
+    </message>
+    <message>
+        <source>The game with the code %1 has ended.</source>
+        <translation>La partita con il codice %1 è finita.</translation>
+    </message>
+    <message>
+        <source>The other player left.</source>
+        <translation>L’altro giocatore se n’è andato.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave no room for a new game.</source>
+        <translation>Il server %1 non ha dato una stanza per una nuova partita.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s message was unreadable.</source>
+        <translation>Il messaggio dell’altro giocatore era illeggibile.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1.</source>
+        <translation>Impossibile raggiungere il server %1.</translation>
+    </message>
+    <message>
+        <source>The other player did not answer.</source>
+        <translation>L’altro giocatore non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer.</source>
+        <translation>Il server %1 non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer as a game server (XMPP) does.</source>
+        <translation>Il server %1 non ha risposto come un server di gioco (XMPP).</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 was lost.</source>
+        <translation>La connessione al server %1 si è persa.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>«%1» non è un numero di porta (1..65535)</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, as its XMPP address has it</source>
+        <translation>il server va indicato con il suo nome, come appare nel suo indirizzo XMPP</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, not a number, as its XMPP address has it</source>
+        <translation>il server va indicato con il suo nome, non con un numero, come appare nel suo indirizzo XMPP</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>the replay file is empty</source>

@@ -587,6 +587,121 @@
     </message>
 </context>
 <context>
+    <name>Online</name>
+    <message>
+        <source>Playing over the Internet is not available: %1.</source>
+        <translation>Spelen via internet is niet beschikbaar: %1.</translation>
+    </message>
+    <message>
+        <source>no module</source>
+        <translation>geen module</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s key was unusable.</source>
+        <translation>De sleutel van de andere speler was onbruikbaar.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not be set up.</source>
+        <translation>De versleutelingsbibliotheek kon niet worden opgezet.</translation>
+    </message>
+    <message>
+        <source>No network address to play on was found here.</source>
+        <translation>Hier is geen netwerkadres gevonden om op te spelen.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found: the routers between you let nothing through.</source>
+        <translation>Er is geen pad naar de andere speler gevonden: de routers tussen jullie laten niets door.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found within %1 s.</source>
+        <translation>Binnen %1 s is geen pad naar de andere speler gevonden.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s network addresses were unreadable.</source>
+        <translation>De netwerkadressen van de andere speler waren onleesbaar.</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>De netwerkbibliotheek kon niet worden opgezet.</translation>
+    </message>
+    <message>
+        <source>The server offers no relay, so a relayed path cannot be made.</source>
+        <translation>De server biedt geen relay, dus een pad via een relay kan niet.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no game rooms (no multi-user chat).</source>
+        <translation>De server %1 biedt geen spelruimtes (geen groepschat).</translation>
+    </message>
+    <message>
+        <source>The server %1 would not set up the game room.</source>
+        <translation>De server %1 wilde de spelruimte niet opzetten.</translation>
+    </message>
+    <message>
+        <source>This game already has two players.</source>
+        <translation>Dit spel heeft al twee spelers.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room: %2.</source>
+        <translation>De server %1 wilde de spelruimte niet openen: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room.</source>
+        <translation>De server %1 wilde de spelruimte niet openen.</translation>
+    </message>
+    <message>
+        <source>There is no game with the code %1: check it, or ask for a new one.</source>
+        <translation>Er is geen spel met de code %1: controleer hem of vraag een nieuwe.</translation>
+    </message>
+    <message>
+        <source>The game with the code %1 has ended.</source>
+        <translation>Het spel met de code %1 is afgelopen.</translation>
+    </message>
+    <message>
+        <source>The other player left.</source>
+        <translation>De andere speler is vertrokken.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave no room for a new game.</source>
+        <translation>De server %1 gaf geen ruimte voor een nieuw spel.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s message was unreadable.</source>
+        <translation>Het bericht van de andere speler was onleesbaar.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1.</source>
+        <translation>Kan de server %1 niet bereiken.</translation>
+    </message>
+    <message>
+        <source>The other player did not answer.</source>
+        <translation>De andere speler antwoordde niet.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer.</source>
+        <translation>De server %1 antwoordde niet.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer as a game server (XMPP) does.</source>
+        <translation>De server %1 antwoordde niet zoals een spelserver (XMPP) dat doet.</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 was lost.</source>
+        <translation>De verbinding met de server %1 is verbroken.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>‘%1’ is geen poortnummer (1..65535)</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, as its XMPP address has it</source>
+        <translation>de server moet met zijn naam worden opgegeven, zoals in zijn XMPP-adres</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, not a number, as its XMPP address has it</source>
+        <translation>de server moet met zijn naam worden opgegeven, niet met een nummer, zoals in zijn XMPP-adres</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>the replay file is empty</source>

@@ -587,6 +587,121 @@
     </message>
 </context>
 <context>
+    <name>Online</name>
+    <message>
+        <source>Playing over the Internet is not available: %1.</source>
+        <translation>Gra przez Internet jest niedostępna: %1.</translation>
+    </message>
+    <message>
+        <source>no module</source>
+        <translation>brak modułu</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s key was unusable.</source>
+        <translation>Klucz drugiego gracza był bezużyteczny.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not be set up.</source>
+        <translation>Nie udało się przygotować biblioteki szyfrowania.</translation>
+    </message>
+    <message>
+        <source>No network address to play on was found here.</source>
+        <translation>Nie znaleziono tu adresu sieciowego do gry.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found: the routers between you let nothing through.</source>
+        <translation>Nie znaleziono drogi do drugiego gracza: routery między wami niczego nie przepuszczają.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found within %1 s.</source>
+        <translation>W ciągu %1 s nie znaleziono drogi do drugiego gracza.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s network addresses were unreadable.</source>
+        <translation>Adresy sieciowe drugiego gracza były nieczytelne.</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>Nie udało się przygotować biblioteki sieciowej.</translation>
+    </message>
+    <message>
+        <source>The server offers no relay, so a relayed path cannot be made.</source>
+        <translation>Serwer nie oferuje przekaźnika, więc droga przez przekaźnik jest niemożliwa.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no game rooms (no multi-user chat).</source>
+        <translation>Serwer %1 nie oferuje pokojów gry (brak czatu wieloosobowego).</translation>
+    </message>
+    <message>
+        <source>The server %1 would not set up the game room.</source>
+        <translation>Serwer %1 nie chciał utworzyć pokoju gry.</translation>
+    </message>
+    <message>
+        <source>This game already has two players.</source>
+        <translation>Ta gra ma już dwóch graczy.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room: %2.</source>
+        <translation>Serwer %1 nie chciał otworzyć pokoju gry: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room.</source>
+        <translation>Serwer %1 nie chciał otworzyć pokoju gry.</translation>
+    </message>
+    <message>
+        <source>There is no game with the code %1: check it, or ask for a new one.</source>
+        <translation>Nie ma gry z kodem %1: sprawdź go albo poproś o nowy.</translation>
+    </message>
+    <message>
+        <source>The game with the code %1 has ended.</source>
+        <translation>Gra z kodem %1 się skończyła.</translation>
+    </message>
+    <message>
+        <source>The other player left.</source>
+        <translation>Drugi gracz wyszedł.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave no room for a new game.</source>
+        <translation>Serwer %1 nie dał pokoju na nową grę.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s message was unreadable.</source>
+        <translation>Wiadomość drugiego gracza była nieczytelna.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1.</source>
+        <translation>Nie można połączyć się z serwerem %1.</translation>
+    </message>
+    <message>
+        <source>The other player did not answer.</source>
+        <translation>Drugi gracz nie odpowiedział.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer.</source>
+        <translation>Serwer %1 nie odpowiedział.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer as a game server (XMPP) does.</source>
+        <translation>Serwer %1 nie odpowiedział tak jak serwer gry (XMPP).</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 was lost.</source>
+        <translation>Połączenie z serwerem %1 zostało utracone.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>„%1” nie jest numerem portu (1..65535)</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, as its XMPP address has it</source>
+        <translation>serwer trzeba podać jego nazwą, taką jak w jego adresie XMPP</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, not a number, as its XMPP address has it</source>
+        <translation>serwer trzeba podać jego nazwą, a nie numerem, taką jak w jego adresie XMPP</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>the replay file is empty</source>

@@ -587,6 +587,121 @@
     </message>
 </context>
 <context>
+    <name>Online</name>
+    <message>
+        <source>Playing over the Internet is not available: %1.</source>
+        <translation>Jogar pela Internet não está disponível: %1.</translation>
+    </message>
+    <message>
+        <source>no module</source>
+        <translation>nenhum módulo</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s key was unusable.</source>
+        <translation>A chave do outro jogador não serviu.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not be set up.</source>
+        <translation>Não foi possível preparar a biblioteca de criptografia.</translation>
+    </message>
+    <message>
+        <source>No network address to play on was found here.</source>
+        <translation>Nenhum endereço de rede para jogar foi encontrado aqui.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found: the routers between you let nothing through.</source>
+        <translation>Nenhum caminho até o outro jogador foi encontrado: os roteadores entre vocês não deixam nada passar.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found within %1 s.</source>
+        <translation>Nenhum caminho até o outro jogador foi encontrado em %1 s.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s network addresses were unreadable.</source>
+        <translation>Os endereços de rede do outro jogador estavam ilegíveis.</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>Não foi possível preparar a biblioteca de rede.</translation>
+    </message>
+    <message>
+        <source>The server offers no relay, so a relayed path cannot be made.</source>
+        <translation>O servidor não oferece relay, então não dá para fazer um caminho por relay.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no game rooms (no multi-user chat).</source>
+        <translation>O servidor %1 não oferece salas de jogo (sem chat multiusuário).</translation>
+    </message>
+    <message>
+        <source>The server %1 would not set up the game room.</source>
+        <translation>O servidor %1 não quis preparar a sala de jogo.</translation>
+    </message>
+    <message>
+        <source>This game already has two players.</source>
+        <translation>Este jogo já tem dois jogadores.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room: %2.</source>
+        <translation>O servidor %1 não quis abrir a sala de jogo: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room.</source>
+        <translation>O servidor %1 não quis abrir a sala de jogo.</translation>
+    </message>
+    <message>
+        <source>There is no game with the code %1: check it, or ask for a new one.</source>
+        <translation>Não há jogo com o código %1: confira ou peça um novo.</translation>
+    </message>
+    <message>
+        <source>The game with the code %1 has ended.</source>
+        <translation>O jogo com o código %1 terminou.</translation>
+    </message>
+    <message>
+        <source>The other player left.</source>
+        <translation>O outro jogador saiu.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave no room for a new game.</source>
+        <translation>O servidor %1 não deu sala para um jogo novo.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s message was unreadable.</source>
+        <translation>A mensagem do outro jogador estava ilegível.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1.</source>
+        <translation>Não foi possível alcançar o servidor %1.</translation>
+    </message>
+    <message>
+        <source>The other player did not answer.</source>
+        <translation>O outro jogador não respondeu.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer.</source>
+        <translation>O servidor %1 não respondeu.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer as a game server (XMPP) does.</source>
+        <translation>O servidor %1 não respondeu como um servidor de jogo (XMPP).</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 was lost.</source>
+        <translation>A conexão com o servidor %1 caiu.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>&quot;%1&quot; não é um número de porta (1..65535)</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, as its XMPP address has it</source>
+        <translation>o servidor deve ser dado pelo nome, como aparece no endereço XMPP dele</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, not a number, as its XMPP address has it</source>
+        <translation>o servidor deve ser dado pelo nome, não por um número, como aparece no endereço XMPP dele</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>the replay file is empty</source>

@@ -587,6 +587,121 @@
     </message>
 </context>
 <context>
+    <name>Online</name>
+    <message>
+        <source>Playing over the Internet is not available: %1.</source>
+        <translation>Игра через Интернет недоступна: %1.</translation>
+    </message>
+    <message>
+        <source>no module</source>
+        <translation>нет модуля</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s key was unusable.</source>
+        <translation>Ключ другого игрока оказался непригодным.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not be set up.</source>
+        <translation>Не удалось подготовить библиотеку шифрования.</translation>
+    </message>
+    <message>
+        <source>No network address to play on was found here.</source>
+        <translation>Здесь не найден сетевой адрес для игры.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found: the routers between you let nothing through.</source>
+        <translation>Путь к другому игроку не найден: маршрутизаторы между вами ничего не пропускают.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found within %1 s.</source>
+        <translation>Путь к другому игроку не найден за %1 с.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s network addresses were unreadable.</source>
+        <translation>Сетевые адреса другого игрока не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>Не удалось подготовить сетевую библиотеку.</translation>
+    </message>
+    <message>
+        <source>The server offers no relay, so a relayed path cannot be made.</source>
+        <translation>Сервер не предлагает ретранслятор, поэтому путь через него невозможен.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no game rooms (no multi-user chat).</source>
+        <translation>Сервер %1 не предлагает игровых комнат (нет многопользовательского чата).</translation>
+    </message>
+    <message>
+        <source>The server %1 would not set up the game room.</source>
+        <translation>Сервер %1 не стал создавать игровую комнату.</translation>
+    </message>
+    <message>
+        <source>This game already has two players.</source>
+        <translation>В этой игре уже два игрока.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room: %2.</source>
+        <translation>Сервер %1 не стал открывать игровую комнату: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room.</source>
+        <translation>Сервер %1 не стал открывать игровую комнату.</translation>
+    </message>
+    <message>
+        <source>There is no game with the code %1: check it, or ask for a new one.</source>
+        <translation>Игры с кодом %1 нет: проверьте его или попросите новый.</translation>
+    </message>
+    <message>
+        <source>The game with the code %1 has ended.</source>
+        <translation>Игра с кодом %1 закончилась.</translation>
+    </message>
+    <message>
+        <source>The other player left.</source>
+        <translation>Другой игрок ушёл.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave no room for a new game.</source>
+        <translation>Сервер %1 не дал комнату для новой игры.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s message was unreadable.</source>
+        <translation>Сообщение другого игрока не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1.</source>
+        <translation>Не удаётся связаться с сервером %1.</translation>
+    </message>
+    <message>
+        <source>The other player did not answer.</source>
+        <translation>Другой игрок не ответил.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer.</source>
+        <translation>Сервер %1 не ответил.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer as a game server (XMPP) does.</source>
+        <translation>Сервер %1 ответил не так, как игровой сервер (XMPP).</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 was lost.</source>
+        <translation>Соединение с сервером %1 потеряно.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>«%1» — не номер порта (1..65535)</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, as its XMPP address has it</source>
+        <translation>сервер нужно указать по имени, как в его адресе XMPP</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, not a number, as its XMPP address has it</source>
+        <translation>сервер нужно указать по имени, а не по номеру, как в его адресе XMPP</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>the replay file is empty</source>

@@ -587,6 +587,121 @@
     </message>
 </context>
 <context>
+    <name>Online</name>
+    <message>
+        <source>Playing over the Internet is not available: %1.</source>
+        <translation>Гра через Інтернет недоступна: %1.</translation>
+    </message>
+    <message>
+        <source>no module</source>
+        <translation>немає модуля</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s key was unusable.</source>
+        <translation>Ключ іншого гравця виявився непридатним.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not be set up.</source>
+        <translation>Не вдалося підготувати бібліотеку шифрування.</translation>
+    </message>
+    <message>
+        <source>No network address to play on was found here.</source>
+        <translation>Тут не знайдено мережевої адреси для гри.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found: the routers between you let nothing through.</source>
+        <translation>Шлях до іншого гравця не знайдено: маршрутизатори між вами нічого не пропускають.</translation>
+    </message>
+    <message>
+        <source>No path to the other player was found within %1 s.</source>
+        <translation>Шлях до іншого гравця не знайдено за %1 с.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s network addresses were unreadable.</source>
+        <translation>Мережеві адреси іншого гравця не вдалося прочитати.</translation>
+    </message>
+    <message>
+        <source>The network library could not be set up.</source>
+        <translation>Не вдалося підготувати мережеву бібліотеку.</translation>
+    </message>
+    <message>
+        <source>The server offers no relay, so a relayed path cannot be made.</source>
+        <translation>Сервер не пропонує ретранслятора, тож шлях через нього неможливий.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no game rooms (no multi-user chat).</source>
+        <translation>Сервер %1 не пропонує ігрових кімнат (немає багатокористувацького чату).</translation>
+    </message>
+    <message>
+        <source>The server %1 would not set up the game room.</source>
+        <translation>Сервер %1 не захотів створити ігрову кімнату.</translation>
+    </message>
+    <message>
+        <source>This game already has two players.</source>
+        <translation>У цій грі вже два гравці.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room: %2.</source>
+        <translation>Сервер %1 не захотів відкрити ігрову кімнату: %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 would not open the game room.</source>
+        <translation>Сервер %1 не захотів відкрити ігрову кімнату.</translation>
+    </message>
+    <message>
+        <source>There is no game with the code %1: check it, or ask for a new one.</source>
+        <translation>Гри з кодом %1 немає: перевірте його або попросіть новий.</translation>
+    </message>
+    <message>
+        <source>The game with the code %1 has ended.</source>
+        <translation>Гра з кодом %1 закінчилася.</translation>
+    </message>
+    <message>
+        <source>The other player left.</source>
+        <translation>Інший гравець пішов.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave no room for a new game.</source>
+        <translation>Сервер %1 не дав кімнати для нової гри.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s message was unreadable.</source>
+        <translation>Повідомлення іншого гравця не вдалося прочитати.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1.</source>
+        <translation>Не вдається зв’язатися із сервером %1.</translation>
+    </message>
+    <message>
+        <source>The other player did not answer.</source>
+        <translation>Інший гравець не відповів.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer.</source>
+        <translation>Сервер %1 не відповів.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer as a game server (XMPP) does.</source>
+        <translation>Сервер %1 відповів не так, як ігровий сервер (XMPP).</translation>
+    </message>
+    <message>
+        <source>The connection to the server %1 was lost.</source>
+        <translation>З’єднання із сервером %1 утрачено.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1..65535)</source>
+        <translation>«%1» — не номер порту (1..65535)</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, as its XMPP address has it</source>
+        <translation>сервер треба вказати за назвою, як у його адресі XMPP</translation>
+    </message>
+    <message>
+        <source>the server must be given by its name, not a number, as its XMPP address has it</source>
+        <translation>сервер треба вказати за назвою, а не за номером, як у його адресі XMPP</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>the replay file is empty</source>
@@ -996,7 +1111,7 @@
     </message>
     <message>
         <source>Basically Unbeatable</source>
-        <translation>Практично непереможний</translation>
+        <translation>Майже непереможний</translation>
     </message>
     <message>
         <source>Poor</source>

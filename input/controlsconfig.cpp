@@ -134,6 +134,11 @@ IniParse parseini(std::string_view bytes)
         parse.problem = QCoreApplication::translate("Controls", "it is not a settings file");
         return parse;
     }
+    // A file saved by an editor that marks UTF-8 may start with the byte order mark.
+    constexpr std::string_view bom = "\xef\xbb\xbf";
+    if (bytes.substr(0, bom.size()) == bom) {
+        bytes.remove_prefix(bom.size());
+    }
     const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QString group;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {

@@ -3,19 +3,27 @@
 
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "input/controlsconfig.h"
 
+class QTimer;
+
 namespace marvoke {
 
-// Each save() writes the whole file on a worker of its own, one after the other in the order asked, so the
-// last choice is the one kept; saved() follows each on the owner's thread.
+// save() hands the controls to a worker thread of its own and returns at once; the worker writes the whole
+// file, and when choices come faster than the disk takes them only the last one waiting is written. saved()
+// follows on the owner's thread, looked for every few milliseconds while a write is under way.
 class ControlsSaver final : public QObject {
     Q_OBJECT
 public:
     explicit ControlsSaver(QString path, QObject* parent = nullptr);
-    // Waits for the writes asked for: a choice made just before closing is kept.
+    // Writes what is still waiting and then ends the worker: a choice made just before closing is kept.
     ~ControlsSaver() override;
 
     void save(const Controls& controls);
@@ -26,8 +34,18 @@ signals:
     void saved(const QString& problem);
 
 private:
-    QString path_;
-    QThreadPool pool_;
+    void work();
+    void tell();
+
+    const QString path_;
+    QTimer* poll_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<Controls> waiting_;  // the last choice not yet taken by the worker
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::vector<QString> outcomes_;  // written or not, not yet told
+    std::thread worker_;
 };
 
 }  // namespace marvoke

@@ -37,6 +37,39 @@ struct Descriptor {
     }
 };
 
+// Reads to the end of a regular file of `size` bytes when it was looked at, refusing it once it holds more
+// than maxBytes (it grew meanwhile).
+FileBytes readbounded(int fd, std::size_t size, std::size_t maxBytes)
+{
+    FileBytes file;
+    // One byte more than the file held, so that a file that grew since fstat is noticed.
+    file.bytes.resize(size + 1);
+    std::size_t got = 0;
+    for (;;) {
+        if (got == file.bytes.size()) {
+            if (got > maxBytes) {
+                return refused(ReadFault::TooLarge, largerthan(maxBytes), got);
+            }
+            file.bytes.resize(std::min(file.bytes.size() * 2, maxBytes + 1));
+        }
+        const ssize_t n = ::read(fd, file.bytes.data() + got, file.bytes.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return refused(ReadFault::Unreadable, std::strerror(errno));
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    file.bytes.resize(got);
+    file.bytes.shrink_to_fit();
+    file.size = got;
+    return file;
+}
+
 }  // namespace
 
 FileBytes readfile(const std::string& path, std::size_t maxBytes)
@@ -58,33 +91,7 @@ FileBytes readfile(const std::string& path, std::size_t maxBytes)
     if (size > maxBytes) {
         return refused(ReadFault::TooLarge, largerthan(maxBytes), size);
     }
-    FileBytes file;
-    // One byte more than the file held, so that a file that grew since fstat is noticed.
-    file.bytes.resize(static_cast<std::size_t>(size) + 1);
-    std::size_t got = 0;
-    for (;;) {
-        if (got == file.bytes.size()) {
-            if (got > maxBytes) {
-                return refused(ReadFault::TooLarge, largerthan(maxBytes), got);
-            }
-            file.bytes.resize(std::min(file.bytes.size() * 2, maxBytes + 1));
-        }
-        const ssize_t n = ::read(d.fd, file.bytes.data() + got, file.bytes.size() - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return refused(ReadFault::Unreadable, std::strerror(errno));
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    file.bytes.resize(got);
-    file.bytes.shrink_to_fit();
-    file.size = got;
-    return file;
+    return readbounded(d.fd, static_cast<std::size_t>(size), maxBytes);
 }
 
 }  // namespace marvoke

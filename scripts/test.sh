@@ -137,10 +137,10 @@ else
 fi
 
 # The music's threads (the audio output's workers and its real-time stream, with the fake output that stands in
-# for a sound server), the network session's name lookups and the replay store's thread under ThreadSanitizer:
-# any report fails. FluidSynth and PulseAudio are not built for it, so the tests against a real sound server stay
-# in the two runs above. About 60 s once built.
-tsan_programs=(test_music test_audiooutput test_mediaplayer test_net test_replaystore)
+# for a sound server), the network session's name lookups, the replay store's thread and the controls file's
+# writer under ThreadSanitizer: any report fails. FluidSynth and PulseAudio are not built for it, so the tests
+# against a real sound server stay in the two runs above. About 60 s once built.
+tsan_programs=(test_music test_audiooutput test_mediaplayer test_net test_replaystore test_controlssaver)
 if prepare "ThreadSanitizer configure" cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
      -DMARVOKE_WERROR=ON -DMARVOKE_TSAN=ON \
   && prepare "ThreadSanitizer build" cmake --build build-tsan -j "$jobs" --target "${tsan_programs[@]}"; then

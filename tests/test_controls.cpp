@@ -75,6 +75,7 @@ TEST(ControlsFileTest, DamagedFilesFallBackToTheDefaults)
     const Case cases[] = {
         {"a partial file", "[player1]\nkeyup=W\n", nullptr},
         {"a keypad key with Num Lock off", "[player2]\nkeyup=Num+Home\nkeyup2=\n", nullptr},
+        {"Windows line ends and a byte order mark", "\xef\xbb\xbf[player1]\r\nkeyup = W \r\n", nullptr},
         {"a list for a key", "[player1]\nkeyup=Q, W\n", "not one key"},
         {"a number type", "[player1]\nkeycharge=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n", "not one key"},
         {"a byte array", "[player1]\nkeycharge=@ByteArray(V)\n", "not one key"},

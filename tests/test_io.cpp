@@ -85,6 +85,12 @@ TEST(ReadFileTest, ReadsRegularFilesWithinTheBoundAndRefusesTheRest)
     }
     EXPECT_EQ(marvoke::readfile(over, bound).size, bound + 1) << "the size seen goes into messages";
     EXPECT_EQ(text(marvoke::readfile(exact, bound)), std::string(bound, 'x'));
+    // A file that holds more than its size said (it grew, or it is one of /proc's, which say 0) is read to its
+    // end, and refused all the same once it passes the bound.
+    const FileBytes status = marvoke::readfile("/proc/self/status", 1 << 20);
+    EXPECT_TRUE(status.ok()) << status.error;
+    EXPECT_NE(text(status).find("VmRSS"), std::string::npos);
+    EXPECT_EQ(marvoke::readfile("/proc/self/status", bound).fault, ReadFault::TooLarge);
 }
 
 // Guards against each rule letting through what it should refuse: a pipe that would block the game, a link to

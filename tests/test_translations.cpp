@@ -84,7 +84,7 @@ TEST(Language, EveryTranslationLoads)
     EXPECT_EQ(QCoreApplication::translate("marvoke::TForm1", "Game window"), "Game window");
 }
 
-// Guards against a message of the libraries without Qt (network, replay files, music) left in English in a
+// Guards against a message of the libraries without Qt (network, Internet play, replay files, music) left in English in a
 // translation, taken apart wrongly (a reason inside a message, a value that looks like a placeholder), or changed
 // in English: messages as the libraries make them, in German, and each the same with no translation.
 TEST(Language, LibraryMessagesInTheLanguage)
@@ -103,6 +103,8 @@ TEST(Language, LibraryMessagesInTheLanguage)
          "Verbindung ist getrennt."},
         {"Network", "Cannot connect to %2%1.", "Keine Verbindung zu %2%1 möglich."},
         {"Network", "a reason no phrase has", "a reason no phrase has"},
+        {"Online", "There is no game with the code K7M-Q2P: check it, or ask for a new one.",
+         "Es gibt kein Spiel mit dem Code K7M-Q2P: Bitte prüfen oder einen neuen erbitten."},
         {"Replay", "/tmp/x.mvr: the replay file is damaged: unknown record 0x07 at byte 40",
          "/tmp/x.mvr: die Aufzeichnungsdatei ist beschädigt: unbekannter Eintrag 0x07 bei Byte 40"},
         {"Music", midiFaultText(MidiFault::Empty, "", "tune.mid"), "Die Datei „tune.mid“ ist leer."},

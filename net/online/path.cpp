@@ -11,6 +11,7 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 namespace marvoke::online {
@@ -139,12 +140,19 @@ PathFinder::PathFinder(bool controlling, bool relayOnly, std::uint16_t enetPort,
         if (agent_ != nullptr) {
             g_signal_handlers_disconnect_by_data(agent_, this);
             nice_agent_attach_recv(agent_, stream_, 1, context_, nullptr, nullptr);
-            // Give the relay back to the TURN server, for a second at most.
-            bool closed = false;
+            // Give the relay back to the TURN server, waiting a second at most. The answer may come later, while the
+            // context's last sources run: the flag it sets lives as long as either side needs it.
+            auto closed = std::make_shared<bool>(false);
             nice_agent_close_async(
-                agent_, [](GObject*, GAsyncResult*, gpointer flag) { *static_cast<bool*>(flag) = true; }, &closed);
+                agent_,
+                [](GObject*, GAsyncResult*, gpointer holder) {
+                    auto* flag = static_cast<std::shared_ptr<bool>*>(holder);
+                    **flag = true;
+                    delete flag;
+                },
+                new std::shared_ptr<bool>(closed));
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-            while (!closed && std::chrono::steady_clock::now() < until) {
+            while (!*closed && std::chrono::steady_clock::now() < until) {
                 if (!g_main_context_iteration(context_, FALSE)) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 }
