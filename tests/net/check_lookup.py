@@ -60,9 +60,15 @@ def main():
         env = dict(os.environ, MARVOKE_SILENT_RESOLVER="1", QT_QPA_PLATFORM="offscreen")
         window = subprocess.run(["ip", "netns", "exec", ns, a.window_test], capture_output=True, text=True,
                                 timeout=120, env=env)
-        print(window.stdout[-3000:], window.stderr[-2000:])
+        print(window.stdout[-3000:], window.stderr[-8000:])
         assert window.returncode == 0, "the window test failed"
         assert "[  SKIPPED ]" not in window.stdout, "the window test was skipped"
+
+        # Entering the namespace alone can take seconds when the kernel is busy with other namespaces; it is
+        # measured apart, so that marvoke-sim's own figure below is not mistaken for it.
+        began = time.monotonic()
+        run("ip", "netns", "exec", ns, "true")
+        print(f"entering the namespace took {time.monotonic() - began:.2f} s")
 
         began = time.monotonic()
         sim = subprocess.run(["ip", "netns", "exec", ns, a.sim, "--no-render", "--join", NAME], capture_output=True,
