@@ -29,6 +29,7 @@
 #include "game/keys.h"
 #include "replay/replayfile.h"
 #include "replay/replaystore.h"
+#include "replay/tape.h"
 #include "ui/mediaplayer.h"
 
 namespace {
@@ -125,6 +126,24 @@ int stall(int argc, char** argv, int files)
     }
     form.reset();
     std::filesystem::remove_all(home);
+
+    // What stays on the window's thread at a match end: the recorder makes the file in memory (its bytes and
+    // checksum) before the store's thread writes it; the largest the recorder makes is 4 MiB.
+    replay::TapeWriter tape(replay::headerof(replay::StartKind::startup, 1, 2, replay::Counters{}, SettingValues{}),
+                            replay::MatchRecorder::defaultLimit);
+    for (int t = 0; !tape.full(); ++t) {
+        TickInput in{{}, SettingValues{}, false};
+        for (int k = 0; k < 6; ++k) {  // every flag of both ships changes at every tick
+            in.keys.write(1, static_cast<KeyFlag>(k), t % 2 == 0);
+            in.keys.write(2, static_cast<KeyFlag>(k), t % 2 == 0);
+        }
+        tape.record(in);
+    }
+    QElapsedTimer finishing;
+    finishing.start();
+    const std::vector<std::uint8_t> file = tape.finish();
+    std::printf("the recorder's file of a full match (%zu bytes, %u ticks) made in %.1f ms\n", file.size(),
+                tape.ticks(), static_cast<double>(finishing.nsecsElapsed()) / 1e6);
     return 0;
 }
 

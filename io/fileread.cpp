@@ -1,4 +1,4 @@
-// readfile: a non-blocking open, a check of what the name is, and a read bounded before and during.
+// readfile and readstart: a non-blocking open, a check of what the name is, and a read bounded before and during.
 #include "io/fileread.h"
 
 #include <fcntl.h>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace marvoke {
 
@@ -70,28 +71,66 @@ FileBytes readbounded(int fd, std::size_t size, std::size_t maxBytes)
     return file;
 }
 
-}  // namespace
-
-FileBytes readfile(const std::string& path, std::size_t maxBytes)
+// Opens without blocking and checks that the name is a regular file; the refusal when it cannot be read.
+std::optional<FileBytes> openregular(const std::string& path, Descriptor& d, struct stat& info)
 {
-    const Descriptor d{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    d.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (d.fd < 0) {
         const int error = errno;
         return refused(error == ENOENT || error == ENOTDIR ? ReadFault::Missing : ReadFault::Unreadable,
                        std::strerror(error));
     }
-    struct stat info {};
     if (::fstat(d.fd, &info) != 0) {
         return refused(ReadFault::Unreadable, std::strerror(errno));
     }
     if (!S_ISREG(info.st_mode)) {
         return refused(ReadFault::NotAFile, S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a plain file");
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+FileBytes readfile(const std::string& path, std::size_t maxBytes)
+{
+    Descriptor d{-1};
+    struct stat info {};
+    if (std::optional<FileBytes> refusal = openregular(path, d, info)) {
+        return std::move(*refusal);
+    }
     const auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > maxBytes) {
         return refused(ReadFault::TooLarge, largerthan(maxBytes), size);
     }
     return readbounded(d.fd, static_cast<std::size_t>(size), maxBytes);
+}
+
+FileBytes readstart(const std::string& path, std::size_t count)
+{
+    Descriptor d{-1};
+    struct stat info {};
+    if (std::optional<FileBytes> refusal = openregular(path, d, info)) {
+        return std::move(*refusal);
+    }
+    FileBytes file;
+    file.size = static_cast<std::uintmax_t>(info.st_size);
+    file.bytes.resize(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::read(d.fd, file.bytes.data() + got, count - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return refused(ReadFault::Unreadable, std::strerror(errno));
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    file.bytes.resize(got);
+    return file;
 }
 
 }  // namespace marvoke

@@ -30,4 +30,8 @@ struct [[nodiscard]] FileBytes {
 // is read is refused all the same; nothing of a refused file is kept.
 FileBytes readfile(const std::string& path, std::size_t maxBytes);
 
+// The first `count` bytes of a regular file (all of it when it is shorter), opened and checked as readfile does;
+// size is the file's whole size, for a reader that needs only a file's header.
+FileBytes readstart(const std::string& path, std::size_t count);
+
 }  // namespace marvoke

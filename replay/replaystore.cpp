@@ -4,10 +4,6 @@
 #include "io/fileread.h"
 #include "io/outputfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +11,6 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
 namespace marvoke::replay {
@@ -71,54 +65,20 @@ QString numberedname(std::uint64_t n)
     return QString("match-%1%2").arg(n, numberWidth, 10, QChar('0')).arg(ReplayStore::suffix);
 }
 
-QString oserror(int error)
+// Why a replay file could not be read, naming it.
+std::string openerror(const std::string& name, const FileBytes& file)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-struct Fd {
-    int fd = -1;
-    ~Fd()
-    {
-        if (fd >= 0) {
-            ::close(fd);
-        }
+    switch (file.fault) {
+    case ReadFault::NotAFile:
+        return name + " is not a replay file (not a regular file)";
+    case ReadFault::TooLarge:
+        return name + ": the replay file is too large (over " + std::to_string(format::maxFileSize >> 20U) + " MiB)";
+    case ReadFault::None:
+    case ReadFault::Missing:
+    case ReadFault::Unreadable:
+        break;
     }
-};
-
-// Opens a file for reading without waiting on a pipe or device, and checks that it is a plain file. Only the
-// header is read this way; whole files go through readfile.
-std::string openplain(const QString& path, Fd& f, struct stat& st)
-{
-    f.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (f.fd < 0) {
-        return "cannot open " + path.toStdString() + ": " + oserror(errno).toStdString();
-    }
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        return path.toStdString() + " is not a replay file (not a regular file)";
-    }
-    return {};
-}
-
-// Reads up to bytes.size() bytes from the start; the number read, or nothing with the reason in error.
-std::optional<std::size_t> readsome(int fd, std::span<std::uint8_t> bytes, const QString& path, std::string& error)
-{
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            error = "cannot read " + path.toStdString() + ": " + oserror(errno).toStdString();
-            return std::nullopt;
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    return got;
+    return "cannot open " + name + ": " + file.error;
 }
 
 }  // namespace
@@ -201,19 +161,8 @@ ReplayRead readreplayfile(const QString& path)
     ReplayRead result;
     const std::string name = path.toStdString();
     const FileBytes file = readfile(QFile::encodeName(path).toStdString(), format::maxFileSize);
-    switch (file.fault) {
-    case ReadFault::None:
-        break;
-    case ReadFault::Missing:
-    case ReadFault::Unreadable:
-        result.error = "cannot open " + name + ": " + file.error;
-        return result;
-    case ReadFault::NotAFile:
-        result.error = name + " is not a replay file (not a regular file)";
-        return result;
-    case ReadFault::TooLarge:
-        result.error = name + ": the replay file is too large (over " + std::to_string(format::maxFileSize >> 20U) +
-                       " MiB)";
+    if (!file.ok()) {
+        result.error = openerror(name, file);
         return result;
     }
     result = Replay::read(file.bytes);
@@ -226,18 +175,12 @@ ReplayRead readreplayfile(const QString& path)
 HeaderRead readreplayheader(const QString& path)
 {
     HeaderRead result;
-    Fd f;
-    struct stat st {};
-    result.error = openplain(path, f, st);
-    if (!result.ok()) {
+    const FileBytes start = readstart(QFile::encodeName(path).toStdString(), format::headerSize);
+    if (!start.ok()) {
+        result.error = openerror(path.toStdString(), start);
         return result;
     }
-    std::array<std::uint8_t, format::headerSize> start{};
-    const std::optional<std::size_t> got = readsome(f.fd, start, path, result.error);
-    if (!got) {
-        return result;
-    }
-    result = Replay::readheader(std::span(start).first(*got), static_cast<std::uint64_t>(st.st_size));
+    result = Replay::readheader(start.bytes, start.size);
     if (!result.ok()) {
         result.error = path.toStdString() + ": " + result.error;
     }

@@ -91,6 +91,20 @@ TEST(ReadFileTest, ReadsRegularFilesWithinTheBoundAndRefusesTheRest)
     EXPECT_TRUE(status.ok()) << status.error;
     EXPECT_NE(text(status).find("VmRSS"), std::string::npos);
     EXPECT_EQ(marvoke::readfile("/proc/self/status", bound).fault, ReadFault::TooLarge);
+
+    // The start of a file alone (a header) is refused in the same cases, except that a file of any size gives
+    // its first bytes and its whole size.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const FileBytes f = marvoke::readstart(c.path, 4);
+        const bool read = c.fault == ReadFault::None || c.fault == ReadFault::TooLarge;
+        EXPECT_EQ(f.ok(), read);
+        EXPECT_EQ(f.error, read ? "" : c.error);
+        EXPECT_EQ(f.bytes.size(), read ? std::min<std::size_t>(4, fs::file_size(c.path)) : 0);
+    }
+    const FileBytes start = marvoke::readstart(over, 4);
+    EXPECT_EQ(text(start), "xxxx");
+    EXPECT_EQ(start.size, bound + 1);
 }
 
 // Guards against each rule letting through what it should refuse: a pipe that would block the game, a link to

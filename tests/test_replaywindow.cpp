@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -341,6 +342,33 @@ TEST_F(ReplayWindow, HostingClearsTheReplaysStatus)
     EXPECT_FALSE(replays.watching());
     EXPECT_EQ(replays.box()->status(), "");
     form.network()->leave();
+}
+
+// Guards against a match that cannot be kept being passed over in silence, or said again with each match: with a
+// plain file where the replays folder should be, two matches end; the page says it once, in one line, and the
+// game goes on.
+TEST_F(ReplayWindow, AMatchThatCannotBeKeptIsSaidOnce)
+{
+    ReplaySection& replays = form.replays();
+    replays.settle();
+    ASSERT_TRUE(QDir(replays.folder()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(replays.folder()).path()));
+    QFile blocker(replays.folder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (int round = 0; round < 2; ++round) {
+        for (int t = 1; t <= 20; ++t) {
+            play(t);
+            tick();
+        }
+        form.BitBtn1->click();
+    }
+    replays.settle();
+    EXPECT_EQ(replays.box()->status(), "The match could not be kept: cannot make the folder " + replays.folder());
+    form.driver().keys().press(1, KeyFlag::keyright);
+    tick();
+    EXPECT_TRUE(form.game().ships[1].keyright);
+    ASSERT_TRUE(QFile::remove(replays.folder()));
 }
 
 // Guards against a replay bar beside the game area: it covered x 0..784 while the game area is 4..788, and a

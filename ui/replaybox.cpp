@@ -44,8 +44,6 @@ TReplayBox::TReplayBox(QWidget* parent)
     file_->setObjectName("WatchFileButton");
     status_->setObjectName("ReplayStatus");
     status_->setWordWrap(true);
-    // The line names files and gives the system's reasons: shown as they are, never read as markup.
-    status_->setTextFormat(Qt::PlainText);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("The last 20 matches are kept for watching again."), this));
     layout->addWidget(list_, 1);
