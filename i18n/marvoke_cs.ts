@@ -585,6 +585,38 @@
         <source>unknown message type %1</source>
         <translation>neznámý druh zprávy %1</translation>
     </message>
+    <message>
+        <source>The other player&apos;s game ended. Waiting %1 s for them to come back…</source>
+        <translation>Hra druhého hráče skončila. Čeká se %1 s na jeho návrat…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s; the game goes on here as a local game.</source>
+        <translation>Druhý hráč se do %1 s nevrátil; hra pokračuje zde jako místní.</translation>
+    </message>
+    <message>
+        <source>The other player is back and catching up; playing on.</source>
+        <translation>Druhý hráč je zpět a dohání; hraje se dál.</translation>
+    </message>
+    <message>
+        <source>Back in the match; catching up…</source>
+        <translation>Zpět v zápase; dohání se…</translation>
+    </message>
+    <message>
+        <source>an unexpected piece of the match</source>
+        <translation>nečekaný kus zápasu</translation>
+    </message>
+    <message>
+        <source>the match so far cannot be read: %1</source>
+        <translation>dosavadní průběh zápasu nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>an unexpected input of our own</source>
+        <translation>nečekaný vlastní vstup</translation>
+    </message>
+    <message>
+        <source>the match so far ends before the tick the host has run</source>
+        <translation>dosavadní průběh zápasu končí před tikem, který odehrál hostitel</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -810,6 +842,22 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the replay is too long (%1 minutes or more; a match may last up to %2 hours)</source>
+        <translation>záznam je příliš dlouhý (%1 minut nebo více; zápas smí trvat nejvýše %2 hodin)</translation>
+    </message>
+    <message>
+        <source>the replay is too large (over %1 MiB)</source>
+        <translation>záznam je příliš velký (přes %1 MiB)</translation>
+    </message>
+    <message>
+        <source>the replay is of another file format</source>
+        <translation>záznam má jiný formát souboru</translation>
+    </message>
+    <message>
+        <source>no number is left for a new match in %1</source>
+        <translation>v %1 už nezbylo číslo pro nový zápas</translation>
     </message>
 </context>
 <context>

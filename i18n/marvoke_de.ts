@@ -585,6 +585,38 @@
         <source>unknown message type %1</source>
         <translation>unbekannte Nachrichtenart %1</translation>
     </message>
+    <message>
+        <source>The other player&apos;s game ended. Waiting %1 s for them to come back…</source>
+        <translation>Das Spiel des anderen Spielers ist beendet. Warte %1 s auf seine Rückkehr…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s; the game goes on here as a local game.</source>
+        <translation>Der andere Spieler ist nicht innerhalb von %1 s zurückgekehrt; es geht hier als lokales Spiel weiter.</translation>
+    </message>
+    <message>
+        <source>The other player is back and catching up; playing on.</source>
+        <translation>Der andere Spieler ist zurück und holt auf; es geht weiter.</translation>
+    </message>
+    <message>
+        <source>Back in the match; catching up…</source>
+        <translation>Wieder in der Partie; hole auf…</translation>
+    </message>
+    <message>
+        <source>an unexpected piece of the match</source>
+        <translation>ein unerwartetes Stück der Partie</translation>
+    </message>
+    <message>
+        <source>the match so far cannot be read: %1</source>
+        <translation>der bisherige Spielverlauf ist unlesbar: %1</translation>
+    </message>
+    <message>
+        <source>an unexpected input of our own</source>
+        <translation>eine unerwartete eigene Eingabe</translation>
+    </message>
+    <message>
+        <source>the match so far ends before the tick the host has run</source>
+        <translation>der bisherige Spielverlauf endet vor dem Tick, den der Host gespielt hat</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -810,6 +842,22 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the replay is too long (%1 minutes or more; a match may last up to %2 hours)</source>
+        <translation>die Aufzeichnung ist zu lang (%1 Minuten oder mehr; eine Partie darf bis zu %2 Stunden dauern)</translation>
+    </message>
+    <message>
+        <source>the replay is too large (over %1 MiB)</source>
+        <translation>die Aufzeichnung ist zu groß (über %1 MiB)</translation>
+    </message>
+    <message>
+        <source>the replay is of another file format</source>
+        <translation>die Aufzeichnung hat ein anderes Dateiformat</translation>
+    </message>
+    <message>
+        <source>no number is left for a new match in %1</source>
+        <translation>in %1 ist keine Nummer für eine neue Partie mehr frei</translation>
     </message>
 </context>
 <context>

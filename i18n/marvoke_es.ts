@@ -585,6 +585,38 @@
         <source>unknown message type %1</source>
         <translation>tipo de mensaje desconocido %1</translation>
     </message>
+    <message>
+        <source>The other player&apos;s game ended. Waiting %1 s for them to come back…</source>
+        <translation>La partida del otro jugador terminó. Esperando %1 s a que vuelva…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s; the game goes on here as a local game.</source>
+        <translation>El otro jugador no volvió en %1 s; la partida sigue aquí como partida local.</translation>
+    </message>
+    <message>
+        <source>The other player is back and catching up; playing on.</source>
+        <translation>El otro jugador ha vuelto y se está poniendo al día; se sigue jugando.</translation>
+    </message>
+    <message>
+        <source>Back in the match; catching up…</source>
+        <translation>De vuelta en la partida; poniéndose al día…</translation>
+    </message>
+    <message>
+        <source>an unexpected piece of the match</source>
+        <translation>un trozo inesperado de la partida</translation>
+    </message>
+    <message>
+        <source>the match so far cannot be read: %1</source>
+        <translation>la partida hasta ahora no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>an unexpected input of our own</source>
+        <translation>una entrada inesperada propia</translation>
+    </message>
+    <message>
+        <source>the match so far ends before the tick the host has run</source>
+        <translation>la partida hasta ahora termina antes del tick que jugó el anfitrión</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -810,6 +842,22 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the replay is too long (%1 minutes or more; a match may last up to %2 hours)</source>
+        <translation>la repetición es demasiado larga (%1 minutos o más; una partida dura como mucho %2 horas)</translation>
+    </message>
+    <message>
+        <source>the replay is too large (over %1 MiB)</source>
+        <translation>la repetición es demasiado grande (más de %1 MiB)</translation>
+    </message>
+    <message>
+        <source>the replay is of another file format</source>
+        <translation>la repetición tiene otro formato de archivo</translation>
+    </message>
+    <message>
+        <source>no number is left for a new match in %1</source>
+        <translation>no queda ningún número para una partida nueva en %1</translation>
     </message>
 </context>
 <context>

@@ -585,6 +585,38 @@
         <source>unknown message type %1</source>
         <translation>type de message inconnu %1</translation>
     </message>
+    <message>
+        <source>The other player&apos;s game ended. Waiting %1 s for them to come back…</source>
+        <translation>La partie de l’autre joueur s’est arrêtée. Attente de son retour pendant %1 s…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s; the game goes on here as a local game.</source>
+        <translation>L’autre joueur n’est pas revenu en %1 s ; la partie continue ici en local.</translation>
+    </message>
+    <message>
+        <source>The other player is back and catching up; playing on.</source>
+        <translation>L’autre joueur est revenu et rattrape son retard ; la partie continue.</translation>
+    </message>
+    <message>
+        <source>Back in the match; catching up…</source>
+        <translation>De retour dans la partie ; rattrapage…</translation>
+    </message>
+    <message>
+        <source>an unexpected piece of the match</source>
+        <translation>un morceau inattendu de la partie</translation>
+    </message>
+    <message>
+        <source>the match so far cannot be read: %1</source>
+        <translation>la partie jusqu’ici est illisible : %1</translation>
+    </message>
+    <message>
+        <source>an unexpected input of our own</source>
+        <translation>une commande inattendue de notre part</translation>
+    </message>
+    <message>
+        <source>the match so far ends before the tick the host has run</source>
+        <translation>la partie jusqu’ici s’arrête avant le tick joué par l’hôte</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -810,6 +842,22 @@
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>the replay is too long (%1 minutes or more; a match may last up to %2 hours)</source>
+        <translation>la rediffusion est trop longue (%1 minutes ou plus ; une partie dure au plus %2 heures)</translation>
+    </message>
+    <message>
+        <source>the replay is too large (over %1 MiB)</source>
+        <translation>la rediffusion est trop grosse (plus de %1 Mio)</translation>
+    </message>
+    <message>
+        <source>the replay is of another file format</source>
+        <translation>la rediffusion est d’un autre format de fichier</translation>
+    </message>
+    <message>
+        <source>no number is left for a new match in %1</source>
+        <translation>plus aucun numéro libre pour une nouvelle partie dans %1</translation>
     </message>
 </context>
 <context>

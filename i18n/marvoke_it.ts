@@ -585,6 +585,38 @@
         <source>unknown message type %1</source>
         <translation>tipo di messaggio sconosciuto %1</translation>
     </message>
+    <message>
+        <source>The other player&apos;s game ended. Waiting %1 s for them to come back…</source>
+        <translation>La partita dell’altro giocatore è finita. Attendo %1 s che torni…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s; the game goes on here as a local game.</source>
+        <translation>L’altro giocatore non è tornato entro %1 s; la partita continua qui in locale.</translation>
+    </message>
+    <message>
+        <source>The other player is back and catching up; playing on.</source>
+        <translation>L’altro giocatore è tornato e sta recuperando; si continua a giocare.</translation>
+    </message>
+    <message>
+        <source>Back in the match; catching up…</source>
+        <translation>Di nuovo nella partita; recupero in corso…</translation>
+    </message>
+    <message>
+        <source>an unexpected piece of the match</source>
+        <translation>un pezzo inatteso della partita</translation>
+    </message>
+    <message>
+        <source>the match so far cannot be read: %1</source>
+        <translation>la partita finora non si può leggere: %1</translation>
+    </message>
+    <message>
+        <source>an unexpected input of our own</source>
+        <translation>un nostro comando inatteso</translation>
+    </message>
+    <message>
+        <source>the match so far ends before the tick the host has run</source>
+        <translation>la partita finora finisce prima del tick giocato dall’host</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -810,6 +842,22 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the replay is too long (%1 minutes or more; a match may last up to %2 hours)</source>
+        <translation>il replay è troppo lungo (%1 minuti o più; una partita dura al massimo %2 ore)</translation>
+    </message>
+    <message>
+        <source>the replay is too large (over %1 MiB)</source>
+        <translation>il replay è troppo grande (oltre %1 MiB)</translation>
+    </message>
+    <message>
+        <source>the replay is of another file format</source>
+        <translation>il replay ha un altro formato di file</translation>
+    </message>
+    <message>
+        <source>no number is left for a new match in %1</source>
+        <translation>in %1 non resta alcun numero per una nuova partita</translation>
     </message>
 </context>
 <context>

@@ -585,6 +585,38 @@
         <source>unknown message type %1</source>
         <translation>onbekend berichttype %1</translation>
     </message>
+    <message>
+        <source>The other player&apos;s game ended. Waiting %1 s for them to come back…</source>
+        <translation>Het spel van de andere speler is gestopt. %1 s wachten tot die terugkomt…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s; the game goes on here as a local game.</source>
+        <translation>De andere speler kwam niet binnen %1 s terug; het spel gaat hier verder als lokaal spel.</translation>
+    </message>
+    <message>
+        <source>The other player is back and catching up; playing on.</source>
+        <translation>De andere speler is terug en haalt in; we spelen verder.</translation>
+    </message>
+    <message>
+        <source>Back in the match; catching up…</source>
+        <translation>Weer in de partij; inhalen…</translation>
+    </message>
+    <message>
+        <source>an unexpected piece of the match</source>
+        <translation>een onverwacht stuk van de partij</translation>
+    </message>
+    <message>
+        <source>the match so far cannot be read: %1</source>
+        <translation>de partij tot nu toe is onleesbaar: %1</translation>
+    </message>
+    <message>
+        <source>an unexpected input of our own</source>
+        <translation>een onverwachte eigen invoer</translation>
+    </message>
+    <message>
+        <source>the match so far ends before the tick the host has run</source>
+        <translation>de partij tot nu toe eindigt vóór de tick die de host speelde</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -810,6 +842,22 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the replay is too long (%1 minutes or more; a match may last up to %2 hours)</source>
+        <translation>de herhaling is te lang (%1 minuten of meer; een partij duurt hoogstens %2 uur)</translation>
+    </message>
+    <message>
+        <source>the replay is too large (over %1 MiB)</source>
+        <translation>de herhaling is te groot (meer dan %1 MiB)</translation>
+    </message>
+    <message>
+        <source>the replay is of another file format</source>
+        <translation>de herhaling heeft een ander bestandsformaat</translation>
+    </message>
+    <message>
+        <source>no number is left for a new match in %1</source>
+        <translation>in %1 is geen nummer meer vrij voor een nieuwe partij</translation>
     </message>
 </context>
 <context>

@@ -585,6 +585,38 @@
         <source>unknown message type %1</source>
         <translation>nieznany rodzaj wiadomości %1</translation>
     </message>
+    <message>
+        <source>The other player&apos;s game ended. Waiting %1 s for them to come back…</source>
+        <translation>Gra drugiego gracza się skończyła. Czekam %1 s na jego powrót…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s; the game goes on here as a local game.</source>
+        <translation>Drugi gracz nie wrócił w ciągu %1 s; gra toczy się dalej tutaj jako lokalna.</translation>
+    </message>
+    <message>
+        <source>The other player is back and catching up; playing on.</source>
+        <translation>Drugi gracz wrócił i nadrabia; gramy dalej.</translation>
+    </message>
+    <message>
+        <source>Back in the match; catching up…</source>
+        <translation>Z powrotem w meczu; nadrabianie…</translation>
+    </message>
+    <message>
+        <source>an unexpected piece of the match</source>
+        <translation>nieoczekiwany fragment meczu</translation>
+    </message>
+    <message>
+        <source>the match so far cannot be read: %1</source>
+        <translation>dotychczasowego przebiegu meczu nie da się odczytać: %1</translation>
+    </message>
+    <message>
+        <source>an unexpected input of our own</source>
+        <translation>nieoczekiwany własny ruch</translation>
+    </message>
+    <message>
+        <source>the match so far ends before the tick the host has run</source>
+        <translation>dotychczasowy przebieg kończy się przed taktem rozegranym przez hosta</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -810,6 +842,22 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the replay is too long (%1 minutes or more; a match may last up to %2 hours)</source>
+        <translation>powtórka jest za długa (%1 minut lub więcej; mecz może trwać do %2 godzin)</translation>
+    </message>
+    <message>
+        <source>the replay is too large (over %1 MiB)</source>
+        <translation>powtórka jest za duża (ponad %1 MiB)</translation>
+    </message>
+    <message>
+        <source>the replay is of another file format</source>
+        <translation>powtórka ma inny format pliku</translation>
+    </message>
+    <message>
+        <source>no number is left for a new match in %1</source>
+        <translation>w %1 nie został żaden numer na nowy mecz</translation>
     </message>
 </context>
 <context>

@@ -585,6 +585,38 @@
         <source>unknown message type %1</source>
         <translation>tipo de mensagem desconhecido %1</translation>
     </message>
+    <message>
+        <source>The other player&apos;s game ended. Waiting %1 s for them to come back…</source>
+        <translation>O jogo do outro jogador terminou. Esperando %1 s pela volta dele…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s; the game goes on here as a local game.</source>
+        <translation>O outro jogador não voltou em %1 s; o jogo continua aqui como jogo local.</translation>
+    </message>
+    <message>
+        <source>The other player is back and catching up; playing on.</source>
+        <translation>O outro jogador voltou e está alcançando; o jogo continua.</translation>
+    </message>
+    <message>
+        <source>Back in the match; catching up…</source>
+        <translation>De volta à partida; alcançando…</translation>
+    </message>
+    <message>
+        <source>an unexpected piece of the match</source>
+        <translation>um pedaço inesperado da partida</translation>
+    </message>
+    <message>
+        <source>the match so far cannot be read: %1</source>
+        <translation>a partida até agora não pode ser lida: %1</translation>
+    </message>
+    <message>
+        <source>an unexpected input of our own</source>
+        <translation>um comando inesperado nosso</translation>
+    </message>
+    <message>
+        <source>the match so far ends before the tick the host has run</source>
+        <translation>a partida até agora termina antes do tick que o host jogou</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -810,6 +842,22 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the replay is too long (%1 minutes or more; a match may last up to %2 hours)</source>
+        <translation>o replay é longo demais (%1 minutos ou mais; uma partida dura no máximo %2 horas)</translation>
+    </message>
+    <message>
+        <source>the replay is too large (over %1 MiB)</source>
+        <translation>o replay é grande demais (mais de %1 MiB)</translation>
+    </message>
+    <message>
+        <source>the replay is of another file format</source>
+        <translation>o replay é de outro formato de arquivo</translation>
+    </message>
+    <message>
+        <source>no number is left for a new match in %1</source>
+        <translation>não sobrou número para uma nova partida em %1</translation>
     </message>
 </context>
 <context>

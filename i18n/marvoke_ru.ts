@@ -585,6 +585,38 @@
         <source>unknown message type %1</source>
         <translation>неизвестный тип сообщения %1</translation>
     </message>
+    <message>
+        <source>The other player&apos;s game ended. Waiting %1 s for them to come back…</source>
+        <translation>Игра другого игрока завершилась. Ждём его возвращения %1 с…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s; the game goes on here as a local game.</source>
+        <translation>Другой игрок не вернулся за %1 с; игра продолжается здесь как локальная.</translation>
+    </message>
+    <message>
+        <source>The other player is back and catching up; playing on.</source>
+        <translation>Другой игрок вернулся и догоняет; игра продолжается.</translation>
+    </message>
+    <message>
+        <source>Back in the match; catching up…</source>
+        <translation>Снова в матче; догоняем…</translation>
+    </message>
+    <message>
+        <source>an unexpected piece of the match</source>
+        <translation>неожиданный фрагмент матча</translation>
+    </message>
+    <message>
+        <source>the match so far cannot be read: %1</source>
+        <translation>ход матча до сих пор не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>an unexpected input of our own</source>
+        <translation>неожиданный собственный ввод</translation>
+    </message>
+    <message>
+        <source>the match so far ends before the tick the host has run</source>
+        <translation>ход матча до сих пор кончается раньше тика, сыгранного хостом</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -810,6 +842,22 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the replay is too long (%1 minutes or more; a match may last up to %2 hours)</source>
+        <translation>повтор слишком длинный (%1 минут или больше; матч может длиться до %2 часов)</translation>
+    </message>
+    <message>
+        <source>the replay is too large (over %1 MiB)</source>
+        <translation>повтор слишком велик (больше %1 МиБ)</translation>
+    </message>
+    <message>
+        <source>the replay is of another file format</source>
+        <translation>повтор в другом формате файла</translation>
+    </message>
+    <message>
+        <source>no number is left for a new match in %1</source>
+        <translation>в %1 не осталось номера для нового матча</translation>
     </message>
 </context>
 <context>

@@ -585,6 +585,38 @@
         <source>unknown message type %1</source>
         <translation>невідомий тип повідомлення %1</translation>
     </message>
+    <message>
+        <source>The other player&apos;s game ended. Waiting %1 s for them to come back…</source>
+        <translation>Гра іншого гравця завершилася. Чекаємо на його повернення %1 с…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s; the game goes on here as a local game.</source>
+        <translation>Інший гравець не повернувся за %1 с; гра триває тут як локальна.</translation>
+    </message>
+    <message>
+        <source>The other player is back and catching up; playing on.</source>
+        <translation>Інший гравець повернувся й наздоганяє; гра триває.</translation>
+    </message>
+    <message>
+        <source>Back in the match; catching up…</source>
+        <translation>Знову в матчі; наздоганяємо…</translation>
+    </message>
+    <message>
+        <source>an unexpected piece of the match</source>
+        <translation>неочікуваний фрагмент матчу</translation>
+    </message>
+    <message>
+        <source>the match so far cannot be read: %1</source>
+        <translation>перебіг матчу досі не вдається прочитати: %1</translation>
+    </message>
+    <message>
+        <source>an unexpected input of our own</source>
+        <translation>неочікуване власне введення</translation>
+    </message>
+    <message>
+        <source>the match so far ends before the tick the host has run</source>
+        <translation>перебіг матчу досі закінчується раніше за тік, зіграний хостом</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -810,6 +842,22 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the replay is too long (%1 minutes or more; a match may last up to %2 hours)</source>
+        <translation>повтор задовгий (%1 хвилин або більше; матч може тривати до %2 годин)</translation>
+    </message>
+    <message>
+        <source>the replay is too large (over %1 MiB)</source>
+        <translation>повтор завеликий (понад %1 МіБ)</translation>
+    </message>
+    <message>
+        <source>the replay is of another file format</source>
+        <translation>повтор в іншому форматі файлу</translation>
+    </message>
+    <message>
+        <source>no number is left for a new match in %1</source>
+        <translation>у %1 не лишилося номера для нового матчу</translation>
     </message>
 </context>
 <context>
