@@ -47,8 +47,9 @@ constexpr auto attemptTime = std::chrono::milliseconds(1500);
 constexpr auto attemptPause = std::chrono::milliseconds(300);
 // Idle ticks go out to spectators this often: they follow a few ticks behind.
 constexpr auto sealInterval = std::chrono::milliseconds(200);
-// The player, one more to refuse politely, the spectators and two that have not yet said what they want.
-constexpr std::size_t hostPeers = 2 + maxWatchers + 2;
+// The player, one more to refuse politely, the spectators and as many again that have not yet said what they
+// want (spectators that came before the match began ask again, all at once).
+constexpr std::size_t hostPeers = 2 + 2 * maxWatchers + 2;
 // How long a connection that is none of those may hold a slot: a half-open connect that is never acknowledged,
 // or a newcomer being turned away, which needs one round trip to hear why.
 constexpr auto slotGrace = std::chrono::milliseconds(3000);

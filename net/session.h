@@ -260,7 +260,7 @@ private:
         ENetPeer* peer = nullptr;
         Clock::time_point deadline{};
     };
-    std::array<Newcomer, 2> newcomers_{};
+    std::array<Newcomer, maxWatchers + 2> newcomers_{};
     Watchers watchers_;
     int remoteWatching_ = 0;  // on the joiner: as the host last said
     int toldWatching_ = -1;   // on the host: as the joiner was last told

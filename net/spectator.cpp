@@ -119,7 +119,12 @@ void Spectator::service(int waitMs)
         }
     }
     if (phase_ != Phase::ended && peer_ != nullptr) {
-        if (!connected_ && now > deadline_) {
+        if (!connected_ && now > deadline_ && everAnswered_ && now < retryUntil_) {
+            // The host answered before (no match yet) and is busy with others: ask again.
+            enet_peer_reset(peer_);
+            peer_ = nullptr;
+            retryAt_ = now + retryEvery;
+        } else if (!connected_ && now > deadline_) {
             fail(EndReason::unreachable, "No game answered at " + where_ + ".");
         } else if (connected_ && now - lastHeard_ > config_.peerTimeout) {
             fail(EndReason::lost, "The match at " + where_ + " stopped sending; watching has ended.");
@@ -167,6 +172,9 @@ void Spectator::onReceive(std::span<const std::uint8_t> bytes)
             fail(EndReason::refused, "As many are watching the match at " + where_ + " as may.");
             break;
         case RefuseReason::notPlaying:
+        case RefuseReason::busy:
+            // No match yet, or the host has its hands full with newcomers: it is there.
+            everAnswered_ = true;
             if (Clock::now() < retryUntil_) {
                 // The players have not started yet: ask again in a moment.
                 enet_peer_reset(peer_);

@@ -67,6 +67,7 @@ private:
     std::uint32_t addressHost_ = 0;  // the host's address as ENet keeps it, for asking again
     std::uint16_t addressPort_ = 0;
     bool connected_ = false;
+    bool everAnswered_ = false;  // the host has refused us for want of a match: it is there
     std::optional<Clock::time_point> retryAt_;
     Clock::time_point retryUntil_{};
     Clock::time_point deadline_{};
