@@ -19,7 +19,9 @@
 
 #include "app/form1.h"
 #include "input/playerinput.h"
+#include "music/soundfont.h"
 #include "ui/keyboard.h"
+#include "ui/mediaplayer.h"
 #include "ui/networkbox.h"
 #include "ui/spinedit.h"
 
@@ -441,6 +443,14 @@ TEST(KeyPreviewTest, XFocusOutLetsGoOfHeldKeys)
     EXPECT_FALSE(d.flags().ships[1].keyright);
 }
 
+// The game's window with its tune rendered offline: without a sound card the music's error box would open by
+// itself at a moment of its own and take the window's activation, and with it the keys the tests send.
+void quietmusic(TForm1& form)
+{
+    form.MediaPlayer1->setOutput(MusicOutput::Offline);
+    form.MediaPlayer1->setSoundFontFolders(soundFontFolders(""));
+}
+
 struct Player {
     QWindow* window;
     Qt::Key key;
@@ -459,6 +469,7 @@ TEST(WindowKeysTest, KeysDriveBothShipsFromEitherPage)
     for (bool gamepage : {false, true}) {
         SCOPED_TRACE(gamepage ? "game page, focus on the new-game button" : "settings page, focus on SpinEdit2");
         TForm1 form;
+        quietmusic(form);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         form.activateWindow();
@@ -561,6 +572,7 @@ TEST(WindowKeysTest, TypingIntoAFieldPlaysNothing)
 {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     TForm1 form;
+    quietmusic(form);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
@@ -631,6 +643,30 @@ TEST(WindowKeysTest, TypingIntoAFieldPlaysNothing)
     EXPECT_TRUE(flagsnow()[2].keyup);
     QTest::keyRelease(form.SpinEdit2, Qt::Key_7, Qt::KeypadModifier);
     EXPECT_FALSE(flagsnow()[2].keyup);
+
+    // Another window of the game holding the activation (a box it shows by itself, the activation still on its
+    // way): a key that comes to the field, through the window or sent to the field itself, is still the field's.
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
+    address->setFocus();
+    address->clear();
+    QApplication::processEvents();
+    QMessageBox box(QMessageBox::Critical, "Marvoke", "The music stopped.", QMessageBox::Ok, &form);
+    box.setWindowModality(Qt::NonModal);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.isActiveWindow(); }));
+    ASSERT_EQ(form.focusWidget(), address);
+    for (QObject* route : {static_cast<QObject*>(form.windowHandle()), static_cast<QObject*>(address)}) {
+        SCOPED_TRACE(route->metaObject()->className());
+        form.Timer1Timer();
+        if (auto* window = qobject_cast<QWindow*>(route)) {
+            QTest::keyClick(window, Qt::Key_Z);
+        } else {
+            QTest::keyClick(address, Qt::Key_Z);
+        }
+        EXPECT_EQ(form.driver().keys().encode(), 0U) << "a key typed into the field reached the game";
+    }
+    EXPECT_EQ(address->text(), "zz");
 }
 
 }  // namespace

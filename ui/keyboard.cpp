@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -18,6 +19,26 @@ namespace marvoke {
 
 namespace {
 constexpr const char* typingProperty = "marvokeTypingField";
+
+// The widget a key event seen at `watched` goes to. A window's handle hands it on as the window does: to the
+// widget grabbing the keyboard, to an open popup's focus, or else to its own focus widget, whether or not the
+// window is the active one. A widget sighting is the widget itself.
+const QWidget* keytarget(QObject* watched)
+{
+    if (auto* widget = qobject_cast<const QWidget*>(watched)) {
+        return widget;
+    }
+    if (auto* window = qobject_cast<QWindow*>(watched)) {
+        if (const QWidget* grabber = QWidget::keyboardGrabber()) {
+            return grabber;
+        }
+        if (const QWidget* popup = QApplication::activePopupWidget()) {
+            return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+        }
+        return qobject_cast<const QWidget*>(window->focusObject());
+    }
+    return QApplication::focusWidget();
+}
 }  // namespace
 
 void marktypingfield(QWidget* field)
@@ -25,18 +46,17 @@ void marktypingfield(QWidget* field)
     field->setProperty(typingProperty, true);
 }
 
-bool typingfocus()
+bool typingfield(const QWidget* widget)
 {
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr) {
+    if (widget == nullptr) {
         return false;
     }
     // A spin box's own line edit is part of the box, which decides.
-    const auto* edit = qobject_cast<const QLineEdit*>(focus);
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
     if (edit != nullptr && qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()) == nullptr) {
         return !edit->isReadOnly();
     }
-    for (const QWidget* w = focus; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+    for (const QWidget* w = widget; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
         if (w->property(typingProperty).toBool()) {
             return true;
         }
@@ -108,7 +128,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     }
     const KeyId id = keyid(key->key(), key->modifiers());
-    if (takenbychooser(type, id, key->isAutoRepeat())) {
+    const QWidget* target = keytarget(watched);
+    if (takenbychooser(type, id, key->isAutoRepeat(), target)) {
         return QObject::eventFilter(watched, event);
     }
     const bool boxopen = QApplication::activeModalWidget() != nullptr;
@@ -117,7 +138,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         if (typed != typed_.end()) {
             typed_.erase(typed);
         }
-        if (typingfocus()) {
+        if (typingfield(target)) {
             typed_.push_back(id);
         } else if (!boxopen) {
             input_.keypress(id);
@@ -134,7 +155,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-bool KeyPreview::takenbychooser(QEvent::Type type, KeyId key, bool autorepeat)
+bool KeyPreview::takenbychooser(QEvent::Type type, KeyId key, bool autorepeat, const QWidget* target)
 {
     const auto held = std::find(taken_.begin(), taken_.end(), key);
     if (type == QEvent::KeyRelease) {
@@ -151,8 +172,8 @@ bool KeyPreview::takenbychooser(QEvent::Type type, KeyId key, bool autorepeat)
         // Pressed anew: the release was not seen (it went elsewhere), and this press is the game's.
         taken_.erase(held);
     }
-    // Seen here before the focused button gets it, while it still listens.
-    const auto* chooser = qobject_cast<const TKeyButton*>(QApplication::focusWidget());
+    // Seen here before the button it goes to gets it, while it still listens.
+    const auto* chooser = qobject_cast<const TKeyButton*>(target);
     if (chooser == nullptr || !chooser->listening() || key.empty()) {
         return false;
     }

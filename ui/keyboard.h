@@ -17,12 +17,12 @@ namespace marvoke {
 
 class PlayerInput;
 
-// Marks a field of the window's own that the player types into (an address, a port): while it has the focus,
-// the keys typed go to it alone and play nothing. Line edits are such fields without a mark; the settings page's
-// spin edits are not, and their keys go both to the box and to the game.
+// Marks a field of the window's own that the player types into (an address, a port): the keys typed into it go
+// to it alone and play nothing. Line edits are such fields without a mark; the settings page's spin edits are
+// not, and their keys go both to the box and to the game.
 void marktypingfield(QWidget* field);
-// The focus is on such a field.
-bool typingfocus();
+// The widget is such a field, or a part of one.
+bool typingfield(const QWidget* widget);
 
 // Key preview for the whole application: install on qApp. It acts once per physical key event although it
 // sees each one several times (the window handle, the focus widget, its parents), never consumes one,
@@ -33,8 +33,11 @@ bool typingfocus();
 // when the focus comes straight back; the X server's own focus-out is seen at once, so the preview also
 // watches the native events for it. A key pressed to choose it on the "Controls" page is the chooser's: it
 // does not reach the ships while it is held, auto-repeats included, nor when it is let go.
-// A key pressed while a typing field has the focus is the field's: neither its press nor its release reaches
-// the game, while a key held for the game before the focus moved there is still let go when it comes up.
+// A key pressed into a typing field is the field's: neither its press nor its release reaches the game, while a
+// key held for the game before the focus moved there is still let go when it comes up. Which control a key
+// goes to is told by the event's own way (the window it came to and that window's focus widget, or the widget
+// it was sent to), not by the application's focus widget: while another window takes the activation (a box
+// the game shows by itself) a key typed into the field is still delivered there, and still the field's.
 class KeyPreview final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -60,7 +63,7 @@ private:
 
     // Whether the chooser takes this key: a fresh press while a key button listens, or a repeat or the release
     // of a key it took.
-    bool takenbychooser(QEvent::Type type, KeyId key, bool autorepeat);
+    bool takenbychooser(QEvent::Type type, KeyId key, bool autorepeat, const QWidget* target);
 
     PlayerInput& input_;
     std::vector<KeyId> taken_;  // keys the chooser took and that were not seen let go
