@@ -38,6 +38,26 @@ struct Descriptor {
     }
 };
 
+// Reads into bytes[got..] until the buffer is full or the file ends, moving got on; false on a read error, with
+// errno telling which.
+bool fill(int fd, std::vector<std::uint8_t>& bytes, std::size_t& got)
+{
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            return true;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 // Reads to the end of a regular file of `size` bytes when it was looked at, refusing it once it holds more
 // than maxBytes (it grew meanwhile).
 FileBytes readbounded(int fd, std::size_t size, std::size_t maxBytes)
@@ -47,23 +67,16 @@ FileBytes readbounded(int fd, std::size_t size, std::size_t maxBytes)
     file.bytes.resize(size + 1);
     std::size_t got = 0;
     for (;;) {
-        if (got == file.bytes.size()) {
-            if (got > maxBytes) {
-                return refused(ReadFault::TooLarge, largerthan(maxBytes), got);
-            }
-            file.bytes.resize(std::min(file.bytes.size() * 2, maxBytes + 1));
-        }
-        const ssize_t n = ::read(fd, file.bytes.data() + got, file.bytes.size() - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
+        if (!fill(fd, file.bytes, got)) {
             return refused(ReadFault::Unreadable, std::strerror(errno));
         }
-        if (n == 0) {
-            break;
+        if (got < file.bytes.size()) {
+            break;  // the file ended
         }
-        got += static_cast<std::size_t>(n);
+        if (got > maxBytes) {
+            return refused(ReadFault::TooLarge, largerthan(maxBytes), got);
+        }
+        file.bytes.resize(std::min(file.bytes.size() * 2, maxBytes + 1));
     }
     file.bytes.resize(got);
     file.bytes.shrink_to_fit();
@@ -116,18 +129,8 @@ FileBytes readstart(const std::string& path, std::size_t count)
     file.size = static_cast<std::uintmax_t>(info.st_size);
     file.bytes.resize(count);
     std::size_t got = 0;
-    while (got < count) {
-        const ssize_t n = ::read(d.fd, file.bytes.data() + got, count - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return refused(ReadFault::Unreadable, std::strerror(errno));
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
+    if (!fill(d.fd, file.bytes, got)) {
+        return refused(ReadFault::Unreadable, std::strerror(errno));
     }
     file.bytes.resize(got);
     return file;
