@@ -55,14 +55,7 @@ bool NetSection::invite(const QString& server)
     std::string error;
     auto session = net::Session::host(
         0,
-        [this] {
-            net::StartInfo s;
-            s.seed = clockSeed();
-            const SettingValues v = controls_ ? controls_() : driver_.match().settings();
-            s.settings = net::matchSettings(v);
-            s.paused = v.paused();
-            return s;
-        },
+        [this] { return startinfo(); },
         config, error);
     if (!session) {
         setstatus(librarytext("Network", error));
@@ -207,6 +200,16 @@ NetSection::~NetSection()
     }
 }
 
+net::StartInfo NetSection::startinfo() const
+{
+    net::StartInfo s;
+    s.seed = clockSeed();
+    const SettingValues v = controls_ ? controls_() : driver_.match().settings();
+    s.settings = net::matchSettings(v);
+    s.paused = v.paused();
+    return s;
+}
+
 bool NetSection::host(int port)
 {
     if (active()) {
@@ -224,14 +227,7 @@ bool NetSection::host(int port)
     // The seed and settings are those of the moment a player joins: the host's controls as they stand then.
     auto session = net::Session::host(
         static_cast<std::uint16_t>(port),
-        [this] {
-            net::StartInfo s;
-            s.seed = clockSeed();
-            const SettingValues v = controls_ ? controls_() : driver_.match().settings();
-            s.settings = net::matchSettings(v);
-            s.paused = v.paused();
-            return s;
-        },
+        [this] { return startinfo(); },
         config, error);
     if (session) {
         // The page shows the port in use, whichever way it was asked for (the command line, 0 for any).

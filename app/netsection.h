@@ -91,6 +91,8 @@ signals:
     void pathChanged(const QString& text);
 
 private:
+    // The match a joining player starts: a fresh seed and the host's controls as they stand at that moment.
+    net::StartInfo startinfo() const;
     bool begin(std::unique_ptr<net::Session> session, const std::string& error);
     void pump();
     // Services the game that has ended until its goodbye has gone out, then lets it go.
