@@ -206,9 +206,19 @@ void TForm1::FormShow()
         box->show();
         controlsproblem_.clear();
     }
-    if (!startreplay_.isEmpty() && !replays_->watch(startreplay_)) {
-        // Asked for on the command line: the reason goes to the terminal too.
-        std::fprintf(stderr, "marvoke: %s\n", qPrintable(replays_->lasterror()));
+    if (!startreplay_.isEmpty()) {
+        // Asked for on the command line: read on the store's thread while the window shows, and no tick runs
+        // until it plays (or is refused, the reason going to the terminal too).
+        Timer1->stop();
+        replays_->watchfirst(startreplay_, [this](bool plays) {
+            if (!plays) {
+                std::fprintf(stderr, "marvoke: %s\n", qPrintable(replays_->lasterror()));
+            }
+            if (!hidden_) {
+                Timer1->start();
+            }
+        });
+        return;
     }
     // The first tick comes a whole interval after start-up, however long opening the music took.
     Timer1->start();

@@ -36,6 +36,12 @@ ReplaySection::ReplaySection(TForm1& form, replay::TappedRandom& random, QWidget
     connect(store_, &replay::StoreThread::listed, box_, &TReplayBox::setmatches);
     connect(store_, &replay::StoreThread::wasread, this,
             [this](const QString& path, const std::shared_ptr<replay::ReplayRead>& read) {
+                if (firstdone_ && path == firstpath_) {
+                    const std::function<void(bool)> done = std::move(firstdone_);
+                    firstdone_ = nullptr;
+                    done(play(path, *read));
+                    return;
+                }
                 // Asked for from the list; a network game set up meanwhile has the match now.
                 if (box_->isEnabled()) {
                     play(path, *read);
@@ -98,8 +104,8 @@ void ReplaySection::settle()
 
 void ReplaySection::keepfinished()
 {
-    for (std::vector<std::uint8_t>& file : recorder_->takeFinished()) {
-        store_->keep(std::move(file));
+    for (replay::ReplayWriter& match : recorder_->takeFinished()) {
+        store_->keep(std::move(match));
     }
 }
 
@@ -123,6 +129,13 @@ bool ReplaySection::watch(const QString& path)
 {
     replay::ReplayRead read = replay::readreplayfile(path);
     return play(path, read);
+}
+
+void ReplaySection::watchfirst(const QString& path, std::function<void(bool)> done)
+{
+    firstpath_ = path;
+    firstdone_ = std::move(done);
+    store_->read(path);
 }
 
 void ReplaySection::networkbegins()

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,9 +47,12 @@ public:
     void keepbeforeclose();
 
     // Plays a replay file on the game page; a file that cannot be read is refused with its error, shown in a
-    // box and in the page's status line, and the game goes on. The file is read here and now (the command
-    // line's replay, before the game runs); the list's "Watch" reads it on the store's thread instead.
+    // box and in the page's status line, and the game goes on. The file is read here and now (tests); the
+    // list's "Watch" and watchfirst() read it on the store's thread instead.
     bool watch(const QString& path);
+    // The command line's replay, before the game runs: read on the store's thread, then played as watch()
+    // plays it; `done` hears whether it plays, on the window's thread.
+    void watchfirst(const QString& path, std::function<void(bool)> done);
     // A network game is being set up: a replay being watched stops, and the status line forgets it.
     void networkbegins();
     bool watching() const { return player_.has_value(); }
@@ -99,6 +103,9 @@ private:
     replay::Counters usercounters_;
     QMessageBox* error_ = nullptr;
     QString lasterror_;
+    // The command line's replay while the store reads it, and who waits for it.
+    QString firstpath_;
+    std::function<void(bool)> firstdone_;
 };
 
 }  // namespace marvoke

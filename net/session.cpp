@@ -20,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -189,7 +190,11 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
         return nullptr;
     }
     s->where_ = address + ":" + std::to_string(port);
-    s->returning_ = SeatStore(config.stateFolder).load(s->where_);
+    if (!config.stateFolder.empty()) {
+        s->seatLoad_ = s->files_.run([store = SeatStore(config.stateFolder), where = s->where_] {
+            return store.load(where);
+        });
+    }
     s->lookupPort_ = port;
     in_addr numeric{};
     if (inet_pton(AF_INET, address.c_str(), &numeric) == 1) {
@@ -288,6 +293,8 @@ void Session::service(int waitMs)
         return;
     }
     pollLookup();
+    pollSeat();
+    pollReport();
     tidySlots();
     ENetEvent ev;
     for (int i = 0; i < eventsPerTurn; ++i) {
@@ -336,12 +343,8 @@ void Session::onConnect(ENetPeer* peer)
         }
         if (peer == peer_) {
             watch(peer_);
-            if (returning_) {
-                // This game ended without a goodbye in a match with this host: ask for the seat back.
-                send(Rejoin{protocolVersion, config_.version, *returning_, 0, 0});
-            } else {
-                send(Hello{protocolVersion, config_.version});
-            }
+            greetWaiting_ = true;
+            pollSeat();
             setStatus("Connected to " + where_ + ", agreeing on the game…");
         }
         return;
@@ -358,6 +361,23 @@ void Session::onConnect(ENetPeer* peer)
         }
     }
     refuse(peer, RefuseReason::busy);
+}
+
+void Session::pollSeat()
+{
+    if (arrived(seatLoad_)) {
+        returning_ = seatLoad_.get();
+    }
+    if (!greetWaiting_ || seatLoad_.valid() || peer_ == nullptr) {
+        return;
+    }
+    greetWaiting_ = false;
+    if (returning_) {
+        // This game ended without a goodbye in a match with this host: ask for the seat back.
+        send(Rejoin{protocolVersion, config_.version, *returning_, 0, 0});
+    } else {
+        send(Hello{protocolVersion, config_.version});
+    }
 }
 
 void Session::tidySlots()
@@ -482,8 +502,8 @@ void Session::onReceive(ENetPeer* peer, std::span<const std::uint8_t> bytes)
         }
         return;  // a refused newcomer
     }
-    if (phase_ == Phase::ended) {
-        return;  // a game already over
+    if (phase_ == Phase::ended || report_.valid()) {
+        return;  // a game already over, or stopped and writing its report
     }
     heard();
     const Decoded d = decode(bytes);
@@ -717,50 +737,15 @@ void Session::outOfStep(std::uint32_t tick)
     setStatus("The two games went out of step at tick " + std::to_string(tick) + "; stopping…");
 }
 
-void Session::writeReport()
-{
-    const char* mine = role_ == Role::host ? "host" : "join";
-    const char* theirs = role_ == Role::host ? "join" : "host";
-    std::string where = "no report was written";
-    if (!config_.reportFolder.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(config_.reportFolder, ec);
-        const std::string path = config_.reportFolder + "/out-of-step-" + std::to_string(std::time(nullptr)) + "-" +
-                                 mine + "-tick" + std::to_string(outOfStepTick_) + ".jsonl";
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << "{\"report\":\"games out of step\",\"side\":\"" << mine << "\",\"tick\":" << outOfStepTick_
-            << ",\"version\":\"" << config_.version << "\"}\n";
-        std::array<TraceRecord, maxTraceRecords> ordered{};
-        const std::size_t n = traceCount_ < maxTraceRecords ? traceCount_ : maxTraceRecords;
-        for (std::size_t i = 0; i < n; ++i) {
-            ordered[i] = trace_[(traceCount_ - n + i) % maxTraceRecords];
-        }
-        writeTrace(out, mine, ordered.data(), n);
-        if (peerTrace_) {
-            writeTrace(out, theirs, peerTrace_->records.data(), peerTrace_->count);
-        }
-        out.flush();
-        if (out) {
-            reportPath_ = path;
-            where = "the report is in " + path;
-            pruneReports();
-        } else {
-            where = "the report could not be written to " + path;
-        }
-    }
-    finish(EndReason::outOfStep,
-           "The two games went out of step at tick " + std::to_string(outOfStepTick_) +
-               ": the network game is stopped; " + where + ".",
-           byeOutOfStep);
-}
+namespace {
 
-void Session::pruneReports() const
+// A peer can force a report in every match; only the newest few are kept, never the one just written. Each is
+// bounded by its two traces of maxTraceRecords lines.
+void pruneReports(const std::string& folder, const std::string& newest)
 {
-    // A peer can force a report in every match; only the newest few are kept. Each is bounded by its two traces
-    // of maxTraceRecords lines.
     std::error_code ec;
     std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> reports;
-    for (const auto& entry : std::filesystem::directory_iterator(config_.reportFolder, ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
         if (entry.is_regular_file(ec) && name.starts_with("out-of-step-") && name.ends_with(".jsonl")) {
             reports.emplace_back(entry.last_write_time(ec), entry.path());
@@ -771,10 +756,75 @@ void Session::pruneReports() const
     }
     std::sort(reports.begin(), reports.end());
     for (std::size_t i = 0; i + keptReports < reports.size(); ++i) {
-        if (reports[i].second.string() != reportPath_) {
+        if (reports[i].second.string() != newest) {
             std::filesystem::remove(reports[i].second, ec);
         }
     }
+}
+
+}  // namespace
+
+void Session::writeReport()
+{
+    if (report_.valid()) {
+        return;  // already on its way to the disk
+    }
+    const char* mine = role_ == Role::host ? "host" : "join";
+    const char* theirs = role_ == Role::host ? "join" : "host";
+    if (config_.reportFolder.empty()) {
+        reportDone(ReportWritten{});
+        return;
+    }
+    // The report is made here, from this side's trace and the other's; the worker writes it, so the match's
+    // thread never waits on the disk, and the match ends when the worker is done.
+    const std::string path = config_.reportFolder + "/out-of-step-" + std::to_string(std::time(nullptr)) + "-" +
+                             mine + "-tick" + std::to_string(outOfStepTick_) + ".jsonl";
+    std::ostringstream text;
+    text << "{\"report\":\"games out of step\",\"side\":\"" << mine << "\",\"tick\":" << outOfStepTick_
+         << ",\"version\":\"" << config_.version << "\"}\n";
+    std::array<TraceRecord, maxTraceRecords> ordered{};
+    const std::size_t n = traceCount_ < maxTraceRecords ? traceCount_ : maxTraceRecords;
+    for (std::size_t i = 0; i < n; ++i) {
+        ordered[i] = trace_[(traceCount_ - n + i) % maxTraceRecords];
+    }
+    writeTrace(text, mine, ordered.data(), n);
+    if (peerTrace_) {
+        writeTrace(text, theirs, peerTrace_->records.data(), peerTrace_->count);
+    }
+    report_ = files_.run([folder = config_.reportFolder, path, text = std::move(text).str()] {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        const bool ok = static_cast<bool>(out);
+        if (ok) {
+            pruneReports(folder, path);
+        }
+        return ReportWritten{ok, path};
+    });
+}
+
+void Session::pollReport()
+{
+    if (arrived(report_)) {
+        reportDone(report_.get());
+    }
+}
+
+void Session::reportDone(const ReportWritten& written)
+{
+    std::string where = "no report was written";
+    if (written.ok) {
+        reportPath_ = written.path;
+        where = "the report is in " + written.path;
+    } else if (!written.path.empty()) {
+        where = "the report could not be written to " + written.path;
+    }
+    finish(EndReason::outOfStep,
+           "The two games went out of step at tick " + std::to_string(outOfStepTick_) +
+               ": the network game is stopped; " + where + ".",
+           byeOutOfStep);
 }
 
 bool Session::checkSilence(Clock::time_point now)
@@ -839,6 +889,11 @@ void Session::onDisconnect(ENetPeer* peer, std::uint32_t data)
         }
     }
     if (peer != peer_) {
+        return;
+    }
+    if (report_.valid()) {
+        // The games went out of step and the report is being written: the match ends with it.
+        peer_ = nullptr;
         return;
     }
     if (phase_ == Phase::waiting && role_ == Role::host) {
@@ -911,9 +966,9 @@ void Session::finish(EndReason reason, std::string status, std::uint32_t disconn
     handshaking_ = false;
     lookup_.reset();
     setStatus(std::move(status));
-    if (role_ == Role::join) {
+    if (role_ == Role::join && !config_.stateFolder.empty()) {
         // The match is over, with or without a goodbye heard: its seat is no use any more.
-        SeatStore(config_.stateFolder).forget(where_);
+        files_.post([store = SeatStore(config_.stateFolder), where = where_] { store.forget(where); });
     }
     if (peer_ != nullptr) {
         enet_peer_disconnect_later(peer_, disconnectData);
@@ -936,9 +991,11 @@ void Session::onSeat(const Seat& st)
     }
     seat_ = st.token;
     returning_.reset();
-    if (!SeatStore(config_.stateFolder).save(where_, seat_)) {
-        // Only a return after this game ends without a goodbye needs it; the match goes on.
-        seat_ = st.token;
+    if (!config_.stateFolder.empty()) {
+        // Only a return after this game ends without a goodbye needs the file: the match goes on without it.
+        files_.post([store = SeatStore(config_.stateFolder), where = where_, token = seat_] {
+            static_cast<void>(store.save(where, token));
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "game/tick.h"
 #include "game/version.h"
+#include "net/fileworker.h"
 #include "net/lockstep.h"
 #include "net/message.h"
 #include "net/watchers.h"
@@ -175,12 +177,19 @@ private:
     void pollLookup();
     void connectTo(std::uint32_t ipv4);
     void resetMatch();
-    void pruneReports() const;
     void heard();
     void watch(ENetPeer* peer);
     void compareHashes();
     void outOfStep(std::uint32_t tick);
+    // What the worker says of a report: where it went, or why it is not there.
+    struct ReportWritten {
+        bool ok = false;
+        std::string path;  // empty: there is no report folder
+    };
     void writeReport();
+    void pollReport();
+    void reportDone(const ReportWritten& written);
+    void pollSeat();
     void send(const Message& m);
     void malformed(const std::string& why);
     void finish(EndReason reason, std::string status, std::uint32_t disconnectData);
@@ -254,6 +263,7 @@ private:
     std::optional<TraceDump> peerTrace_;
     Clock::time_point reportDeadline_{};
     std::string reportPath_;
+    std::future<ReportWritten> report_;  // the report on its way to the disk; the match ends when it is there
 
     // Connections that have not yet said what they want, while a match runs or a player is joining.
     struct Newcomer {
@@ -283,6 +293,8 @@ private:
     bool resuming_ = false;  // the joiner has asked to come back and waits for the answer
     Clock::time_point holdSince_{};
     std::optional<SeatToken> returning_;  // the joiner's kept seat, shown instead of a greeting
+    std::future<std::optional<SeatToken>> seatLoad_;  // the kept seat being read; the greeting waits for it
+    bool greetWaiting_ = false;                       // connected, greeting not yet sent
     // The returning game's catch-up: the match so far as the host sent it, and how far it has been played.
     replay::ReplayStream catch_;
     SettingValues catchLast_;
@@ -293,6 +305,10 @@ private:
     // This side's inputs by tick, to send again what the other side lacks after a reconnect.
     static constexpr std::size_t historySize = 256;
     std::array<Input, historySize> sent_{};
+
+    // Seat files and reports are read and written here, never on the thread that plays the match. Last: it is
+    // destroyed first, once what it was given is done.
+    FileWorker files_;
 };
 
 }  // namespace marvoke::net

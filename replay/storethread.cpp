@@ -75,10 +75,10 @@ void StoreThread::deliver()
     }
 }
 
-void StoreThread::keep(std::vector<std::uint8_t> bytes)
+void StoreThread::keep(ReplayWriter match)
 {
-    ask([this, bytes = std::move(bytes)]() -> Answer {
-        StoreResult result = store_.keep(bytes);
+    ask([this, match = std::move(match)]() -> Answer {
+        StoreResult result = store_.keep(match.finish());
         return [this, result = std::move(result)] { emit kept(result); };
     });
 }

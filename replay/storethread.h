@@ -31,7 +31,8 @@ public:
     const QString& folder() const { return folder_; }
 
     // Each is done in the order asked, on the store's thread.
-    void keep(std::vector<std::uint8_t> bytes);
+    // The match's file is made from its records on the store's thread too.
+    void keep(ReplayWriter match);
     void list();
     void read(const QString& path);
 

@@ -136,7 +136,7 @@ void MatchRecorder::begin(const ReplayHeader& header)
 void MatchRecorder::end()
 {
     if (tape_ && tape_->played()) {
-        finished_.push_back(tape_->finish());
+        finished_.push_back(tape_->release());
     }
     tape_.reset();
 }
@@ -181,9 +181,9 @@ void MatchRecorder::stop()
     end();
 }
 
-std::vector<std::vector<std::uint8_t>> MatchRecorder::takeFinished()
+std::vector<ReplayWriter> MatchRecorder::takeFinished()
 {
-    std::vector<std::vector<std::uint8_t>> out;
+    std::vector<ReplayWriter> out;
     out.swap(finished_);
     return out;
 }

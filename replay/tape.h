@@ -64,6 +64,8 @@ public:
     bool full() const { return full_; }
     std::uint32_t ticks() const { return writer_.ticks(); }
     std::vector<std::uint8_t> finish() const { return writer_.finish(); }
+    // The records so far, for making the file elsewhere; the writer is left empty.
+    ReplayWriter release() { return std::move(writer_); }
 
 private:
     ReplayWriter writer_;
@@ -101,8 +103,10 @@ public:
     void record(const TickInput& in, const TickReport& report, const GameState& after);
     // Ends the match being recorded, as when the window closes or a replay is about to play.
     void stop();
-    // The matches finished since the last call in which someone played, oldest first, as files.
-    std::vector<std::vector<std::uint8_t>> takeFinished();
+    // The matches finished since the last call in which someone played, oldest first. Their files are made by
+    // ReplayWriter::finish(), which copies every record and sums them (milliseconds for a long match), so the
+    // caller can leave that to the thread that writes them.
+    std::vector<ReplayWriter> takeFinished();
     bool recording() const { return tape_.has_value(); }
 
 private:
@@ -114,7 +118,7 @@ private:
     std::uint64_t seed_;
     std::size_t limit_;
     std::optional<TapeWriter> tape_;
-    std::vector<std::vector<std::uint8_t>> finished_;
+    std::vector<ReplayWriter> finished_;
     // Between ticks: what a new game starting now would begin with.
     std::uint64_t randomnow_ = 0;
     Counters counters_;

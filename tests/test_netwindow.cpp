@@ -9,19 +9,25 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <future>
 
 #include "app/form1.h"
 #include "app/netsection.h"
 #include "app/replaysection.h"
 #include "game/hash.h"
 #include "game/keys.h"
+#include "net/seatstore.h"
 #include "net/session.h"
+#include "support/open_watch.h"
+#include "support/temp_dir.h"
 #include "ui/mediaplayer.h"
 #include "ui/networkbox.h"
 #include "ui/replaybox.h"
@@ -358,6 +364,51 @@ TEST_F(NetWindow, ReplaysComeBackWhicheverWayTheGameEnds)
         EXPECT_TRUE(host.replays().box()->isEnabled());
         EXPECT_TRUE(join.replays().box()->isEnabled());
     }
+}
+
+// Seat files in the folder, counted on a thread of its own and through another path (`folder` is a link to
+// the seats' folder), so that looking is neither the window's file work nor the session's.
+int seatfiles(const std::filesystem::path& folder)
+{
+    return std::async(std::launch::async, [folder] {
+               std::error_code ec;
+               int n = 0;
+               for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+                   n += e.path().filename().string().starts_with("seat-") ? 1 : 0;
+               }
+               return n;
+           })
+        .get();
+}
+
+// Guards against file work on the window's thread during a network match: the joiner's seat file read at Join,
+// written as the match begins and removed at its end, and the out-of-step report written (and older ones
+// pruned) as the match stops, all ran on the thread that ticks and draws the windows. They run on the session's
+// own thread now, and the match still ends with the report's place in its status.
+TEST_F(NetWindow, NoFileWorkOnTheWindowsThreadDuringAMatch)
+{
+    const std::string reports =
+        (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/marvoke").toStdString();
+    const std::string seats = net::stateFolder();
+    ASSERT_FALSE(seats.empty());
+    std::filesystem::create_directories(seats);
+    const test::TempDir look;
+    std::filesystem::create_directory_symlink(seats, look.path() / "seats");
+    test::watchopens({reports, seats});
+    connectBoth();
+    ASSERT_TRUE(waitFor([&] { return seatfiles(look.path() / "seats") == 1; })) << "the joiner's seat was not kept";
+    host.game().ships[1].energy -= 1;
+    ASSERT_TRUE(waitFor([&] { return !host.network()->active() && !join.network()->active(); }))
+        << host.network()->status().toStdString();
+    ASSERT_TRUE(waitFor([&] { return seatfiles(look.path() / "seats") == 0; })) << "the seat outlived its match";
+    const test::OpensSeen seen = test::stopwatchingopens();
+    for (TForm1* f : {&host, &join}) {
+        EXPECT_TRUE(f->network()->status().contains(QString::fromStdString("the report is in " + reports + "/out-of-step-")))
+            << f->network()->status().toStdString();
+    }
+    EXPECT_EQ(seen.onthisthread, 0) << "first: " << seen.first;
+    // Each report's folder made and the file written, the seat read, written and removed, the counts above.
+    EXPECT_GE(seen.elsewhere, 7) << "the watch saw too little of the session's file work";
 }
 
 // Guards against a port field that does not show the port hosted on (marvoke --host 47482 showed 47123).

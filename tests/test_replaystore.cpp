@@ -30,7 +30,8 @@
 namespace marvoke::replay {
 namespace {
 
-std::vector<std::uint8_t> match(int ticks, std::uint64_t seed = 0)
+// A match of idle ticks as its writer has it, and as its file.
+ReplayWriter recorded(int ticks, std::uint64_t seed = 0)
 {
     ReplayHeader h;
     h.gameVersion = "1.1";
@@ -39,7 +40,12 @@ std::vector<std::uint8_t> match(int ticks, std::uint64_t seed = 0)
     for (int i = 0; i < ticks; ++i) {
         w.tick({});
     }
-    return w.finish();
+    return w;
+}
+
+std::vector<std::uint8_t> match(int ticks, std::uint64_t seed = 0)
+{
+    return recorded(ticks, seed).finish();
 }
 
 QString qpath(const std::filesystem::path& p)
@@ -315,7 +321,7 @@ TEST(StoreThread, DoesEverythingAskedInOrderAndFinishesBeforeItStops)
         QObject::connect(&store, &StoreThread::wasread,
                          [&](const QString&, const std::shared_ptr<ReplayRead>& r) { read = r; });
         for (int i = 1; i <= 25; ++i) {
-            store.keep(match(i));
+            store.keep(recorded(i));
         }
         store.list();
         store.settle();
@@ -335,7 +341,7 @@ TEST(StoreThread, DoesEverythingAskedInOrderAndFinishesBeforeItStops)
         ASSERT_NE(read, nullptr);
         ASSERT_TRUE(read->ok()) << read->error;
         EXPECT_EQ(read->replay->header().ticks, 25U);
-        store.keep(match(26));
+        store.keep(recorded(26));
     }
     EXPECT_TRUE(QFile::exists(folder + "/match-000026.mvr"));
 }

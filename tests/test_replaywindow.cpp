@@ -247,7 +247,7 @@ TEST_F(ReplayWindow, NoFileIsOpenedOnTheWindowsThreadDuringPlay)
 {
     ReplaySection& replays = form.replays();
     ASSERT_FALSE(keepamatch(20).isEmpty());
-    test::watchopens(replays.folder().toStdString());
+    test::watchopens({replays.folder().toStdString()});
     for (int round = 0; round < 3; ++round) {
         for (int t = 1; t <= 30; ++t) {
             play(t);
@@ -266,6 +266,29 @@ TEST_F(ReplayWindow, NoFileIsOpenedOnTheWindowsThreadDuringPlay)
     EXPECT_TRUE(replays.watching());
     EXPECT_EQ(seen.onthisthread, 0) << "first: " << seen.first;
     EXPECT_GE(seen.elsewhere, 4) << "the store's thread opened nothing: the watch sees no opens";
+}
+
+// Guards against the command line's replay read on the window's thread before its timer starts: a large file
+// held the window's first frames back for as long as reading and checking it took. The store's thread reads it,
+// and the game's timer starts once it plays, or once it is refused.
+TEST_F(ReplayWindow, TheCommandLinesReplayIsReadOffTheWindowsThread)
+{
+    const QString match = keepamatch(60);
+    ASSERT_FALSE(match.isEmpty());
+    for (const QString& path : {match, form.replays().folder() + "/missing.mvr"}) {
+        SCOPED_TRACE(path.toStdString());
+        TForm1 other;
+        other.MediaPlayer1->setOutput(MusicOutput::Offline);
+        other.setStartReplay(path);
+        test::watchopens({form.replays().folder().toStdString()});
+        other.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other.Timer1->isActive(); }, 8000));
+        const test::OpensSeen seen = test::stopwatchingopens();
+        EXPECT_EQ(seen.onthisthread, 0) << "first: " << seen.first;
+        EXPECT_GE(seen.elsewhere, 1) << "the store's thread opened nothing: the watch sees no opens";
+        EXPECT_EQ(other.replays().watching(), path == match) << other.replays().lasterror().toStdString();
+        EXPECT_EQ(other.replays().lasterror().isEmpty(), path == match);
+    }
 }
 
 // Guards against markup in a file's name: "<img src=&#47;dev&#47;zero>.mvr" in the status line as rich text

@@ -162,7 +162,9 @@ Session playsession(std::uint64_t seed, int ticks, int storm, bool changes = tru
         }
     }
     recorder.stop();
-    out.files = recorder.takeFinished();
+    for (const ReplayWriter& finished : recorder.takeFinished()) {
+        out.files.push_back(finished.finish());
+    }
     std::erase_if(out.seen, [](const Seen& m) { return !m.input; });
     return out;
 }
@@ -218,10 +220,11 @@ TEST(Tape, AMatchStopsGrowingAtItsLimit)
         recorder.record(in, match.tick(in), match.state());
     }
     recorder.stop();
-    const auto files = recorder.takeFinished();
-    ASSERT_EQ(files.size(), 1U);
-    EXPECT_LT(files[0].size(), 1010U);
-    const ReplayRead read = Replay::read(files[0]);
+    const auto matches = recorder.takeFinished();
+    ASSERT_EQ(matches.size(), 1U);
+    const std::vector<std::uint8_t> file = matches[0].finish();
+    EXPECT_LT(file.size(), 1010U);
+    const ReplayRead read = Replay::read(file);
     ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_LT(read.replay->header().ticks, 5000U);
     EXPECT_GT(read.replay->header().ticks, 100U);

@@ -1,5 +1,6 @@
-// Watches the files a test program opens: open, openat (and their 64-bit and checked forms) and opendir are
-// taken over here, noted when a watch is on and the path lies under its folder, and passed on to the C library.
+// Watches the file work of a test program: open, openat (and their 64-bit and checked forms), fopen, opendir,
+// stat, lstat, mkdir, rename, unlink and unlinkat are taken over here, noted when a watch is on and the path lies
+// under one of its folders, and passed on to the C library.
 #undef _FORTIFY_SOURCE  // the checked inline forms of open would clash with the definitions below
 
 #include "support/open_watch.h"
@@ -8,9 +9,13 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <cstdio>
 #include <cstdarg>
 #include <cstring>
 
@@ -22,12 +27,21 @@ std::atomic<bool> watching{false};
 std::atomic<int> guiopens{0};
 std::atomic<int> otheropens{0};
 pthread_t guithread{};
-char folder[4096];
+constexpr std::size_t maxFolders = 4;
+std::array<std::array<char, 4096>, maxFolders> folders{};
+std::size_t folderCount = 0;
 char firstgui[4096];  // the first path opened on the watched thread, for the failure message
 
 void note(const char* path)
 {
-    if (!watching.load() || path == nullptr || std::strncmp(path, folder, std::strlen(folder)) != 0) {
+    if (!watching.load() || path == nullptr) {
+        return;
+    }
+    bool under = false;
+    for (std::size_t i = 0; i < folderCount && !under; ++i) {
+        under = std::strncmp(path, folders[i].data(), std::strlen(folders[i].data())) == 0;
+    }
+    if (!under) {
         return;
     }
     if (pthread_equal(pthread_self(), guithread) != 0) {
@@ -52,9 +66,15 @@ mode_t modeof(int flags, va_list args)
 
 }  // namespace
 
-void watchopens(const std::string& under)
+void watchopens(const std::vector<std::string>& under)
 {
-    std::strncpy(folder, under.c_str(), sizeof folder - 1);
+    folderCount = 0;
+    for (const std::string& f : under) {
+        if (folderCount < maxFolders && !f.empty()) {
+            std::strncpy(folders[folderCount].data(), f.c_str(), folders[folderCount].size() - 1);
+            ++folderCount;
+        }
+    }
     guithread = pthread_self();
     guiopens = 0;
     otheropens = 0;
@@ -139,6 +159,62 @@ DIR* opendir(const char* path)
     note(path);
     static const auto real = next<DIR* (*)(const char*)>("opendir");
     return real(path);
+}
+
+FILE* fopen(const char* path, const char* mode)
+{
+    note(path);
+    static const auto real = next<FILE* (*)(const char*, const char*)>("fopen");
+    return real(path, mode);
+}
+
+FILE* fopen64(const char* path, const char* mode)
+{
+    note(path);
+    static const auto real = next<FILE* (*)(const char*, const char*)>("fopen64");
+    return real(path, mode);
+}
+
+int stat(const char* path, struct stat* st)
+{
+    note(path);
+    static const auto real = next<int (*)(const char*, struct stat*)>("stat");
+    return real(path, st);
+}
+
+int lstat(const char* path, struct stat* st)
+{
+    note(path);
+    static const auto real = next<int (*)(const char*, struct stat*)>("lstat");
+    return real(path, st);
+}
+
+int mkdir(const char* path, mode_t mode)
+{
+    note(path);
+    static const auto real = next<int (*)(const char*, mode_t)>("mkdir");
+    return real(path, mode);
+}
+
+int rename(const char* from, const char* to)
+{
+    note(from);
+    static const auto real = next<int (*)(const char*, const char*)>("rename");
+    return real(from, to);
+}
+
+int unlink(const char* path)
+{
+    note(path);
+    static const auto real = next<int (*)(const char*)>("unlink");
+    return real(path);
+}
+
+int unlinkat(int dir, const char* path, int flags)
+{
+    note(path);
+    static const auto real = next<int (*)(int, const char*, int)>("unlinkat");
+    return real(dir, path, flags);
 }
 
 }  // extern "C"

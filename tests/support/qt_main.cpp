@@ -1,6 +1,6 @@
 // GoogleTest main for widget tests: a QApplication, headless when there is no display, and data and
-// configuration folders of its own, so that the matches a test plays are not kept among the user's and no
-// test reads or writes the user's controls.
+// configuration and state folders of its own, so that the matches a test plays are not kept among the user's and no
+// test reads or writes the user's controls or seats.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -15,6 +15,8 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
