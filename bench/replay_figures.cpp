@@ -5,6 +5,8 @@
 //                                       with the longest gap between two runs of the event loop
 //   replay_figures race [--matches 2000] two processes keep that many matches each into one folder; the
 //                                       files that survive, against those reported kept
+//   replay_figures fullmatch            a window plays the longest match a recording holds (eight key records a
+//                                       tick, about 3.9 MB), then "Start New!" ends it: the longest gap then
 //
 // It prints figures and asserts nothing but that the window played and the matches were written.
 #include <sys/wait.h>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -147,6 +150,63 @@ int stall(int argc, char** argv, int files)
     return 0;
 }
 
+int fullmatch(int argc, char** argv)
+{
+    const std::filesystem::path home = std::filesystem::temp_directory_path() /
+                                       ("marvoke-figures-" + std::to_string(::getpid()));
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    if (std::getenv("DISPLAY") == nullptr) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication app(argc, argv);
+    int result = 0;
+    {
+        TForm1 form;
+        form.MediaPlayer1->setOutput(MusicOutput::Offline);
+        form.show();
+        QCoreApplication::processEvents();
+        form.Timer1->stop();
+        // Both ships move and turn their cannons at every tick and never fire, so no game ends and every tick
+        // holds eight key records: the window's own ticks, as its timer runs them, fill the recording.
+        constexpr KeyFlag moves[] = {KeyFlag::keyup, KeyFlag::keydown, KeyFlag::keyleft, KeyFlag::keyright};
+        int ticks = 0;
+        for (; ticks < static_cast<int>(replay::format::maxTicks); ++ticks) {
+            for (const KeyFlag k : moves) {
+                for (int player = 1; player <= 2; ++player) {
+                    if (ticks % 2 == 0) {
+                        form.driver().keys().press(player, k);
+                    } else {
+                        form.driver().keys().release(player, k);
+                    }
+                }
+            }
+            form.Timer1Timer();
+            if (ticks % 4096 == 0) {
+                QCoreApplication::processEvents();
+            }
+        }
+        form.Timer1->start();
+        const double end = longeststall(3000, [&] { form.BitBtn1->click(); });
+        std::printf("a window's match of %d ticks ended by Start New: longest stall %.1f ms\n", ticks, end);
+        replay::ReplayStore store(QString::fromStdString((home / "marvoke" / "replays").string()));
+        QElapsedTimer waiting;
+        waiting.start();
+        while (store.list().isEmpty() && waiting.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        const QStringList kept = store.list();
+        if (kept.isEmpty()) {
+            std::fprintf(stderr, "replay_figures: the match was not kept\n");
+            result = 1;
+        } else {
+            std::printf("kept %s, %lld bytes\n", qPrintable(QFileInfo(kept.first()).fileName()),
+                        static_cast<long long>(QFileInfo(kept.first()).size()));
+        }
+    }
+    std::filesystem::remove_all(home);
+    return result;
+}
+
 int race(int matches)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
@@ -203,12 +263,15 @@ int main(int argc, char** argv)
 {
     const std::string what = argc > 1 ? argv[1] : "";
     const int count = argc > 3 ? std::atoi(argv[3]) : 0;
+    if (what == "fullmatch") {
+        return fullmatch(argc, argv);
+    }
     if (what == "stall") {
         return stall(argc, argv, count > 0 ? count : 20);
     }
     if (what == "race") {
         return race(count > 0 ? count : 2000);
     }
-    std::fprintf(stderr, "usage: replay_figures stall [--files N] | race [--matches N]\n");
+    std::fprintf(stderr, "usage: replay_figures stall [--files N] | race [--matches N] | fullmatch\n");
     return 2;
 }

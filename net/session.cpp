@@ -1385,26 +1385,6 @@ void Session::send(const Message& m)
     lastBeat_ = Clock::now();
 }
 
-std::uint64_t Session::bytesSent() const
-{
-    return host_ != nullptr ? host_->totalSentData : 0;
-}
-
-std::uint64_t Session::bytesReceived() const
-{
-    return host_ != nullptr ? host_->totalReceivedData : 0;
-}
-
-std::uint64_t Session::packetsSent() const
-{
-    return host_ != nullptr ? host_->totalSentPackets : 0;
-}
-
-std::uint64_t Session::packetsReceived() const
-{
-    return host_ != nullptr ? host_->totalReceivedPackets : 0;
-}
-
 std::uint32_t Session::roundTrip() const
 {
     return peer_ != nullptr ? peer_->roundTripTime : 0;

@@ -18,6 +18,7 @@
 #include "net/fileworker.h"
 #include "net/lockstep.h"
 #include "net/message.h"
+#include "net/socket.h"
 #include "net/watchers.h"
 #include "replay/replayfile.h"
 
@@ -149,11 +150,7 @@ public:
     int watching() const { return role_ == Role::host ? watchers_.count() : remoteWatching_; }
     int watchersDropped() const { return watchers_.dropped(); }
 
-    // Bytes and datagrams through the socket so far (ENet's own headers included, IP and UDP headers not).
-    std::uint64_t bytesSent() const;
-    std::uint64_t bytesReceived() const;
-    std::uint64_t packetsSent() const;
-    std::uint64_t packetsReceived() const;
+    Traffic traffic() const { return trafficOf(host_); }
     std::uint32_t roundTrip() const;
 
 private:

@@ -20,4 +20,12 @@ ENetHost* socketHost(const ENetAddress* address, std::size_t peers)
     return h;
 }
 
+Traffic trafficOf(const ENetHost* host)
+{
+    if (host == nullptr) {
+        return {};
+    }
+    return Traffic{host->totalSentData, host->totalReceivedData, host->totalSentPackets, host->totalReceivedPackets};
+}
+
 }  // namespace marvoke::net

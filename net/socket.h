@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetAddress ENetAddress;
@@ -15,5 +16,15 @@ constexpr std::size_t maxPacket = 4096;
 bool enetReady();
 // An ENet host on one channel for `peers` connections.
 ENetHost* socketHost(const ENetAddress* address, std::size_t peers);
+
+// What went through a host's socket so far: ENet's own headers included, IP and UDP headers not.
+struct Traffic {
+    std::uint64_t bytesSent = 0;
+    std::uint64_t bytesReceived = 0;
+    std::uint64_t packetsSent = 0;
+    std::uint64_t packetsReceived = 0;
+};
+// Nothing for no host.
+Traffic trafficOf(const ENetHost* host);
 
 }  // namespace marvoke::net

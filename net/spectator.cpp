@@ -262,14 +262,4 @@ std::optional<TickInput> Spectator::next()
     return in;
 }
 
-std::uint64_t Spectator::bytesReceived() const
-{
-    return host_ != nullptr ? host_->totalReceivedData : 0;
-}
-
-std::uint64_t Spectator::bytesSent() const
-{
-    return host_ != nullptr ? host_->totalSentData : 0;
-}
-
 }  // namespace marvoke::net

@@ -40,8 +40,7 @@ public:
     std::size_t pending() const { return ready_.size(); }
     // The match is over and every one of its ticks has been given out.
     bool finished() const { return endTicks_ && given_ >= *endTicks_; }
-    std::uint64_t bytesReceived() const;
-    std::uint64_t bytesSent() const;
+    Traffic traffic() const { return trafficOf(host_); }
     bool closed() const { return peer_ == nullptr; }
 
 private:

@@ -250,10 +250,11 @@ int runNetPeer(const NetPeerOptions& o)
         }
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-    const double sent = static_cast<double>(net.bytesSent());
-    const double received = static_cast<double>(net.bytesReceived());
-    const double sentUdp = sent + 28.0 * static_cast<double>(net.packetsSent());
-    const double receivedUdp = received + 28.0 * static_cast<double>(net.packetsReceived());
+    const net::Traffic traffic = net.traffic();
+    const double sent = static_cast<double>(traffic.bytesSent);
+    const double received = static_cast<double>(traffic.bytesReceived);
+    const double sentUdp = sent + 28.0 * static_cast<double>(traffic.packetsSent);
+    const double receivedUdp = received + 28.0 * static_cast<double>(traffic.packetsReceived);
     const std::uint32_t rtt = net.roundTrip();
 
     // Stay until what we sent has arrived, so the other side can play its last ticks too.
@@ -362,7 +363,7 @@ int runSpectator(const SpectatorOptions& o)
             caughtUp = std::chrono::duration<double>(lastProgress - began).count();
             caughtUpTicks = played;
             std::fprintf(stderr, "marvoke-sim: caught up on %ld ticks in %.3f s (%llu bytes received)\n", played,
-                         *caughtUp, static_cast<unsigned long long>(watch->bytesReceived()));
+                         *caughtUp, static_cast<unsigned long long>(watch->traffic().bytesReceived));
         }
         if (watch->phase() == net::Phase::ended && !watch->finished()) {
             std::fprintf(stderr, "marvoke-sim: %s\n", watch->status().c_str());
@@ -383,8 +384,8 @@ int runSpectator(const SpectatorOptions& o)
                  "{\"ticks\":%ld,\"wins1\":%d,\"wins2\":%d,\"seconds\":%.3f,\"caught_up_ticks\":%ld,"
                  "\"caught_up_seconds\":%.3f,\"bytes_received\":%llu,\"bytes_sent\":%llu}\n",
                  played, g.wins1, g.wins2, seconds, caughtUpTicks, caughtUp.value_or(seconds),
-                 static_cast<unsigned long long>(watch->bytesReceived()),
-                 static_cast<unsigned long long>(watch->bytesSent()));
+                 static_cast<unsigned long long>(watch->traffic().bytesReceived),
+                 static_cast<unsigned long long>(watch->traffic().bytesSent));
     return 0;
 }
 

@@ -13,11 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "net/fileworker.h"
 #include "net/lockstep.h"
 #include "net/message.h"
 #include "net/netplay.h"
@@ -310,7 +312,7 @@ TEST(NetSession, BothSidesRunTheSameInputsOnTheSameTicks)
         EXPECT_FALSE(j.hasSettings) << "the joiner's settings travelled";
     }
     EXPECT_EQ(p.host->phase(), Phase::playing);
-    EXPECT_GT(p.host->bytesSent(), 0U);
+    EXPECT_GT(p.host->traffic().bytesSent, 0U);
 
     // A clean leave is told to the other side, which still plays what it already has.
     p.join->leave();
@@ -645,6 +647,68 @@ TEST(NetSeat, KeptPerHostPrivateAndRefusedWhenDamagedOrStale)
         EXPECT_EQ(entry.path().parent_path(), folder) << entry.path();
     }
     EXPECT_FALSE(std::filesystem::exists(folder.parent_path().parent_path() / "evil"));
+}
+
+// Guards against a file thread that loses or reorders work, or ends before its work is done: a seat written and
+// then forgotten must end forgotten, and what a session gave it just before closing must still reach the disk.
+TEST(NetFileWorker, DoesItsJobsInOrderAndFinishesThemBeforeItEnds)
+{
+    std::vector<int> done;  // touched by the jobs only, read once the worker is gone
+    std::future<int> answer;
+    {
+        FileWorker worker;
+        for (int i = 0; i < 50; ++i) {
+            worker.post([&done, i] { done.push_back(i); });
+        }
+        answer = worker.run([] { return 42; });
+        worker.settle();
+        EXPECT_TRUE(arrived(answer));
+        for (int i = 50; i < 100; ++i) {
+            worker.post([&done, i] {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                done.push_back(i);
+            });
+        }
+    }
+    EXPECT_EQ(answer.get(), 42);
+    ASSERT_EQ(done.size(), 100U) << "jobs given before the worker ended were dropped";
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(done[static_cast<std::size_t>(i)], i);
+    }
+}
+
+// Guards against the joiner's seat file going astray once its reading and writing left the match's thread: with
+// a seat kept from an earlier match the joiner still gets into a new one, whose seat replaces it, and the match's
+// end removes it. (That a kept seat is shown to its own host is net_rejoin's part.)
+TEST(NetSeat, TheSessionKeepsItsSeatForTheMatchAndRemovesItAtTheEnd)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "marvoke-session-seats";
+    std::filesystem::remove_all(folder);
+    SessionConfig jc;
+    jc.stateFolder = folder.string();
+    std::string error;
+    Pair p;
+    p.host = Session::host(0, someStart, {}, error);
+    ASSERT_TRUE(p.host) << error;
+    const std::string where = "127.0.0.1:" + std::to_string(p.host->port());
+    const SeatStore store(folder.string());
+    const SeatToken old{0x1111, 0x2222};
+    ASSERT_TRUE(store.save(where, old));
+    p.join = Session::join("127.0.0.1", p.host->port(), jc, error);
+    ASSERT_TRUE(p.join) << error;
+    // The host knows nothing of the old seat and takes the joiner as a new player, who gets a new seat.
+    pumpUntil([&] { p.turn(); }, [&] {
+        const std::optional<SeatToken> kept = store.load(where);
+        return p.join->phase() == Phase::playing && kept && *kept != old;
+    });
+    ASSERT_EQ(p.join->phase(), Phase::playing) << p.join->status();
+    const std::optional<SeatToken> kept = store.load(where);
+    ASSERT_TRUE(kept);
+    EXPECT_NE(*kept, old) << "the new match's seat was not kept";
+    p.join->leave();
+    pumpUntil([&] { p.turn(); }, [&] { return !store.load(where) && p.host->phase() == Phase::ended; });
+    EXPECT_FALSE(store.load(where)) << "the seat outlived its match";
+    EXPECT_FALSE(std::filesystem::exists(folder / ("seat-127.0.0.1_" + std::to_string(p.host->port()))));
 }
 
 // A flood of junk datagrams at the host's port does not stop a match: every turn's work is bounded.

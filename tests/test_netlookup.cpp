@@ -19,6 +19,7 @@
 #include "app/form1.h"
 #include "app/netsection.h"
 #include "support/stall_meter.h"
+#include "support/window_wait.h"
 #include "support/stall_witness.h"
 #include "ui/mediaplayer.h"
 

@@ -28,6 +28,7 @@
 #include "net/session.h"
 #include "support/open_watch.h"
 #include "support/temp_dir.h"
+#include "support/window_wait.h"
 #include "ui/mediaplayer.h"
 #include "ui/networkbox.h"
 #include "ui/replaybox.h"
@@ -36,27 +37,12 @@
 namespace marvoke {
 namespace {
 
-// Lets both windows' timers and sockets run until `done`, at most `limit`.
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(8000))
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        QTest::qWait(10);
-    }
-    return true;
-}
-
 struct NetWindow : ::testing::Test {
     static void SetUpTestSuite() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
     NetWindow()
     {
         for (TForm1* f : {&host, &join}) {
-            f->MediaPlayer1->setOutput(MusicOutput::Offline);
-            f->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+            showQuietly(*f);
             EXPECT_TRUE(f->started());
         }
     }
@@ -154,9 +140,7 @@ TEST_F(NetWindow, AThirdWindowWatchingShowsTheSameMatch)
     host.SpinEdit3->setValue(3);
 
     TForm1 watch;
-    watch.MediaPlayer1->setOutput(MusicOutput::Offline);
-    watch.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&watch));
+    showQuietly(watch);
     const std::uint16_t port = host.network()->session()->port();
     ASSERT_TRUE(watch.network()->watch(QString("127.0.0.1:%1").arg(port))) << watch.network()->status().toStdString();
     const auto began = std::chrono::steady_clock::now();

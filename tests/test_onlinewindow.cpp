@@ -17,6 +17,7 @@
 #include "app/form1.h"
 #include "app/netsection.h"
 #include "support/stall_meter.h"
+#include "support/window_wait.h"
 #include "ui/mediaplayer.h"
 #include "ui/networkbox.h"
 

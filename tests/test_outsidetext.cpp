@@ -28,23 +28,12 @@
 #include "ui/networkbox.h"
 #include "ui/plaintext.h"
 #include "ui/replaybox.h"
+#include "support/window_wait.h"
 
 namespace marvoke {
 namespace {
 
 constexpr QChar zeroWidthSpace(0x200B);
-
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(8000))
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 // What the player sees of a text in a label or a box with this format: the text itself when Qt takes it as plain,
 // the markup's rendering otherwise.
@@ -86,9 +75,7 @@ struct OutsideText : ::testing::Test {
     std::unique_ptr<TForm1> window()
     {
         auto f = std::make_unique<TForm1>();
-        f->MediaPlayer1->setOutput(MusicOutput::Offline);
-        f->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        showQuietly(*f);
         return f;
     }
 };

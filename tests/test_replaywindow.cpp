@@ -29,6 +29,7 @@
 #include "replay/replaystore.h"
 #include "support/open_watch.h"
 #include "support/temp_dir.h"
+#include "support/window_wait.h"
 #include "ui/networkbox.h"
 #include "ui/mediaplayer.h"
 #include "ui/replaybar.h"
@@ -278,11 +279,10 @@ TEST_F(ReplayWindow, TheCommandLinesReplayIsReadOffTheWindowsThread)
     for (const QString& path : {match, form.replays().folder() + "/missing.mvr"}) {
         SCOPED_TRACE(path.toStdString());
         TForm1 other;
-        other.MediaPlayer1->setOutput(MusicOutput::Offline);
         other.setStartReplay(path);
         test::watchopens({form.replays().folder().toStdString()});
-        other.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return other.Timer1->isActive(); }, 8000));
+        showQuietly(other);
+        ASSERT_TRUE(waitFor([&] { return other.Timer1->isActive(); }));
         const test::OpensSeen seen = test::stopwatchingopens();
         EXPECT_EQ(seen.onthisthread, 0) << "first: " << seen.first;
         EXPECT_GE(seen.elsewhere, 1) << "the store's thread opened nothing: the watch sees no opens";

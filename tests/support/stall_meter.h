@@ -1,12 +1,10 @@
-// For window tests: the longest time the event loop went without turning, and waiting in it for a condition.
+// For window tests: the longest time the event loop went without turning.
 #pragma once
 
 #include <QElapsedTimer>
-#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 
 namespace marvoke {
 
@@ -27,16 +25,5 @@ private:
     QElapsedTimer clock_;
     qint64 longest_ = 0;
 };
-
-// Waits in the event loop until `done`, at most limitMs.
-inline bool waitFor(const std::function<bool()>& done, int limitMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < limitMs) {
-        QTest::qWait(10);
-    }
-    return done();
-}
 
 }  // namespace marvoke
