@@ -7,6 +7,8 @@
 //                                       files that survive, against those reported kept
 //   replay_figures fullmatch            a window plays the longest match a recording holds (eight key records a
 //                                       tick, about 3.9 MB), then "Start New!" ends it: the longest gap then
+//   replay_figures startreplay          a window shown with the largest replay file to play from the command line
+//                                       (marvoke --replay FILE): the longest gap until it plays
 //
 // It prints figures and asserts nothing but that the window played and the matches were written.
 #include <sys/wait.h>
@@ -29,6 +31,7 @@
 #include <string>
 
 #include "app/form1.h"
+#include "app/replaysection.h"
 #include "game/keys.h"
 #include "replay/replayfile.h"
 #include "replay/replaystore.h"
@@ -207,6 +210,34 @@ int fullmatch(int argc, char** argv)
     return result;
 }
 
+int startreplay(int argc, char** argv)
+{
+    const std::filesystem::path home = std::filesystem::temp_directory_path() /
+                                       ("marvoke-figures-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home);
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    if (std::getenv("DISPLAY") == nullptr) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication app(argc, argv);
+    const std::vector<std::uint8_t> bytes = largestreplay(7);
+    const std::filesystem::path file = home / "largest.mvr";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    int result = 0;
+    {
+        TForm1 form;
+        form.MediaPlayer1->setOutput(MusicOutput::Offline);
+        form.setStartReplay(QString::fromStdString(file.string()));
+        const double shown = longeststall(3000, [&] { form.show(); });
+        std::printf("a window shown to play a replay of %zu bytes: longest stall %.1f ms, %s\n", bytes.size(), shown,
+                    form.replays().watching() ? "playing" : "not playing");
+        result = form.replays().watching() ? 0 : 1;
+    }
+    std::filesystem::remove_all(home);
+    return result;
+}
+
 int race(int matches)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
@@ -263,6 +294,9 @@ int main(int argc, char** argv)
 {
     const std::string what = argc > 1 ? argv[1] : "";
     const int count = argc > 3 ? std::atoi(argv[3]) : 0;
+    if (what == "startreplay") {
+        return startreplay(argc, argv);
+    }
     if (what == "fullmatch") {
         return fullmatch(argc, argv);
     }
@@ -272,6 +306,6 @@ int main(int argc, char** argv)
     if (what == "race") {
         return race(count > 0 ? count : 2000);
     }
-    std::fprintf(stderr, "usage: replay_figures stall [--files N] | race [--matches N] | fullmatch\n");
+    std::fprintf(stderr, "usage: replay_figures stall [--files N] | race [--matches N] | fullmatch | startreplay\n");
     return 2;
 }

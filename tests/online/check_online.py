@@ -107,13 +107,19 @@ MATCHES = {
 }
 
 
-# Run in the router's namespace: waits for a sealed datagram of the match from the host on its way to the joiner
-# (not STUN, whose magic cookie sits at bytes 4..7), then sends that frame again twice, and once with a byte of its seal changed.
+# Run in the router's namespace: says "ready" once it listens, waits for a sealed datagram of the match from the
+# host on its way to the joiner (not STUN, whose magic cookie sits at bytes 4..7), then sends that frame again
+# twice, and once with a byte of its seal changed. The match is not paced (6 400 ticks take about 1.7 s here), so
+# the datagram is picked by its count, well inside the match however fast it runs: a wait of 0.3 s after the
+# first one fell at the very end of a 0.4 s match, and the copies came after the joiner had stopped counting or
+# none came at all.
 TAMPER = """
 import socket, struct, sys, time
 s = socket.socket(socket.AF_PACKET, socket.SOCK_RAW, socket.ntohs(0x0003))
 s.bind((sys.argv[1], 0)); s.settimeout(0.5)
+print("ready", flush=True)
 end = time.monotonic() + 30
+seen = 0
 while time.monotonic() < end:
     try:
         frame, addr = s.recvfrom(4096)
@@ -128,8 +134,8 @@ while time.monotonic() < end:
     if payload[0] != 1 or payload[4:8] == b"\\x21\\x12\\xa4\\x42":
         continue
     # One from the match in full swing, not its first.
-    first = first if "first" in globals() else time.monotonic()
-    if time.monotonic() - first < 0.3:
+    seen += 1
+    if seen < 200:
         continue
     # A frame caught on a veth may carry a checksum left for offloading: sent again as it is, the joiner's kernel
     # would drop it before the game saw it. Without a UDP checksum (allowed over IPv4) it reaches the game.
@@ -156,13 +162,18 @@ def match(rig, sim, case, ticks):
     b = rig.peer(2 if nat2 is not None else 1)
     rig.start_servers()
     if case == "tampered":
-        ticks *= 4  # long enough for the datagrams sent into it
+        ticks *= 16  # long enough for the datagrams sent into it
     common = ["--server", DOMAIN, "--ticks", str(ticks), "--storm", "40", "--wait", "40", *extra]
     host = Player(rig, sim, a, "host", "--invite", "--storm-seed", "3", *common)
     code = host.read_until(rb"Invite code: ([0-9A-Z]{3}-[0-9A-Z]{3})\n", 15).group(1).decode()
     if case == "tampered":
         # The joiner is the router's second LAN port.
         tamper = rig.spawn(rig.homes[1]["router"], [sys.executable, "-c", TAMPER, "l2"], "tamper")
+        # Listening before the joiner starts, however slowly it started on a busy machine.
+        ready = time.monotonic() + 15
+        while "ready" not in rig.log("tamper") and tamper.poll() is None and time.monotonic() < ready:
+            time.sleep(0.02)
+        assert "ready" in rig.log("tamper"), f"the tamperer did not start: {rig.log('tamper')}"
     join = Player(rig, sim, b, "join", "--join", code, "--storm-seed", "4", *common)
     results = {}
     for p in (host, join):
