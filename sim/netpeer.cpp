@@ -255,8 +255,10 @@ int runNetPeer(const NetPeerOptions& o)
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
     const double sent = static_cast<double>(net.bytesSent());
     const double received = static_cast<double>(net.bytesReceived());
-    const double sentUdp = sent + 28.0 * static_cast<double>(net.packetsSent());
-    const double receivedUdp = received + 28.0 * static_cast<double>(net.packetsReceived());
+    // The IP and UDP headers of each datagram: 20 + 8 bytes over IPv4, 40 + 8 over IPv6.
+    const double headers = net.ipv6() ? 48.0 : 28.0;
+    const double sentUdp = sent + headers * static_cast<double>(net.packetsSent());
+    const double receivedUdp = received + headers * static_cast<double>(net.packetsReceived());
     const std::uint32_t rtt = net.roundTrip();
 
     // Stay until what we sent has arrived, so the other side can play its last ticks too.
