@@ -358,8 +358,12 @@
         <translation>„%1“ není název hostitele ani adresa IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>„%1“ vypadá jako adresa IPv6: IPv6 zatím není podporováno</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>„%1“ není adresa IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>„%1“ nemá tvar [adresa IPv6]:PORT</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -699,6 +703,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>Zpráva druhého hráče byla nečitelná.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>Spojení bylo cestou pozměněno: klíč druhého hráče neodpovídal kódu pozvánky, proto se hra nepřipojila.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

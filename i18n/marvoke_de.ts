@@ -358,8 +358,12 @@
         <translation>„%1“ ist kein Hostname und keine IPv4-Adresse</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>„%1“ sieht wie eine IPv6-Adresse aus: IPv6 wird noch nicht unterstützt</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>„%1“ ist keine IPv6-Adresse</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>„%1“ ist nicht in der Form [IPv6-Adresse]:PORT geschrieben</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -699,6 +703,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>Die Nachricht des anderen Spielers war unlesbar.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>Die Verbindung wurde unterwegs manipuliert: Der Schlüssel des anderen Spielers passte nicht zum Einladungscode, deshalb wurde das Spiel nicht verbunden.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

@@ -358,8 +358,12 @@
         <translation>«%1» no es un nombre de host ni una dirección IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>«%1» parece una dirección IPv6: IPv6 aún no se admite</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>«%1» no es una dirección IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>«%1» no tiene la forma [dirección IPv6]:PUERTO</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -699,6 +703,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>El mensaje del otro jugador era ilegible.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>La conexión fue manipulada por el camino: la clave del otro jugador no coincidía con el código de invitación, así que la partida no se conectó.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

@@ -358,8 +358,12 @@
         <translation>« %1 » n’est ni un nom d’hôte ni une adresse IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>« %1 » ressemble à une adresse IPv6 : IPv6 n’est pas encore pris en charge</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>« %1 » n’est pas une adresse IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>« %1 » n’est pas de la forme [adresse IPv6]:PORT</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -699,6 +703,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>Le message de l’autre joueur était illisible.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>La connexion a été altérée en chemin : la clé de l’autre joueur ne correspondait pas au code d’invitation, la partie ne s’est donc pas connectée.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

@@ -358,8 +358,12 @@
         <translation>«%1» non è un nome host né un indirizzo IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>«%1» sembra un indirizzo IPv6: IPv6 non è ancora supportato</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>«%1» non è un indirizzo IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>«%1» non è nella forma [indirizzo IPv6]:PORTA</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -699,6 +703,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>Il messaggio dell’altro giocatore era illeggibile.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>La connessione è stata manomessa lungo il percorso: la chiave dell’altro giocatore non corrispondeva al codice di invito, quindi la partita non si è collegata.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

@@ -358,8 +358,12 @@
         <translation>&quot;%1&quot; não é um nome de host nem um endereço IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>&quot;%1&quot; parece um endereço IPv6: IPv6 ainda não é suportado</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>&quot;%1&quot; não é um endereço IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>&quot;%1&quot; não está na forma [endereço IPv6]:PORTA</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -699,6 +703,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>A mensagem do outro jogador estava ilegível.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>A conexão foi adulterada no caminho: a chave do outro jogador não correspondia ao código de convite, então a partida não se conectou.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

@@ -21,7 +21,8 @@ constexpr Phrase phrases[] = {
     // net/session.cpp and net/spectator.cpp: what the network box and the game page say.
     {"Network", QT_TRANSLATE_NOOP("Network", "'%1' is not a port number (1..65535)")},
     {"Network", QT_TRANSLATE_NOOP("Network", "'%1' is not a host name or IPv4 address")},
-    {"Network", QT_TRANSLATE_NOOP("Network", "'%1' looks like an IPv6 address: IPv6 is not supported yet")},
+    {"Network", QT_TRANSLATE_NOOP("Network", "'%1' is not an IPv6 address")},
+    {"Network", QT_TRANSLATE_NOOP("Network", "'%1' is not written [IPv6 address]:PORT")},
     {"Network", QT_TRANSLATE_NOOP("Network", "The network library could not be set up.")},
     {"Network", QT_TRANSLATE_NOOP("Network", "Cannot listen on UDP port %1: is another program using it?")},
     {"Network", QT_TRANSLATE_NOOP("Network", "Cannot find the host '%1'.")},
@@ -108,6 +109,7 @@ constexpr Phrase phrases[] = {
     {"Online", QT_TRANSLATE_NOOP("Online", "The other player left.")},
     {"Online", QT_TRANSLATE_NOOP("Online", "The server %1 gave no room for a new game.")},
     {"Online", QT_TRANSLATE_NOOP("Online", "The other player's message was unreadable.")},
+    {"Online", QT_TRANSLATE_NOOP("Online", "The connection was tampered with on the way: the other player's key did not match the invite code, so the game did not connect.")},
     {"Online", QT_TRANSLATE_NOOP("Online", "Cannot reach the server %1.")},
     {"Online", QT_TRANSLATE_NOOP("Online", "The other player did not answer.")},
     {"Online", QT_TRANSLATE_NOOP("Online", "The server %1 did not answer.")},
