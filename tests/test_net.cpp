@@ -24,6 +24,7 @@
 #include "net/netplay.h"
 #include "net/seatstore.h"
 #include "net/session.h"
+#include "net/spectator.h"
 #include "net/watchers.h"
 
 namespace marvoke::net {
@@ -1341,6 +1342,66 @@ TEST(NetIpv6, EachAddressOfANameIsTriedInTurn)
     EXPECT_EQ(lost->status(), "No game answered at nobody:" + std::to_string(silent) + ".");
     // Each address had its share, at least minAttempt: both were tried, neither for the whole limit.
     EXPECT_GE(took, 2 * minAttempt.count()) << "ms";
+}
+
+// A spectator given a name looked it up on the caller's thread, for IPv4 only: the window stood still for as
+// long as the resolver took, and a host whose name has only an IPv6 address could not be watched. The lookup
+// must run aside within its limit, and the first address that answers, of either family, is watched.
+TEST(NetWatch, ASpectatorLooksANameUpAsideAndWatchesOverEitherFamily)
+{
+    if (!haveIpv6Loopback()) {
+        GTEST_SKIP() << noIpv6;
+    }
+    SessionConfig silent;
+    silent.lookupTimeout = std::chrono::milliseconds(1000);
+    silent.resolver = [](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::seconds(20));
+        return Resolved{};
+    };
+    std::string error;
+    std::unique_ptr<Spectator> lost = Spectator::watch("nosuchhost.invalid", 4000, silent, error);
+    ASSERT_TRUE(lost) << error;
+    EXPECT_EQ(lost->status(), "Looking up nosuchhost.invalid…");
+    auto longest = Clock::duration{};
+    pumpUntil(
+        [&] {
+            const auto t = Clock::now();
+            lost->service(0);
+            longest = std::max(longest, Clock::now() - t);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        },
+        [&] { return lost->phase() == Phase::ended; }, std::chrono::milliseconds(5000));
+    EXPECT_EQ(lost->status(), "Could not look up nosuchhost.invalid: no answer within 1 s.");
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), 200);
+
+    // A name with only an IPv6 address is watched over IPv6; one whose IPv6 address finds no game (the online
+    // host listens on 127.0.0.1 only) is watched at its next address.
+    struct Case {
+        bool loopbackOnly;
+        std::vector<const char*> addresses;
+    };
+    for (const Case& c : {Case{false, {"::1"}}, Case{true, {"::1", "127.0.0.1"}}}) {
+        SessionConfig hostConfig;
+        hostConfig.loopbackOnly = c.loopbackOnly;
+        Pair p = connectPair(hostConfig);
+        pumpUntil([&] { p.turn(); }, [&] { return p.join->phase() == Phase::playing; });
+        p.host->beginStream(replay::ReplayHeader{.gameVersion = gameVersion()});
+        SessionConfig named;
+        named.resolver = [&c](const std::string&) {
+            Resolved r;
+            for (const char* a : c.addresses) {
+                r.addresses.push_back(*numericAddress(a));
+            }
+            return r;
+        };
+        std::unique_ptr<Spectator> w = Spectator::watch("ourhost", p.host->port(), named, error);
+        ASSERT_TRUE(w) << error;
+        pumpUntil([&] { p.turn(); w->service(1); }, [&] { return w->started() || w->phase() == Phase::ended; },
+                  std::chrono::milliseconds(8000));
+        EXPECT_TRUE(w->started()) << c.addresses.size() << ": " << w->status();
+        EXPECT_EQ(w->status(), "Watching the match at ourhost:" + std::to_string(p.host->port()) + ".");
+        EXPECT_EQ(p.host->watching(), 1) << c.addresses.size();
+    }
 }
 
 TEST(NetEndpoint, AddressAndPortAreChecked)
