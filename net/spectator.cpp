@@ -75,6 +75,13 @@ void Spectator::service(int waitMs)
     if (host_ == nullptr) {
         return;
     }
+    const auto began = Clock::now();
+    if (connected_ && lastService_ != Clock::time_point{} && began - lastService_ > config_.watchLimits.silence) {
+        // This side was not listening for longer than a host bears a silent spectator: it has been let go,
+        // whether or not the host's word of it is still on its way. The ticks already here still play out.
+        fail(EndReason::lost, "The host dropped this spectator: it fell behind or stopped answering.");
+    }
+    lastService_ = began;
     ENetEvent ev;
     for (int i = 0; i < eventsPerTurn; ++i) {
         const int r = enet_host_service(host_, &ev, i == 0 && waitMs > 0 ? static_cast<enet_uint32>(waitMs) : 0);
