@@ -358,8 +358,12 @@
         <translation>„%1“ ist kein Hostname und keine IPv4-Adresse</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>„%1“ sieht wie eine IPv6-Adresse aus: IPv6 wird noch nicht unterstützt</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>„%1“ ist keine IPv6-Adresse</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>„%1“ ist nicht in der Form [IPv6-Adresse]:PORT geschrieben</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>

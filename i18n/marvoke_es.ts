@@ -358,8 +358,12 @@
         <translation>«%1» no es un nombre de host ni una dirección IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>«%1» parece una dirección IPv6: IPv6 aún no se admite</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>«%1» no es una dirección IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>«%1» no tiene la forma [dirección IPv6]:PUERTO</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>

@@ -358,8 +358,12 @@
         <translation>« %1 » n’est ni un nom d’hôte ni une adresse IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>« %1 » ressemble à une adresse IPv6 : IPv6 n’est pas encore pris en charge</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>« %1 » n’est pas une adresse IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>« %1 » n’est pas de la forme [adresse IPv6]:PORT</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>

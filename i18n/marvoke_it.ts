@@ -358,8 +358,12 @@
         <translation>«%1» non è un nome host né un indirizzo IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>«%1» sembra un indirizzo IPv6: IPv6 non è ancora supportato</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>«%1» non è un indirizzo IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>«%1» non è nella forma [indirizzo IPv6]:PORTA</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>

@@ -358,8 +358,12 @@
         <translation>‘%1’ is geen hostnaam of IPv4-adres</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>‘%1’ lijkt een IPv6-adres: IPv6 wordt nog niet ondersteund</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>‘%1’ is geen IPv6-adres</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>‘%1’ heeft niet de vorm [IPv6-adres]:POORT</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>

@@ -358,8 +358,12 @@
         <translation>„%1” nie jest nazwą hosta ani adresem IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>„%1” wygląda na adres IPv6: IPv6 nie jest jeszcze obsługiwany</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>„%1” nie jest adresem IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>„%1” nie ma postaci [adres IPv6]:PORT</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>

@@ -358,8 +358,12 @@
         <translation>&quot;%1&quot; não é um nome de host nem um endereço IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>&quot;%1&quot; parece um endereço IPv6: IPv6 ainda não é suportado</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>&quot;%1&quot; não é um endereço IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>&quot;%1&quot; não está na forma [endereço IPv6]:PORTA</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>

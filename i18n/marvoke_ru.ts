@@ -358,8 +358,12 @@
         <translation>«%1» — не имя хоста и не адрес IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>«%1» похоже на адрес IPv6: IPv6 пока не поддерживается</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>«%1» — не адрес IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>«%1» — не в виде [адрес IPv6]:ПОРТ</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>

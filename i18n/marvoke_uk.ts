@@ -358,8 +358,12 @@
         <translation>«%1» — не ім’я хоста й не адреса IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>«%1» схоже на адресу IPv6: IPv6 поки не підтримується</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>«%1» — не адреса IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>«%1» — не у вигляді [адреса IPv6]:ПОРТ</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>

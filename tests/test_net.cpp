@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "net/bridge.h"
 #include "net/lockstep.h"
 #include "net/message.h"
 #include "net/netplay.h"
@@ -735,7 +736,7 @@ TEST(NetSession, WhatAStrangerSentBeforeAMatchNeverReachesTheNext)
 
 // An ENet connect datagram sent by hand from a socket that never answers: the host sets a slot aside for it
 // and waits for an acknowledgement that never comes.
-void sendHalfOpenConnect(int sock, std::uint16_t port, std::uint32_t connectId)
+void sendHalfOpenConnect(int sock, const sockaddr* to, socklen_t toSize, std::uint32_t connectId)
 {
     struct [[gnu::packed]] {
         ENetProtocolHeader header;
@@ -757,12 +758,16 @@ void sendHalfOpenConnect(int sock, std::uint16_t port, std::uint32_t connectId)
     d.connect.packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION);
     d.connect.packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION);
     d.connect.connectID = htonl(connectId);
+    ASSERT_EQ(sendto(sock, &d, sizeof d, 0, to, toSize), static_cast<ssize_t>(sizeof d));
+}
+
+void sendHalfOpenConnect(int sock, std::uint16_t port, std::uint32_t connectId)
+{
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_port = htons(port);
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(sendto(sock, &d, sizeof d, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to),
-              static_cast<ssize_t>(sizeof d));
+    sendHalfOpenConnect(sock, reinterpret_cast<const sockaddr*>(&to), sizeof to, connectId);
 }
 
 // Connections that never confirm must not lock the host: after a burst of them, from more sockets than the
@@ -1185,7 +1190,7 @@ TEST(NetSession, NameLookupNeverHoldsTheCaller)
     // A name that is found connects to what was found; one that is not says so.
     std::unique_ptr<Session> host = listening();
     config.resolver = [](const std::string& name) {
-        return name == "ourhost" ? Resolved{htonl(INADDR_LOOPBACK), {}} : Resolved{std::nullopt, "no such host"};
+        return name == "ourhost" ? Resolved{{ipv4Address(htonl(INADDR_LOOPBACK))}, {}} : Resolved{{}, "no such host"};
     };
     Pair p{std::move(host), nullptr};
     p.join = Session::join("ourhost", p.host->port(), config, error);
@@ -1302,42 +1307,206 @@ TEST(NetPlay, ShipKeysKeepOneShipsChanges)
     EXPECT_EQ(back, all);
 }
 
+// Whether this machine has ::1 to test on: some containers have no IPv6 at all.
+bool haveIpv6Loopback()
+{
+    const int s = socket(AF_INET6, SOCK_DGRAM, 0);
+    if (s < 0) {
+        return false;
+    }
+    sockaddr_in6 a{};
+    a.sin6_family = AF_INET6;
+    a.sin6_addr = in6addr_loopback;
+    const bool ok = bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+    close(s);
+    return ok;
+}
+
+const char* const noIpv6 = "this machine has no IPv6 loopback address (::1) to test on";
+
+// ENet speaks IPv4 only: a joiner at an IPv6 address must still play the same match through the bridge, the host
+// still takes IPv4 players on the same port, and each side knows which family its match runs over.
+TEST(NetIpv6, APlayerJoinsOverIpv6AndPlaysInStep)
+{
+    if (!haveIpv6Loopback()) {
+        GTEST_SKIP() << noIpv6;
+    }
+    Pair p{listening(), nullptr};
+    ASSERT_TRUE(p.host->ipv6Trouble().empty()) << p.host->ipv6Trouble();
+    const std::string port = std::to_string(p.host->port());
+    std::string error;
+    p.join = Session::join("::1", p.host->port(), {}, error);
+    ASSERT_TRUE(p.join) << error;
+    EXPECT_EQ(p.join->status(), "Connecting to [::1]:" + port + "…");
+    const Played played = playTicks(p, 300, keysFor, [](bool, long t) { return static_cast<std::uint64_t>(t); });
+    ASSERT_EQ(played.host.size(), 300U) << p.host->status();
+    ASSERT_EQ(played.join.size(), 300U) << p.join->status();
+    EXPECT_EQ(played.host, played.join);
+    EXPECT_TRUE(p.host->ipv6());
+    EXPECT_TRUE(p.join->ipv6());
+
+    std::unique_ptr<Session> third = Session::join("127.0.0.1", p.host->port(), {}, error);
+    pumpUntil([&] { p.turn(); third->service(1); }, [&] { return third->phase() == Phase::ended; });
+    EXPECT_EQ(third->status(), "The host at 127.0.0.1:" + port + " is already playing with someone else.");
+    EXPECT_FALSE(third->ipv6());
+    EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
+}
+
+// A flood of IPv6 sources, more than the bridge has slots, must neither keep a real player out nor take the slot
+// of a player already in a match: strangers make room for each other, never at the cost of the session's own.
+TEST(NetIpv6, AFloodOfSourcesNeitherKeepsAPlayerOutNorCutsOneOff)
+{
+    if (!haveIpv6Loopback()) {
+        GTEST_SKIP() << noIpv6;
+    }
+    SessionConfig quick;
+    quick.peerTimeout = std::chrono::milliseconds(1000);
+    std::unique_ptr<Session> host = listening(quick);
+    std::vector<int> strangers;
+    const auto flood = [&](std::uint32_t first) {
+        sockaddr_in6 to{};
+        to.sin6_family = AF_INET6;
+        to.sin6_addr = in6addr_loopback;
+        to.sin6_port = htons(host ? host->port() : 0);
+        for (std::uint32_t i = 0; i < 3 * HostBridge::slotCount; ++i) {
+            const int s = socket(AF_INET6, SOCK_DGRAM, 0);
+            ASSERT_GE(s, 0);
+            strangers.push_back(s);
+            sendHalfOpenConnect(s, reinterpret_cast<const sockaddr*>(&to), sizeof to, first + i);
+        }
+    };
+    flood(0x5eed0000U);
+    pumpUntil([&] { host->service(1); }, [] { return false; }, std::chrono::milliseconds(300));
+    const std::uint16_t port = host->port();
+    std::string error;
+    Pair p{std::move(host), nullptr};
+    p.join = Session::join("::1", port, quick, error);
+    pumpUntil([&] { p.turn(); }, [&] { return p.join->phase() != Phase::waiting; }, std::chrono::milliseconds(5000));
+    ASSERT_EQ(p.join->phase(), Phase::playing) << p.join->status();
+
+    // Mid-match, another flood: the player keeps its slot, so its link never goes quiet.
+    host = std::move(p.host);
+    flood(0x5eed1000U);
+    p.host = std::move(host);
+    const Played played = playTicks(p, 100, keysFor, [](bool, long t) { return static_cast<std::uint64_t>(t); });
+    EXPECT_EQ(played.join.size(), 100U) << p.join->status();
+    bool held = false;
+    pumpUntil(
+        [&] {
+            p.turn();
+            held = held || p.host->holding() || p.join->holding();
+        },
+        [] { return false; }, std::chrono::milliseconds(2500));
+    EXPECT_FALSE(held) << "the player's link was cut by the flood";
+    EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
+    for (const int s : strangers) {
+        close(s);
+    }
+}
+
+// A name whose first address does not answer is tried at the next, whichever family each is, within the connect
+// limit; an online host (on 127.0.0.1 only) is never reached over IPv6; when no address answers, the joiner says
+// so once the limit is over.
+TEST(NetIpv6, EachAddressOfANameIsTriedInTurn)
+{
+    if (!haveIpv6Loopback()) {
+        GTEST_SKIP() << noIpv6;
+    }
+    SessionConfig loopbackOnly;
+    loopbackOnly.loopbackOnly = true;
+    Pair p{listening(loopbackOnly), nullptr};
+    SessionConfig config;
+    config.resolver = [](const std::string&) {
+        return Resolved{{*numericAddress("::1"), *numericAddress("127.0.0.1")}, {}};
+    };
+    std::string error;
+    p.join = Session::join("bothfamilies", p.host->port(), config, error);
+    pumpUntil([&] { p.turn(); }, [&] { return p.join->phase() != Phase::waiting; }, std::chrono::milliseconds(8000));
+    EXPECT_EQ(p.join->phase(), Phase::playing) << p.join->status();
+    EXPECT_FALSE(p.join->ipv6());
+    EXPECT_FALSE(p.host->ipv6());
+
+    // Nothing answers at either address: a port held on both families by sockets that never answer.
+    const int v4 = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a4{};
+    a4.sin_family = AF_INET;
+    a4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a4;
+    ASSERT_EQ(bind(v4, reinterpret_cast<const sockaddr*>(&a4), sizeof a4), 0);
+    ASSERT_EQ(getsockname(v4, reinterpret_cast<sockaddr*>(&a4), &len), 0);
+    const int v6 = socket(AF_INET6, SOCK_DGRAM, 0);
+    sockaddr_in6 a6{};
+    a6.sin6_family = AF_INET6;
+    a6.sin6_addr = in6addr_loopback;
+    a6.sin6_port = a4.sin_port;
+    const bool both = bind(v6, reinterpret_cast<const sockaddr*>(&a6), sizeof a6) == 0;
+    config.connectTimeout = std::chrono::milliseconds(3000);
+    const std::uint16_t silent = ntohs(a4.sin_port);
+    std::unique_ptr<Session> lost = Session::join("nobody", silent, config, error);
+    const auto asked = Clock::now();
+    pumpUntil([&] { lost->service(1); }, [&] { return lost->phase() == Phase::ended; },
+              std::chrono::milliseconds(8000));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
+    close(v4);
+    close(v6);
+    ASSERT_TRUE(both) << "the IPv6 side of port " << silent << " was taken";
+    EXPECT_EQ(lost->status(), "No game answered at nobody:" + std::to_string(silent) + ".");
+    // Each address had its share, at least minAttempt: both were tried, neither for the whole limit.
+    EXPECT_GE(took, 2 * minAttempt.count()) << "ms";
+}
+
 TEST(NetEndpoint, AddressAndPortAreChecked)
 {
+    // Each form a player may type, and how the status texts then name the host; errors say what was wrong.
     struct Case {
         const char* text;
         const char* host;
         std::uint16_t port;
-        bool ok;
+        const char* shown;  // the error's words when the text is refused
     };
     const std::vector<Case> cases = {
-        {"192.168.1.20", "192.168.1.20", defaultPort, true},
-        {"example.org:5000", "example.org", 5000, true},
-        {"h:65535", "h", 65535, true},
-        {"h:0", "", 0, false},
-        {"h:65536", "", 0, false},
-        {"h:12ab", "", 0, false},
-        {":5000", "", 0, false},
-        {"a b:5000", "", 0, false},
-        {"-o;rm:1", "", 0, false},
-        {"", "", 0, false},
-        {"::1", "", 0, false},
-        {"[::1]:5000", "", 0, false},
-        {"fe80::1", "", 0, false},
+        {"192.168.1.20", "192.168.1.20", defaultPort, "192.168.1.20:47123"},
+        {"example.org:5000", "example.org", 5000, "example.org:5000"},
+        {"h:65535", "h", 65535, "h:65535"},
+        {"::1", "::1", defaultPort, "[::1]:47123"},
+        {"[::1]:5000", "::1", 5000, "[::1]:5000"},
+        {"[2001:db8::1]:47123", "2001:db8::1", 47123, "[2001:db8::1]:47123"},
+        {"[2001:db8::1]", "2001:db8::1", defaultPort, "[2001:db8::1]:47123"},
+        {"fe80::1", "fe80::1", defaultPort, "[fe80::1]:47123"},
+        {"::ffff:192.0.2.1", "::ffff:192.0.2.1", defaultPort, "[::ffff:192.0.2.1]:47123"},
+        {"h:0", "", 0, "'0' is not a port number (1..65535)"},
+        {"h:65536", "", 0, "'65536' is not a port number (1..65535)"},
+        {"h:12ab", "", 0, "'12ab' is not a port number (1..65535)"},
+        {"h:", "", 0, "'' is not a port number (1..65535)"},
+        {":5000", "", 0, "'' is not a host name or IPv4 address"},
+        {"a b:5000", "", 0, "'a b' is not a host name or IPv4 address"},
+        {"-o;rm:1", "", 0, "'-o;rm' is not a host name or IPv4 address"},
+        {"", "", 0, "'' is not a host name or IPv4 address"},
+        {"[::1]:0", "", 0, "'0' is not a port number (1..65535)"},
+        {"[::1]:", "", 0, "'' is not a port number (1..65535)"},
+        {"[::1", "", 0, "'[::1' is not written [IPv6 address]:PORT"},
+        {"[::1]5000", "", 0, "'[::1]5000' is not written [IPv6 address]:PORT"},
+        {"[]:5000", "", 0, "'' is not an IPv6 address"},
+        {"[127.0.0.1]:5000", "", 0, "'127.0.0.1' is not an IPv6 address"},
+        {"[example.org]:5000", "", 0, "'example.org' is not an IPv6 address"},
+        {"::1:5000:zz", "", 0, "'::1:5000:zz' is not an IPv6 address"},
+        {"1:2:3:4:5:6:7:8:9", "", 0, "'1:2:3:4:5:6:7:8:9' is not an IPv6 address"},
+        {"[::1;rm -rf x]:5", "", 0, "'::1;rm -rf x' is not an IPv6 address"},
     };
     for (const Case& c : cases) {
         const Endpoint e = parseEndpoint(c.text);
-        EXPECT_EQ(e.ok(), c.ok) << c.text << ": " << e.error;
-        // An IPv6 address says so rather than being taken for a bad name.
-        const std::string text = c.text;
-        EXPECT_EQ(e.error.find("IPv6 is not supported yet") != std::string::npos,
-                  text.find(':') != text.rfind(':') || text.starts_with('['))
-            << c.text << ": " << e.error;
-        if (c.ok) {
+        const bool good = c.host[0] != '\0';
+        EXPECT_EQ(e.ok(), good) << c.text << ": " << e.error;
+        if (good) {
             EXPECT_EQ(e.host, c.host) << c.text;
             EXPECT_EQ(e.port, c.port) << c.text;
+            EXPECT_EQ(endpointText(e.host, e.port), c.shown) << c.text;
+        } else {
+            EXPECT_EQ(e.error, c.shown) << c.text;
         }
     }
+    // What the player typed is quoted only so long in the error.
+    EXPECT_LT(parseEndpoint("[" + std::string(5000, 'f') + "]:1").error.size(), 100U);
 }
 
 }  // namespace

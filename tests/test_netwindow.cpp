@@ -2,6 +2,9 @@
 // the host's settings govern and show on the joiner's read-only controls, either side's Pause stops both, both
 // run the same state, and the host goes on alone when the joiner leaves.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -551,6 +554,46 @@ TEST_F(NetWindow, ReplaysComeBackWhicheverWayTheGameEnds)
         EXPECT_TRUE(host.replays().box()->isEnabled());
         EXPECT_TRUE(join.replays().box()->isEnabled());
     }
+}
+
+// ENet speaks IPv4 only: a window must still join and watch a host at an IPv6 address, saying the address as
+// the player typed it, and a mistyped one is refused with what is wrong with it.
+TEST_F(NetWindow, JoiningAndWatchingOverIpv6)
+{
+    {
+        const int probe = socket(AF_INET6, SOCK_DGRAM, 0);
+        sockaddr_in6 a{};
+        a.sin6_family = AF_INET6;
+        a.sin6_addr = in6addr_loopback;
+        const bool have = probe >= 0 && bind(probe, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+        if (probe >= 0) {
+            close(probe);
+        }
+        if (!have) {
+            GTEST_SKIP() << "this machine has no IPv6 loopback address (::1) to test on";
+        }
+    }
+    EXPECT_FALSE(join.network()->join("[::1"));
+    EXPECT_EQ(join.network()->status().toStdString(),
+              "Cannot join \"[::1\": '[::1' is not written [IPv6 address]:PORT.");
+
+    ASSERT_TRUE(host.network()->host(0)) << host.network()->status().toStdString();
+    const QString where = QString("[::1]:%1").arg(host.network()->session()->port());
+    ASSERT_TRUE(join.network()->join(where)) << join.network()->status().toStdString();
+    EXPECT_EQ(join.network()->status(), "Connecting to " + where + "…");
+    ASSERT_TRUE(waitFor([&] { return host.network()->playing() && join.network()->playing(); }))
+        << host.network()->status().toStdString() << " / " << join.network()->status().toStdString();
+    EXPECT_TRUE(host.network()->session()->ipv6());
+    EXPECT_TRUE(join.network()->session()->ipv6());
+
+    TForm1 watch;
+    watch.MediaPlayer1->setOutput(MusicOutput::Offline);
+    watch.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&watch));
+    ASSERT_TRUE(watch.network()->watch(where)) << watch.network()->status().toStdString();
+    ASSERT_TRUE(waitFor([&] { return watch.network()->playing() && watch.network()->watched() > 20; }))
+        << watch.network()->status().toStdString();
+    EXPECT_EQ(watch.network()->status(), "Watching the match at " + where + ".");
 }
 
 // Guards against a port field that does not show the port hosted on (marvoke --host 47482 showed 47123).

@@ -21,7 +21,8 @@ constexpr Phrase phrases[] = {
     // net/session.cpp and net/spectator.cpp: what the network box and the game page say.
     {"Network", QT_TRANSLATE_NOOP("Network", "'%1' is not a port number (1..65535)")},
     {"Network", QT_TRANSLATE_NOOP("Network", "'%1' is not a host name or IPv4 address")},
-    {"Network", QT_TRANSLATE_NOOP("Network", "'%1' looks like an IPv6 address: IPv6 is not supported yet")},
+    {"Network", QT_TRANSLATE_NOOP("Network", "'%1' is not an IPv6 address")},
+    {"Network", QT_TRANSLATE_NOOP("Network", "'%1' is not written [IPv6 address]:PORT")},
     {"Network", QT_TRANSLATE_NOOP("Network", "The network library could not be set up.")},
     {"Network", QT_TRANSLATE_NOOP("Network", "Cannot listen on UDP port %1: is another program using it?")},
     {"Network", QT_TRANSLATE_NOOP("Network", "Cannot find the host '%1'.")},
