@@ -339,7 +339,7 @@ void Session::onConnect(ENetPeer* peer)
             watch(peer_);
             resuming_ = true;
             send(Rejoin{protocolVersion, config_.version, seat_, static_cast<std::uint32_t>(lockstep_.next() - 1),
-                        static_cast<std::uint32_t>(lockstep_.lastRemote())});
+                        static_cast<std::uint32_t>(lockstep_.lastRemote()), false});
             return;
         }
         if (peer == peer_) {
@@ -350,7 +350,7 @@ void Session::onConnect(ENetPeer* peer)
             deadline_ = std::max(deadline_, Clock::now() + config_.handshakeTimeout);
             if (returning_) {
                 // This game ended without a goodbye in a match with this host: ask for the seat back.
-                send(Rejoin{protocolVersion, config_.version, *returning_, 0, 0});
+                send(Rejoin{protocolVersion, config_.version, *returning_, 0, 0, true});
             } else {
                 send(Hello{protocolVersion, config_.version});
             }
@@ -1102,7 +1102,7 @@ void Session::welcomeBack(ENetPeer* peer, const Rejoin& r)
     holding_ = false;
     const long ran = lockstep_.next() - 1;
     std::uint32_t heard = r.heard;
-    if (r.ran == 0) {
+    if (r.fresh) {
         // A game that lost everything: the match so far, then its own inputs that we hold, then ours.
         stream_->seal();
         lastSeal_ = Clock::now();

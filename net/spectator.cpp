@@ -138,6 +138,13 @@ void Spectator::service(int waitMs)
     if (lookup_) {
         pollLookup();
     }
+    const auto began = Clock::now();
+    if (connected_ && lastService_ != Clock::time_point{} && began - lastService_ > config_.watchLimits.silence) {
+        // This side was not listening for longer than a host bears a silent spectator: it has been let go,
+        // whether or not the host's word of it is still on its way. The ticks already here still play out.
+        fail(EndReason::lost, "The host dropped this spectator: it fell behind or stopped answering.");
+    }
+    lastService_ = began;
     if (bridge_) {
         bridge_->wait(host_->socket, waitMs);
         waitMs = 0;

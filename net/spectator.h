@@ -89,6 +89,7 @@ private:
     Clock::time_point deadline_{};
     Clock::time_point lastHeard_{};
     Clock::time_point lastAck_{};
+    Clock::time_point lastService_{};  // when this side last looked for what arrived
     replay::ReplayStream stream_;
     SettingValues last_;
     std::optional<std::uint32_t> endTicks_;
