@@ -26,7 +26,9 @@
 #include "net/netplay.h"
 #include "net/seatstore.h"
 #include "net/session.h"
+#include "net/spectator.h"
 #include "net/watchers.h"
+#include "support/udp_relay.h"
 
 namespace marvoke::net {
 namespace {
@@ -66,7 +68,8 @@ TEST(NetMessage, EveryMessageComesBackAsSent)
         StillHere{},
         Watch{protocolVersion, "1.1"},
         Seat{SeatToken{~0ULL, 1}},
-        Rejoin{protocolVersion, "1.1", SeatToken{5, ~0ULL}, 0x7fffffff, 0},
+        Rejoin{protocolVersion, "1.1", SeatToken{5, ~0ULL}, 0x7fffffff, 0, false},
+        Rejoin{protocolVersion, "1.1", SeatToken{5, ~0ULL}, 0, 0, true},
         Resume{0, 0x7fffffff},
         OwnInput{in},
         [] {
@@ -151,6 +154,9 @@ TEST(NetMessage, DamagedAndHostileBytesAreRefused)
         {"a stream piece shorter than it says", {13, 0, 0, 0, 0, 3, 0, 1, 2}, "too short"},
         {"nine watchers", {16, 9}, "more watchers"},
         {"a resume past the last tick", {11, 0, 0, 0, 0x80, 0, 0, 0, 0}, "tick count out of range"},
+        {"a fresh rejoin that has run ticks",
+         [] { Bytes b = bytesOf(Rejoin{protocolVersion, "1.1", SeatToken{5, 6}, 0, 0, true}); b[b.size() - 9] = 1; return b; }(),
+         "a fresh game that has run ticks"},
     };
     for (const Case& c : cases) {
         const Decoded d = decode(c.bytes);
@@ -885,83 +891,6 @@ TEST(NetSession, AHalfOpenConnectIsGivenUpWithinSeconds)
     EXPECT_LT(answers.back(), 5000) << answers.size() << " answers, the last after " << answers.back() << " ms";
 }
 
-// A UDP relay on loopback between one joiner and a host, pumped from the test's thread. The host sees the relay
-// as the joiner, so datagrams the relay sends of its own come from the joiner's address.
-class Relay {
-public:
-    explicit Relay(std::uint16_t hostPort)
-    {
-        front_ = bound();
-        back_ = bound();
-        host_.sin_family = AF_INET;
-        host_.sin_port = htons(hostPort);
-        host_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    }
-    ~Relay()
-    {
-        close(front_);
-        close(back_);
-    }
-    Relay(const Relay&) = delete;
-    Relay& operator=(const Relay&) = delete;
-
-    std::uint16_t port() const
-    {
-        sockaddr_in a{};
-        socklen_t n = sizeof a;
-        getsockname(front_, reinterpret_cast<sockaddr*>(&a), &n);
-        return ntohs(a.sin_port);
-    }
-    // Forwards what waits on either side; the joiner's datagrams pass unless dropToHost says otherwise.
-    void pump()
-    {
-        std::array<std::uint8_t, 4096> buf{};
-        sockaddr_in from{};
-        socklen_t n = sizeof from;
-        ssize_t got = 0;
-        while ((got = recvfrom(front_, buf.data(), buf.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from),
-                               &n)) > 0) {
-            client_ = from;
-            const Bytes b(buf.begin(), buf.begin() + got);
-            if (record) {
-                toHost.push_back(b);
-            }
-            if (!dropToHost || !dropToHost(b)) {
-                inject(b);
-            }
-            n = sizeof from;
-        }
-        while ((got = recv(back_, buf.data(), buf.size(), MSG_DONTWAIT)) > 0) {
-            sendto(front_, buf.data(), static_cast<std::size_t>(got), 0, reinterpret_cast<const sockaddr*>(&client_),
-                   sizeof client_);
-        }
-    }
-    void inject(const Bytes& b)
-    {
-        sendto(back_, b.data(), b.size(), 0, reinterpret_cast<const sockaddr*>(&host_), sizeof host_);
-    }
-
-    std::function<bool(const Bytes&)> dropToHost;
-    bool record = false;
-    std::vector<Bytes> toHost;
-
-private:
-    static int bound()
-    {
-        const int s = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
-        return s;
-    }
-
-    int front_ = -1;
-    int back_ = -1;
-    sockaddr_in host_{};
-    sockaddr_in client_{};
-};
-
 // Whether an ENet datagram carries a message of the reliable stream.
 bool carriesReliable(const Bytes& b)
 {
@@ -1058,6 +987,190 @@ TEST(NetSession, HeartbeatsKeepAMatchAliveWhileTheReliableStreamIsHeld)
     EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
     EXPECT_EQ(p.join->phase(), Phase::playing) << p.join->status();
     EXPECT_GE(hostRan.size(), before + 40) << p.host->status();
+}
+
+// One side of a match played as the window plays it: a NetPlay, its controls, and the tick inputs its match core
+// was given. Its Pause box follows the agreed state whenever that changes, and is otherwise the player's own.
+struct Player {
+    std::unique_ptr<NetPlay> play;
+    LocalInput local;
+    std::vector<TickInput> ran;
+    bool started = false;
+    bool running = true;           // false: the match has started but this side runs no tick yet
+    long stopAt = -1;              // this side runs no tick past this many (its game is about to end)
+    std::vector<long> pausePresses;  // after this many ticks run here, the player clicks Pause once
+
+    explicit Player(std::unique_ptr<Session> s) : play(std::make_unique<NetPlay>(std::move(s))) {}
+    Session& session() { return play->session(); }
+    void turn()
+    {
+        session().service(1);
+        if (!started) {
+            const std::optional<std::uint64_t> seed = play->takeStart();
+            if (!seed) {
+                return;
+            }
+            started = true;
+            play->begun(*seed, GameState{});
+            local.settings = play->shared();
+        }
+        while (running) {
+            const long done = static_cast<long>(ran.size());
+            if (done == stopAt) {
+                return;
+            }
+            if (std::count(pausePresses.begin(), pausePresses.end(), done) > 0) {
+                pausePresses.erase(std::find(pausePresses.begin(), pausePresses.end(), done));
+                local.settings.checkBox2 = !local.settings.checkBox2;
+            }
+            const bool pausedBefore = play->shared().checkBox2;
+            const std::optional<TickInput> in = play->next(local);
+            if (!in) {
+                return;
+            }
+            ran.push_back(*in);
+            play->ran(GameState{}, static_cast<std::uint64_t>(ran.size()));
+            const bool pause = play->shared().checkBox2 != pausedBefore ? play->shared().checkBox2
+                                                                         : local.settings.checkBox2;
+            if (session().role() == Role::join) {
+                local.settings = play->shared();
+            }
+            local.settings.checkBox2 = pause;
+        }
+    }
+};
+
+// Turns the relay and the players until `done`, or for `limit` at most.
+void playUntil(Relay& relay, const std::vector<Player*>& players, const std::function<bool()>& done,
+               std::chrono::milliseconds limit)
+{
+    pumpUntil(
+        [&] {
+            relay.pump();
+            for (Player* p : players) {
+                p->turn();
+            }
+            relay.pump();
+        },
+        done, limit);
+}
+
+// A host and a joiner that keeps its seat in `folder`, through a relay; silence counts after a short second.
+struct Seated {
+    SessionConfig config;
+    std::unique_ptr<Player> host;
+    std::unique_ptr<Relay> relay;
+    std::unique_ptr<Player> join;
+
+    explicit Seated(const std::filesystem::path& folder)
+    {
+        std::filesystem::remove_all(folder);
+        config.peerTimeout = std::chrono::milliseconds(1000);
+        config.stateFolder = folder.string();
+        std::string error;
+        host = std::make_unique<Player>(Session::host(0, someStart, config, error));
+        relay = std::make_unique<Relay>(host->session().port());
+        join = joiner();
+    }
+    std::unique_ptr<Player> joiner() const
+    {
+        std::string error;
+        std::unique_ptr<Session> s = Session::join("127.0.0.1", relay->port(), config, error);
+        EXPECT_TRUE(s) << error;
+        return std::make_unique<Player>(std::move(s));
+    }
+    void until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(15000))
+    {
+        std::vector<Player*> players{host.get()};
+        if (join) {
+            players.push_back(join.get());
+        }
+        playUntil(*relay, players, done, limit);
+    }
+};
+
+// A link lost after the match began but before its first tick was taken for a game that had lost everything:
+// the host sent the whole match so far to a joiner that still held it, which ended the match as malformed.
+TEST(NetRejoin, ALinkLostBeforeTheFirstTickComesBackAsAHeldLink)
+{
+    Seated m(std::filesystem::path(::testing::TempDir()) / "marvoke-rejoin-first");
+    m.host->running = false;
+    m.join->running = false;
+    m.until([&] { return m.host->started && m.join->started; });
+    ASSERT_TRUE(m.host->started && m.join->started) << m.host->session().status() << " / " << m.join->session().status();
+    m.relay->blackhole = true;
+    m.until([&] { return m.host->session().holding() && m.join->session().holding(); });
+    ASSERT_TRUE(m.host->session().holding() && m.join->session().holding()) << m.join->session().status();
+    m.relay->blackhole = false;
+    m.host->running = true;
+    m.join->running = true;
+    m.until([&] {
+        return (m.host->ran.size() >= 100 && m.join->ran.size() >= 100) ||
+               m.host->session().phase() == Phase::ended || m.join->session().phase() == Phase::ended;
+    });
+    ASSERT_EQ(m.join->session().phase(), Phase::playing) << m.join->session().status();
+    ASSERT_EQ(m.host->session().phase(), Phase::playing) << m.host->session().status();
+    ASSERT_GE(m.join->ran.size(), 100U);
+    for (std::size_t t = 0; t < 100; ++t) {
+        ASSERT_EQ(m.host->ran[t], m.join->ran[t]) << "tick " << t + 1;
+    }
+}
+
+// A Pause clicked in the last ticks before the joiner's game ended without a goodbye: the returning game must
+// run the same inputs as the host on every tick of the match, the presses held on either side included.
+TEST(NetRejoin, APauseJustBeforeACrashIsPlayedTheSameOnBothSides)
+{
+    constexpr long crashAt = 120;
+    struct Case {
+        const char* what;
+        std::vector<long> host, join;
+    };
+    const std::vector<Case> cases = {
+        {"the joiner pauses 2 ticks before", {}, {crashAt - 2}},
+        {"the joiner pauses on its last tick", {}, {crashAt - 1}},
+        {"the host pauses 1 tick before", {crashAt - 1}, {}},
+        {"the joiner pauses, the host unpauses", {crashAt - 3}, {crashAt - 8}},
+        {"the joiner pauses and unpauses", {}, {crashAt - 9, crashAt - 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seated m(std::filesystem::path(::testing::TempDir()) / "marvoke-rejoin-pause");
+        m.host->pausePresses = c.host;
+        m.join->pausePresses = c.join;
+        m.join->stopAt = crashAt;
+        m.until([&] { return static_cast<long>(m.join->ran.size()) >= crashAt || m.join->session().phase() == Phase::ended; });
+        ASSERT_EQ(static_cast<long>(m.join->ran.size()), crashAt) << m.join->session().status();
+        // What the joiner stamped on its last tick goes out; then its game ends, and the link is down as its
+        // goodbye would go out.
+        const auto flushed = Clock::now() + std::chrono::milliseconds(100);
+        m.until([&] { return Clock::now() > flushed; });
+        m.relay->blackhole = true;
+        const std::vector<TickInput> before = m.join->ran;
+        m.join.reset();
+        m.until([&] { return m.host->session().holding().has_value(); });
+        ASSERT_TRUE(m.host->session().holding()) << m.host->session().status();
+        m.relay->blackhole = false;
+        m.join = m.joiner();
+        const std::size_t goal = static_cast<std::size_t>(crashAt) + 100;
+        m.until([&] {
+            return (m.host->ran.size() >= goal && m.join->ran.size() >= goal) ||
+                   m.host->session().phase() == Phase::ended || m.join->session().phase() == Phase::ended;
+        });
+        ASSERT_GE(m.join->ran.size(), goal) << m.join->session().status();
+        ASSERT_GE(m.host->ran.size(), goal) << m.host->session().status();
+        for (std::size_t t = 0; t < goal; ++t) {
+            ASSERT_EQ(m.host->ran[t], m.join->ran[t]) << "tick " << t + 1;
+            if (t < before.size()) {
+                ASSERT_EQ(before[t], m.join->ran[t]) << "tick " << t + 1 << " before the crash";
+            }
+        }
+        const int pauses = static_cast<int>(c.host.size() + c.join.size());
+        int changes = 0;
+        for (std::size_t t = 1; t < goal; ++t) {
+            changes += m.host->ran[t].settings.checkBox2 != m.host->ran[t - 1].settings.checkBox2 ? 1 : 0;
+        }
+        EXPECT_EQ(changes, pauses) << "a Pause that was clicked did not run, or one ran that nobody clicked";
+    }
 }
 
 // Datagrams of an earlier session, sent again from the joiner's address in the middle of a match: the match
@@ -1405,6 +1518,152 @@ TEST(NetIpv6, EachAddressOfANameIsTriedInTurn)
     EXPECT_EQ(lost->status(), "No game answered at nobody:" + std::to_string(silent) + ".");
     // Each address had its share, at least minAttempt: both were tried, neither for the whole limit.
     EXPECT_GE(took, 2 * minAttempt.count()) << "ms";
+}
+
+// A spectator given a name looked it up on the caller's thread, for IPv4 only: the window stood still for as
+// long as the resolver took, and a host whose name has only an IPv6 address could not be watched. The lookup
+// must run aside within its limit, and the first address that answers, of either family, is watched.
+TEST(NetWatch, ASpectatorLooksANameUpAsideAndWatchesOverEitherFamily)
+{
+    if (!haveIpv6Loopback()) {
+        GTEST_SKIP() << noIpv6;
+    }
+    SessionConfig silent;
+    silent.lookupTimeout = std::chrono::milliseconds(1000);
+    silent.resolver = [](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::seconds(20));
+        return Resolved{};
+    };
+    std::string error;
+    std::unique_ptr<Spectator> lost = Spectator::watch("nosuchhost.invalid", 4000, silent, error);
+    ASSERT_TRUE(lost) << error;
+    EXPECT_EQ(lost->status(), "Looking up nosuchhost.invalid…");
+    auto longest = Clock::duration{};
+    pumpUntil(
+        [&] {
+            const auto t = Clock::now();
+            lost->service(0);
+            longest = std::max(longest, Clock::now() - t);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        },
+        [&] { return lost->phase() == Phase::ended; }, std::chrono::milliseconds(5000));
+    EXPECT_EQ(lost->status(), "Could not look up nosuchhost.invalid: no answer within 1 s.");
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), 200);
+
+    // A name with only an IPv6 address is watched over IPv6; one whose IPv6 address finds no game (the online
+    // host listens on 127.0.0.1 only) is watched at its next address.
+    struct Case {
+        bool loopbackOnly;
+        std::vector<const char*> addresses;
+    };
+    for (const Case& c : {Case{false, {"::1"}}, Case{true, {"::1", "127.0.0.1"}}}) {
+        SessionConfig hostConfig;
+        hostConfig.loopbackOnly = c.loopbackOnly;
+        Pair p = connectPair(hostConfig);
+        pumpUntil([&] { p.turn(); }, [&] { return p.join->phase() == Phase::playing; });
+        p.host->beginStream(replay::ReplayHeader{.gameVersion = gameVersion()});
+        SessionConfig named;
+        named.resolver = [&c](const std::string&) {
+            Resolved r;
+            for (const char* a : c.addresses) {
+                r.addresses.push_back(*numericAddress(a));
+            }
+            return r;
+        };
+        std::unique_ptr<Spectator> w = Spectator::watch("ourhost", p.host->port(), named, error);
+        ASSERT_TRUE(w) << error;
+        pumpUntil([&] { p.turn(); w->service(1); }, [&] { return w->started() || w->phase() == Phase::ended; },
+                  std::chrono::milliseconds(8000));
+        EXPECT_TRUE(w->started()) << c.addresses.size() << ": " << w->status();
+        EXPECT_EQ(w->status(), "Watching the match at ourhost:" + std::to_string(p.host->port()) + ".");
+        EXPECT_EQ(p.host->watching(), 1) << c.addresses.size();
+    }
+}
+
+// The host's bridge must keep IPv6 peers apart as ENet keeps IPv4 peers apart (each its own loopback port, each
+// answer back to its own peer), pass datagrams whole or not at all, and let a silent peer's slot go.
+TEST(NetBridge, EachIpv6PeerGetsItsOwnLoopbackPortAndIdleOnesAreLetGo)
+{
+    if (!haveIpv6Loopback()) {
+        GTEST_SKIP() << noIpv6;
+    }
+    // A plain socket on 127.0.0.1 in ENet's place.
+    const int enet = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+    sockaddr_in e{};
+    e.sin_family = AF_INET;
+    e.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof e;
+    ASSERT_EQ(bind(enet, reinterpret_cast<const sockaddr*>(&e), sizeof e), 0);
+    ASSERT_EQ(getsockname(enet, reinterpret_cast<sockaddr*>(&e), &len), 0);
+    // The bridge on a free IPv6 port, found by binding and letting go of it.
+    const int probe = socket(AF_INET6, SOCK_DGRAM, 0);
+    sockaddr_in6 b{};
+    b.sin6_family = AF_INET6;
+    b.sin6_addr = in6addr_loopback;
+    ASSERT_EQ(bind(probe, reinterpret_cast<const sockaddr*>(&b), sizeof b), 0);
+    len = sizeof b;
+    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&b), &len), 0);
+    close(probe);
+    std::string error;
+    std::unique_ptr<HostBridge> bridge = HostBridge::open(ntohs(b.sin6_port), ntohs(e.sin_port), {}, error);
+    ASSERT_TRUE(bridge) << error;
+
+    std::array<int, 2> peers{};
+    for (int& p : peers) {
+        p = socket(AF_INET6, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+        ASSERT_EQ(connect(p, reinterpret_cast<const sockaddr*>(&b), sizeof b), 0);
+    }
+    const auto now = Bridge::Clock::now();
+    const auto pumpFor = [&](Bridge::Clock::time_point at) {
+        for (int i = 0; i < 20; ++i) {
+            bridge->pump(at);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    // Each peer's datagram reaches ENet from a loopback port of its own; the too large one not at all.
+    std::array<std::uint16_t, 2> seen{};
+    const Bytes big(5000, 0xab);
+    ASSERT_EQ(send(peers[0], big.data(), big.size(), 0), static_cast<ssize_t>(big.size()));
+    for (std::size_t i = 0; i < peers.size(); ++i) {
+        const std::uint8_t mark = static_cast<std::uint8_t>(0xa0 + i);
+        ASSERT_EQ(send(peers[i], &mark, 1, 0), 1);
+    }
+    pumpFor(now);
+    for (std::size_t i = 0; i < peers.size(); ++i) {
+        std::array<std::uint8_t, 8192> buf{};
+        sockaddr_in from{};
+        len = sizeof from;
+        const ssize_t n = recvfrom(enet, buf.data(), buf.size(), 0, reinterpret_cast<sockaddr*>(&from), &len);
+        ASSERT_EQ(n, 1) << "datagram " << i;
+        EXPECT_EQ(buf[0], 0xa0 + i);
+        EXPECT_EQ(from.sin_addr.s_addr, htonl(INADDR_LOOPBACK));
+        seen[i] = ntohs(from.sin_port);
+        EXPECT_TRUE(bridge->carries(seen[i]));
+    }
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_EQ(bridge->inUse(), 2U);
+    // ENet's answer to each loopback port goes back to that peer only.
+    for (std::size_t i = 0; i < peers.size(); ++i) {
+        sockaddr_in to = e;
+        to.sin_port = htons(seen[i]);
+        const std::uint8_t mark = static_cast<std::uint8_t>(0xb0 + i);
+        ASSERT_EQ(sendto(enet, &mark, 1, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to), 1);
+    }
+    pumpFor(now);
+    for (std::size_t i = 0; i < peers.size(); ++i) {
+        std::uint8_t got = 0;
+        EXPECT_EQ(recv(peers[i], &got, 1, 0), 1) << "peer " << i;
+        EXPECT_EQ(got, 0xb0 + i);
+        EXPECT_EQ(recv(peers[i], &got, 1, 0), -1) << "peer " << i << " got another's answer";
+    }
+    // Silent past the limit: both slots are let go.
+    pumpFor(now + HostBridge::idleLimit + std::chrono::seconds(1));
+    EXPECT_EQ(bridge->inUse(), 0U);
+    EXPECT_FALSE(bridge->carries(seen[0]));
+    for (const int p : peers) {
+        close(p);
+    }
+    close(enet);
 }
 
 TEST(NetEndpoint, AddressAndPortAreChecked)

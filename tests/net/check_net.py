@@ -359,9 +359,8 @@ def case_watch(peers, ticks):
         print(f"{n}: exit {rc}", peers.out(n).strip(), err.strip())
     assert results["early"][0] == 0 and results["late"][0] == 0, results
     traces_equal(peers.folder, ["host", "join", "early", "late"], ticks)
-    # The frozen one was let go, and says so once it runs again.
-    assert results["frozen"][0] == 1 and ("dropped" in results["frozen"][1] or
-                                          "stopped sending" in results["frozen"][1]), results["frozen"]
+    # The frozen one was let go, and says so once it runs again, whether or not the host's word of it arrived.
+    assert results["frozen"][0] == 1 and "The host dropped this spectator" in results["frozen"][1], results["frozen"]
     late = json.loads(peers.out("late").strip().splitlines()[-1])
     assert late["caught_up_ticks"] > 0, late
     print(f"pace alone {alone['ticks_per_second']} ticks/s, watched by three (one frozen) "
