@@ -413,7 +413,7 @@ TEST(NetWindowReturn, AReturningWindowCatchesUpSilentlyAndPlaysOn)
             first.turn();
             relay.pump();
             return host.sim && host.sim->state().wins1 + host.sim->state().wins2 >= 2 && first.ran > 100;
-        }, std::chrono::milliseconds(60000))) << first.play->session().status();
+        }, 60000)) << first.play->session().status();
         relay.blackhole = true;
     }
     ASSERT_TRUE(waitFor([&] {
@@ -439,7 +439,7 @@ TEST(NetWindowReturn, AReturningWindowCatchesUpSilentlyAndPlaysOn)
         boxDuringCatchUp = boxDuringCatchUp || anyWinBoxOpen();
         return again.network()->playing() && again.network()->session() != nullptr &&
                !again.network()->catchingUp() && again.network()->session()->nextTick() > pastTicks + 40;
-    }, std::chrono::milliseconds(20000))) << again.network()->status().toStdString();
+    }, 20000)) << again.network()->status().toStdString();
     qputenv("XDG_STATE_HOME", oldState);
     EXPECT_FALSE(boxDuringCatchUp) << "the catch-up showed the win of a game played before the return";
     EXPECT_FALSE(anyWinBoxOpen());
