@@ -28,6 +28,7 @@
 #include "net/session.h"
 #include "net/spectator.h"
 #include "net/watchers.h"
+#include "support/temp_dir.h"
 #include "support/udp_relay.h"
 
 namespace marvoke::net {
@@ -500,8 +501,8 @@ TEST(NetSession, MisbehavingPeerEndsTheMatch)
 // Different hashes for one tick stop both sides and leave a report with both sides' last ticks.
 TEST(NetSession, GamesOutOfStepStopBothSidesWithAReport)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "marvoke-out-of-step";
-    std::filesystem::remove_all(folder);
+    const test::TempDir tmp;  // of this process alone: other runs of these tests may be under way
+    const std::filesystem::path folder = tmp.path() / "out-of-step";
     SessionConfig hc, jc;
     hc.reportFolder = (folder / "host").string();
     jc.reportFolder = (folder / "join").string();
@@ -614,8 +615,8 @@ TEST(NetWatch, MisbehavingSpectatorsAreDroppedAndTheMatchGoesOn)
 // file out of the state folder.
 TEST(NetSeat, KeptPerHostPrivateAndRefusedWhenDamagedOrStale)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "marvoke-seats";
-    std::filesystem::remove_all(folder);
+    const test::TempDir tmp;  // of this process alone: other runs of these tests may be under way
+    const std::filesystem::path folder = tmp.path() / "seats";
     const SeatStore store(folder.string());
     const SeatToken token{0x0123456789abcdefULL, 0xfedcba9876543210ULL};
     ASSERT_TRUE(store.save("127.0.0.1:47123", token));
@@ -689,8 +690,8 @@ TEST(NetFileWorker, DoesItsJobsInOrderAndFinishesThemBeforeItEnds)
 // end removes it. (That a kept seat is shown to its own host is net_rejoin's part.)
 TEST(NetSeat, TheSessionKeepsItsSeatForTheMatchAndRemovesItAtTheEnd)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "marvoke-session-seats";
-    std::filesystem::remove_all(folder);
+    const test::TempDir tmp;  // of this process alone: other runs of these tests may be under way
+    const std::filesystem::path folder = tmp.path() / "seats";
     SessionConfig jc;
     jc.stateFolder = folder.string();
     std::string error;
@@ -1093,7 +1094,8 @@ struct Seated {
 // the host sent the whole match so far to a joiner that still held it, which ended the match as malformed.
 TEST(NetRejoin, ALinkLostBeforeTheFirstTickComesBackAsAHeldLink)
 {
-    Seated m(std::filesystem::path(::testing::TempDir()) / "marvoke-rejoin-first");
+    const test::TempDir tmp;  // of this process alone: other runs of these tests may be under way
+    Seated m(tmp.path() / "rejoin-first");
     m.host->running = false;
     m.join->running = false;
     m.until([&] { return m.host->started && m.join->started; });
@@ -1134,7 +1136,8 @@ TEST(NetRejoin, APauseJustBeforeACrashIsPlayedTheSameOnBothSides)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Seated m(std::filesystem::path(::testing::TempDir()) / "marvoke-rejoin-pause");
+        const test::TempDir tmp;  // of this process alone: other runs of these tests may be under way
+        Seated m(tmp.path() / "rejoin-pause");
         m.host->pausePresses = c.host;
         m.join->pausePresses = c.join;
         m.join->stopAt = crashAt;
