@@ -19,8 +19,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <random>
+#include <sstream>
 
 namespace marvoke::net {
 
@@ -323,7 +323,8 @@ void Session::service(int waitMs)
         }
     }
     checkTimers();
-    if (peer_ != nullptr && peer_->state == ENET_PEER_STATE_CONNECTED && phase_ != Phase::ended &&
+    // Nothing goes out before the greeting: a host takes a newcomer's first message for what it wants.
+    if (peer_ != nullptr && peer_->state == ENET_PEER_STATE_CONNECTED && phase_ != Phase::ended && !greetWaiting_ &&
         Clock::now() - lastBeat_ >= heartbeat) {
         const Encoded e = encode(StillHere{});
         enet_peer_send(peer_, 0, enet_packet_create(e.bytes.data(), e.size, ENET_PACKET_FLAG_UNSEQUENCED));
