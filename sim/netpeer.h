@@ -39,6 +39,12 @@ struct NetPeerOptions {
 struct SpectatorOptions {
     std::string address;
     std::uint16_t port = 0;
+    // By invite code over the Internet, as a player joins.
+    bool online = false;
+    std::string server;
+    std::uint16_t serverPort = 0;
+    std::string code;
+    bool relayOnly = false;
     long ticks = 1200;  // the length the trace's start line gives, as the players' own do
     std::FILE* trace = nullptr;
     int waitSeconds = 30;  // for the match to go on

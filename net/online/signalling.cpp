@@ -73,6 +73,16 @@ std::string newCode()
     return code;
 }
 
+// A nick no one else in the room has: the host's is fixed, a newcomer's random.
+std::string newcomerNick()
+{
+    std::array<std::uint8_t, 8> r{};
+    randombytes_buf(r.data(), r.size());
+    std::array<char, 17> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), r.data(), r.size());
+    return std::string("j") + hex.data();
+}
+
 std::string lower(std::string s)
 {
     for (char& c : s) {
@@ -170,6 +180,19 @@ std::optional<Description> decodeDescription(std::string_view text)
     return d;
 }
 
+std::string roomPassword(std::string_view canonicalCode)
+{
+    static constexpr std::string_view context = "marvoke room password 1\n";
+    std::string input(context);
+    input += canonicalCode;
+    std::array<std::uint8_t, 16> hash{};
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const std::uint8_t*>(input.data()), input.size(),
+                       nullptr, 0);
+    std::array<char, 33> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
+    return hex.data();
+}
+
 struct Signalling::State {
     explicit State(Signalling& o) : owner(o) {}
     Signalling& owner;
@@ -189,10 +212,16 @@ struct Signalling::State {
     int codeTries = 0;
     std::string room;  // room@service
     std::string self;  // room@service/nick
-    std::string other; // room@service/othernick
-    bool otherHere = false;
-    bool describedSent = false;
-    bool describedHeard = false;
+    std::string hostJid; // room@service/host, the one the joiner meets
+    bool hostHere = false;
+    // Those met in the room: on the joiner only the host, on the host each newcomer.
+    struct Occupant {
+        std::string jid;
+        PeerId id = 0;
+        bool heard = false;  // its description arrived (or a bad one did)
+    };
+    std::vector<Occupant> occupants;
+    PeerId nextId = 1;
     bool host() const { return owner.config_.side == Side::host; }
 
     void send(const std::string& xml)
@@ -245,37 +274,62 @@ struct Signalling::State {
         deadline = Clock::now() + answerTime;
         code = host() ? newCode() : owner.config_.code;
         room = lower(code) + "@" + muc;
-        self = room + (host() ? "/host" : "/join");
-        other = room + (host() ? "/join" : "/host");
-        send("<presence to='" + escape(self) + "'><x xmlns='http://jabber.org/protocol/muc'/></presence>");
+        self = room + "/" + (host() ? std::string("host") : newcomerNick());
+        hostJid = room + "/host";
+        send("<presence to='" + escape(self) + "'><x xmlns='http://jabber.org/protocol/muc'><password>" +
+             roomPassword(code) + "</password></x></presence>");
     }
 
-    void configure(bool lock)
+    // The room is hidden, gone with its last occupant, and closed by the password only those with the code
+    // can make: the joiner, a returning joiner and spectators; the session decides who plays.
+    void configure()
     {
-        std::string fields =
+        const std::string fields =
             "<field var='FORM_TYPE'><value>http://jabber.org/protocol/muc#roomconfig</value></field>"
             "<field var='muc#roomconfig_publicroom'><value>0</value></field>"
-            "<field var='muc#roomconfig_persistentroom'><value>0</value></field>";
-        if (lock) {
-            // Once the joiner is in, no one else may enter: a password no one knows.
-            std::array<std::uint8_t, 16> secret{};
-            randombytes_buf(secret.data(), secret.size());
-            std::array<char, 33> hex{};
-            sodium_bin2hex(hex.data(), hex.size(), secret.data(), secret.size());
-            fields += "<field var='muc#roomconfig_passwordprotectedroom'><value>1</value></field>"
-                      "<field var='muc#roomconfig_roomsecret'><value>" +
-                      std::string(hex.data()) + "</value></field>";
-        }
-        send("<iq type='set' to='" + escape(room) + "' id='" + (lock ? "lock" : "config") +
-             "'><query xmlns='http://jabber.org/protocol/muc#owner'><x xmlns='jabber:x:data' type='submit'>" + fields +
-             "</x></query></iq>");
+            "<field var='muc#roomconfig_persistentroom'><value>0</value></field>"
+            "<field var='muc#roomconfig_passwordprotectedroom'><value>1</value></field>"
+            "<field var='muc#roomconfig_roomsecret'><value>" + roomPassword(code) + "</value></field>";
+        send("<iq type='set' to='" + escape(room) +
+             "' id='config'><query xmlns='http://jabber.org/protocol/muc#owner'><x xmlns='jabber:x:data' "
+             "type='submit'>" + fields + "</x></query></iq>");
     }
 
     void meet()
     {
         step = Step::meeting;
         deadline = Clock::now() + std::chrono::seconds(pathSeconds + 5);
-        owner.events_.met(services);
+        occupants.push_back(Occupant{hostJid, 0, false});
+        owner.events_.met(0, services);
+    }
+
+    Occupant* occupant(const std::string& jid)
+    {
+        for (Occupant& o : occupants) {
+            if (o.jid == jid) {
+                return &o;
+            }
+        }
+        return nullptr;
+    }
+
+    // The host meets each newcomer in its room, as many as it keeps track of.
+    void newcomer(const std::string& jid, bool gone)
+    {
+        Occupant* o = occupant(jid);
+        if (gone) {
+            if (o != nullptr) {
+                const PeerId id = o->id;
+                occupants.erase(occupants.begin() + (o - occupants.data()));
+                owner.events_.departed(id);
+            }
+            return;
+        }
+        if (o != nullptr || occupants.size() >= maxOccupants) {
+            return;
+        }
+        occupants.push_back(Occupant{jid, nextId++, false});
+        owner.events_.met(occupants.back().id, services);
     }
 
     void leaveRoom()
@@ -410,7 +464,7 @@ struct Signalling::State {
                     retryCode();  // someone else's game has this code
                     return;
                 }
-                configure(false);
+                configure();
                 return;
             }
             if (created) {
@@ -419,7 +473,7 @@ struct Signalling::State {
                 fail("There is no game with the code " + groupCode(code) + ": check it, or ask for a new one.");
                 return;
             }
-            if (!otherHere) {
+            if (!hostHere) {
                 leaveRoom();
                 fail("The game with the code " + groupCode(code) + " has ended.");
                 return;
@@ -427,18 +481,21 @@ struct Signalling::State {
             meet();
             return;
         }
-        if (f == other) {
+        if (host()) {
+            if (step == Step::waiting && f != self && f.size() > room.size() + 1 && f.compare(0, room.size(), room) == 0 &&
+                f[room.size()] == '/' && !error) {
+                newcomer(f, gone);
+            }
+            return;
+        }
+        if (f == hostJid) {
             if (gone) {
-                otherHere = false;
+                hostHere = false;
                 if (step == Step::meeting) {
                     fail("The other player left.");
                 }
             } else if (!error) {
-                otherHere = true;
-                if (host() && step == Step::waiting) {
-                    configure(true);
-                    meet();
-                }
+                hostHere = true;
             }
         }
     }
@@ -458,8 +515,12 @@ struct Signalling::State {
     {
         const char* from = xmpp_stanza_get_from(m);
         const char* type = xmpp_stanza_get_type(m);
-        if (from == nullptr || type == nullptr || other.empty() || other != from || std::strcmp(type, "chat") != 0 ||
-            describedHeard || step != Step::meeting) {
+        if (from == nullptr || type == nullptr || std::strcmp(type, "chat") != 0 ||
+            step != (host() ? Step::waiting : Step::meeting)) {
+            return;
+        }
+        Occupant* o = occupant(from);
+        if (o == nullptr || o->heard) {
             return;
         }
         xmpp_stanza_t* offer = xmpp_stanza_get_child_by_name_and_ns(m, "offer", descriptionNs);
@@ -471,27 +532,36 @@ struct Signalling::State {
         if (text != nullptr) {
             xmpp_free(ctx, text);
         }
+        o->heard = true;
         if (!d) {
-            fail("The other player's message was unreadable.");
+            if (host()) {
+                // One newcomer's nonsense ends nothing but its own chance to meet the host.
+                owner.events_.departed(o->id);
+            } else {
+                fail("The other player's message was unreadable.");
+            }
             return;
         }
-        describedHeard = true;
-        owner.events_.described(*d);
+        owner.events_.described(o->id, *d);
     }
 
     void flush()
     {
-        std::optional<Description> d;
+        if (step != Step::meeting && step != Step::waiting) {
+            return;
+        }
+        std::vector<std::pair<PeerId, Description>> out;
         {
             std::lock_guard lock(owner.mutex_);
-            if (step == Step::meeting && !describedSent && owner.outgoing_) {
-                d = owner.outgoing_;
-            }
+            out.swap(owner.outgoing_);
         }
-        if (d) {
-            describedSent = true;
-            send("<message type='chat' to='" + escape(other) + "'><offer xmlns='" + descriptionNs + "'>" +
-                 encodeDescription(*d) + "</offer></message>");
+        for (const auto& [id, d] : out) {
+            for (const Occupant& o : occupants) {
+                if (o.id == id) {
+                    send("<message type='chat' to='" + escape(o.jid) + "'><offer xmlns='" + descriptionNs + "'>" +
+                         encodeDescription(d) + "</offer></message>");
+                }
+            }
         }
     }
 
@@ -618,10 +688,13 @@ Signalling::~Signalling()
     thread_.join();
 }
 
-void Signalling::describe(const Description& d)
+void Signalling::describe(PeerId peer, const Description& d)
 {
     std::lock_guard lock(mutex_);
-    outgoing_ = d;
+    // Each newcomer is described to once: the queue holds no more than those kept track of.
+    if (outgoing_.size() < maxOccupants) {
+        outgoing_.emplace_back(peer, d);
+    }
 }
 
 Signalling::Counters Signalling::counters() const
@@ -662,6 +735,9 @@ void Signalling::run()
         if (!st.finished && st.conn != nullptr) {
             st.flush();
             st.checkTime();
+        }
+        if (events_.turn) {
+            events_.turn();
         }
     }
     st.finished = true;
