@@ -112,6 +112,7 @@ struct Options {
     bool relayOnly = false;
     std::optional<std::string> watch;
     std::optional<int> testHoldMs;  // a hidden option for tests: the held link's window in milliseconds
+    int testTickMs = 0;  // a hidden option for tests: a network peer plays at most one tick this often
     int waitSeconds = 30;
     std::string frames;
     std::string record;
@@ -190,6 +191,9 @@ std::optional<bool> parseoption(std::string_view arg, std::string_view value, Op
         const bool ok = inrange(value, 0, 600000, ms);
         o.testHoldMs = ms;
         return ok;
+    }
+    if (arg == "--test-tick-ms") {
+        return inrange(value, 0, 1000, o.testTickMs);
     }
     if (arg == "--watch") {
         o.watch = std::string(value);
@@ -517,6 +521,7 @@ int runnetwork(const Options& o, KeyScript& script, Outputs& out)
         p.reconnectWindow = std::chrono::milliseconds(*o.testHoldMs);
         p.rejoinWindow = std::chrono::milliseconds(2 * *o.testHoldMs);
     }
+    p.tickInterval = std::chrono::milliseconds(o.testTickMs);
     p.stateFolder = net::stateFolder();
     p.reportFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/marvoke";

@@ -211,7 +211,7 @@ private:
     std::optional<int> turn()
     {
         net::Session& net = play_->session();
-        net.service(sim_ && net.ready() ? 0 : 2);
+        net.service(sim_ && net.ready() ? (Clock::now() < nextTickAt_ ? 1 : 0) : 2);
         if (comeback_) {
             comeback_->service(net);
         }
@@ -276,10 +276,14 @@ private:
                 local_.keys = keys_->changes(*t);
                 play_->stamp(local_);
             }
+            if (o_.tickInterval.count() > 0 && !net.catchingUp() && Clock::now() < nextTickAt_) {
+                break;
+            }
             const std::optional<TickInput> in = play_->next(local_);
             if (!in) {
                 break;
             }
+            nextTickAt_ = Clock::now() + o_.tickInterval;
             const KeyFlags flags = in->keys.applied(keyflags(sim_->state()));
             calls_.clear();
             sim_->step(*in);
@@ -421,6 +425,7 @@ private:
     std::string heldKind_;
     Clock::time_point lastProgress_{};
     Clock::time_point began_{};
+    Clock::time_point nextTickAt_{};
 };
 
 }  // namespace

@@ -34,6 +34,8 @@ struct NetPeerOptions {
     std::optional<std::chrono::milliseconds> reconnectWindow;  // tests only: shorter than the game's own
     std::optional<std::chrono::milliseconds> rejoinWindow;     // tests only
     std::string stateFolder;  // where a joiner keeps its seat, to come back after a crash
+    // Tests only: at most one tick this often, as the window's timer paces a match; 0: as fast as the inputs come.
+    std::chrono::milliseconds tickInterval{0};
 };
 
 struct SpectatorOptions {
