@@ -195,7 +195,8 @@ private:
             if (!o_.host) {
                 session_ = net::Session::join("127.0.0.1", link->status().loopbackPort, cfg, error);
             }
-            comeback_.emplace(lc, std::move(link));
+            link_ = std::move(link);
+            comeback_.emplace(lc);
         }
         if (!session_) {
             std::fprintf(stderr, "marvoke-sim: %s\n", error.c_str());
@@ -213,7 +214,10 @@ private:
         net::Session& net = play_->session();
         net.service(sim_ && net.ready() ? (Clock::now() < nextTickAt_ ? 1 : 0) : 2);
         if (comeback_) {
-            comeback_->service(net);
+            if (std::unique_ptr<online::Link> fresh = comeback_->service(net)) {
+                comeback_->retire(std::move(link_));
+                link_ = std::move(fresh);
+            }
         }
         if (net.refusals() > 0) {
             std::fprintf(stderr, "marvoke-sim: %s\n", net.status().c_str());
@@ -381,7 +385,7 @@ private:
     // The path the match ended on (on the host, the player's among those of its spectators) and the link's figures.
     void onlineSummary(std::uint16_t playerPort) const
     {
-        const online::LinkStatus l = comeback_->link().status();
+        const online::LinkStatus l = link_->status();
         const online::PathInfo* p = o_.host ? online::pathFrom(l, playerPort) : nullptr;
         const online::PathInfo shown = p != nullptr ? *p : online::PathInfo{0, l.path, l.ipv6, l.pair};
         std::fprintf(out(), "path: %s\naddress family: %s\n", online::pathName(shown.path),
@@ -409,7 +413,8 @@ private:
     std::chrono::seconds wait_;
     std::unique_ptr<net::Session> session_;  // until the play takes it
     std::optional<net::NetPlay> play_;
-    std::optional<online::Comeback> comeback_;
+    std::unique_ptr<online::Link> link_;  // the match's way over the Internet, if it goes that way
+    std::optional<online::Comeback> comeback_;  // declared after it: its closing links are waited for first
     std::optional<OwnKeys> keys_;
     std::unique_ptr<Simulator> sim_;
     std::optional<TraceWriter> trace_;

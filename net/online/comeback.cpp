@@ -19,14 +19,11 @@ constexpr auto reconnectLimit = std::chrono::seconds(8);
 
 }  // namespace
 
-Comeback::Comeback(const LinkConfig& config, std::unique_ptr<Link> first) : config_(config), current_(std::move(first))
-{
-}
+Comeback::Comeback(const LinkConfig& config) : config_(config) {}
 
 Comeback::~Comeback()
 {
     retire(std::move(fresh_));
-    retire(std::move(current_));
     for (Closing& c : closing_) {
         c.thread.join();
     }
@@ -63,14 +60,14 @@ void Comeback::startTry(Clock::time_point now)
     ++tries_;
 }
 
-void Comeback::service(net::Session& session)
+std::unique_ptr<Link> Comeback::service(net::Session& session)
 {
     const auto now = Clock::now();
     const bool holding = session.role() == net::Role::join && session.holding().has_value();
     if (!holding) {
         held_ = false;
         retire(std::move(fresh_));
-        return;
+        return nullptr;
     }
     if (!held_) {
         held_ = true;
@@ -80,23 +77,23 @@ void Comeback::service(net::Session& session)
         if (now >= nextTry_) {
             startTry(now);
         }
-        return;
+        return nullptr;
     }
     const LinkStatus st = fresh_->status();
     if (st.stage == Stage::failed || (st.stage == Stage::signingIn && now - freshSince_ > signInLimit)) {
         returnXmppBytes_ += st.xmppBytesSent + st.xmppBytesReceived;
         retire(std::move(fresh_));
         nextTry_ = st.stage == Stage::failed ? now + retryPause : now;
-        return;
+        return nullptr;
     }
     if (st.stage == Stage::connected && st.loopbackPort != 0) {
         session.retarget(st.loopbackPort);
         returnXmppBytes_ += st.xmppBytesSent + st.xmppBytesReceived;
         ++returns_;
-        retire(std::move(current_));
-        current_ = std::move(fresh_);
         nextTry_ = now + reconnectLimit;
+        return std::move(fresh_);
     }
+    return nullptr;
 }
 
 }  // namespace marvoke::online

@@ -20,17 +20,18 @@ namespace marvoke::online {
 
 class Comeback {
 public:
-    // `first`: the link the match began over, made from `config`.
-    Comeback(const LinkConfig& config, std::unique_ptr<Link> first);
+    // `config`: what the match's first link was made from.
+    explicit Comeback(const LinkConfig& config);
     ~Comeback();
     Comeback(const Comeback&) = delete;
     Comeback& operator=(const Comeback&) = delete;
 
-    // Once each turn of the game's loop, after the session's own service.
-    void service(net::Session& session);
+    // Once each turn of the game's loop, after the session's own service: a new link once one found its path
+    // and the session was pointed at it; the caller's old link is dead then, and goes to retire().
+    [[nodiscard]] std::unique_ptr<Link> service(net::Session& session);
+    // Ends a link off the caller's thread: its end waits for the server's and the relay's goodbyes.
+    void retire(std::unique_ptr<Link> link);
 
-    // The link the match goes over now.
-    Link& link() const { return *current_; }
     // Paths found again for a held match, and what their signalling cost at the server.
     int returns() const { return returns_; }
     std::uint64_t returnXmppBytes() const { return returnXmppBytes_; }
@@ -39,11 +40,9 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    void retire(std::unique_ptr<Link> link);
     void startTry(Clock::time_point now);
 
     LinkConfig config_;
-    std::unique_ptr<Link> current_;
     std::unique_ptr<Link> fresh_;  // opened for the hold under way
     Clock::time_point freshSince_{};
     Clock::time_point nextTry_{};

@@ -15,7 +15,8 @@ a match under key storms, one case per run:
   tampered         on one home segment, a datagram of the match is replayed twice and a forged copy injected
                    towards the joiner: all three are dropped and the match goes on, traces identical
   drop             the joiner's router loses its line for 10 s mid-match and comes back with its translations
-                   flushed: the joiner signs in again, finds a new path and the match resumes, traces identical
+                   flushed and another public address: the joiner signs in again, finds a new path and the
+                   match resumes, traces identical
   dropend          the line stays down past the hold (shortened by --test-hold-ms to 8 s so the case stays
                    short): both sides end the match with its message
   rejoin           the joiner is killed with SIGKILL mid-match and started again 2 s later with the same home and
@@ -255,8 +256,8 @@ def comeback(rig, sim, case):
     if case == "drop":
         rig.link(2, False)
         time.sleep(10)
-        rig.link(2, True)
         up = time.monotonic()
+        rig.link(2, True, renumber=True)
         resumed = float(join.err_until(r"play resumed at monotonic ([\d.]+)", 30).group(1))
         print(f"drop: play resumed {resumed - up:.2f} s after the line came back")
     elif case == "dropend":
@@ -284,7 +285,7 @@ def comeback(rig, sim, case):
         players.append(watcher)
     for p in players:
         rc = p.finish(120)
-        assert rc == 0, f"{p.name} exited {rc}: {p.err()}"
+        assert rc == 0, f"{p.name} exited {rc}: " + " / ".join(f"{q.name}: {q.err()}" for q in players)
     with open(host.trace, "rb") as f:
         want = f.read()
     lines = want.count(b"\n")
