@@ -701,6 +701,10 @@
         <translation>Zpráva druhého hráče byla nečitelná.</translation>
     </message>
     <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>Spojení bylo cestou pozměněno: klíč druhého hráče neodpovídal kódu pozvánky, proto se hra nepřipojila.</translation>
+    </message>
+    <message>
         <source>Cannot reach the server %1.</source>
         <translation>Server %1 není dosažitelný.</translation>
     </message>

@@ -701,6 +701,10 @@
         <translation>Die Nachricht des anderen Spielers war unlesbar.</translation>
     </message>
     <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>Die Verbindung wurde unterwegs manipuliert: Der Schlüssel des anderen Spielers passte nicht zum Einladungscode, deshalb wurde das Spiel nicht verbunden.</translation>
+    </message>
+    <message>
         <source>Cannot reach the server %1.</source>
         <translation>Der Server %1 ist nicht erreichbar.</translation>
     </message>

@@ -701,6 +701,10 @@
         <translation>El mensaje del otro jugador era ilegible.</translation>
     </message>
     <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>La conexión fue manipulada por el camino: la clave del otro jugador no coincidía con el código de invitación, así que la partida no se conectó.</translation>
+    </message>
+    <message>
         <source>Cannot reach the server %1.</source>
         <translation>No se puede llegar al servidor %1.</translation>
     </message>

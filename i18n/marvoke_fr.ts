@@ -701,6 +701,10 @@
         <translation>Le message de l’autre joueur était illisible.</translation>
     </message>
     <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>La connexion a été altérée en chemin : la clé de l’autre joueur ne correspondait pas au code d’invitation, la partie ne s’est donc pas connectée.</translation>
+    </message>
+    <message>
         <source>Cannot reach the server %1.</source>
         <translation>Impossible de joindre le serveur %1.</translation>
     </message>

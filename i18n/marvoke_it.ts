@@ -701,6 +701,10 @@
         <translation>Il messaggio dell’altro giocatore era illeggibile.</translation>
     </message>
     <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>La connessione è stata manomessa lungo il percorso: la chiave dell’altro giocatore non corrispondeva al codice di invito, quindi la partita non si è collegata.</translation>
+    </message>
+    <message>
         <source>Cannot reach the server %1.</source>
         <translation>Impossibile raggiungere il server %1.</translation>
     </message>

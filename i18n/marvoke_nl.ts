@@ -701,6 +701,10 @@
         <translation>Het bericht van de andere speler was onleesbaar.</translation>
     </message>
     <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>De verbinding is onderweg gemanipuleerd: de sleutel van de andere speler paste niet bij de uitnodigingscode, dus het spel is niet verbonden.</translation>
+    </message>
+    <message>
         <source>Cannot reach the server %1.</source>
         <translation>Kan de server %1 niet bereiken.</translation>
     </message>

@@ -701,6 +701,10 @@
         <translation>Wiadomość drugiego gracza była nieczytelna.</translation>
     </message>
     <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>Połączenie zostało po drodze zmienione: klucz drugiego gracza nie pasował do kodu zaproszenia, więc gra się nie połączyła.</translation>
+    </message>
+    <message>
         <source>Cannot reach the server %1.</source>
         <translation>Nie można połączyć się z serwerem %1.</translation>
     </message>

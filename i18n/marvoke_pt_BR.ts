@@ -701,6 +701,10 @@
         <translation>A mensagem do outro jogador estava ilegível.</translation>
     </message>
     <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>A conexão foi adulterada no caminho: a chave do outro jogador não correspondia ao código de convite, então a partida não se conectou.</translation>
+    </message>
+    <message>
         <source>Cannot reach the server %1.</source>
         <translation>Não foi possível alcançar o servidor %1.</translation>
     </message>

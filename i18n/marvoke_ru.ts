@@ -701,6 +701,10 @@
         <translation>Сообщение другого игрока не удалось прочитать.</translation>
     </message>
     <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>Соединение было подменено по пути: ключ другого игрока не подошёл к коду приглашения, поэтому игра не соединилась.</translation>
+    </message>
+    <message>
         <source>Cannot reach the server %1.</source>
         <translation>Не удаётся связаться с сервером %1.</translation>
     </message>

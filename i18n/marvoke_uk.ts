@@ -701,6 +701,10 @@
         <translation>Повідомлення іншого гравця не вдалося прочитати.</translation>
     </message>
     <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>З’єднання було підмінено дорогою: ключ іншого гравця не відповідав коду запрошення, тому гра не з’єдналася.</translation>
+    </message>
+    <message>
         <source>Cannot reach the server %1.</source>
         <translation>Не вдається зв’язатися із сервером %1.</translation>
     </message>

@@ -108,6 +108,7 @@ constexpr Phrase phrases[] = {
     {"Online", QT_TRANSLATE_NOOP("Online", "The other player left.")},
     {"Online", QT_TRANSLATE_NOOP("Online", "The server %1 gave no room for a new game.")},
     {"Online", QT_TRANSLATE_NOOP("Online", "The other player's message was unreadable.")},
+    {"Online", QT_TRANSLATE_NOOP("Online", "The connection was tampered with on the way: the other player's key did not match the invite code, so the game did not connect.")},
     {"Online", QT_TRANSLATE_NOOP("Online", "Cannot reach the server %1.")},
     {"Online", QT_TRANSLATE_NOOP("Online", "The other player did not answer.")},
     {"Online", QT_TRANSLATE_NOOP("Online", "The server %1 did not answer.")},

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 #include "net/online/invitecode.h"
 
@@ -22,11 +23,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* descriptionNs = "urn:marvoke:online:1";
-constexpr const char* descriptionHeader = "marvoke-online 1\n";
+constexpr const char* descriptionNs = "urn:marvoke:online:2";
+constexpr const char* descriptionHeader = "marvoke-online 2\n";
 constexpr std::size_t maxItems = 16;  // services of the server asked whether they are a chat service
 constexpr std::size_t maxText = 256;  // for a name or credential the server sends
-constexpr int maxCodeTries = 3;       // codes tried when one is taken already
+constexpr int maxCodeTries = 3;
+constexpr const char* tamperedText = "The connection was tampered with on the way: the other player's key did not "
+                                     "match the invite code, so the game did not connect.";       // codes tried when one is taken already
 constexpr auto connectTime = std::chrono::seconds(10);
 constexpr auto answerTime = std::chrono::seconds(5);
 
@@ -83,16 +86,6 @@ std::string newcomerNick()
     return std::string("j") + hex.data();
 }
 
-std::string lower(std::string s)
-{
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return s;
-}
-
 bool hasStatus(xmpp_stanza_t* presence, const char* code)
 {
     xmpp_stanza_t* x = xmpp_stanza_get_child_by_name_and_ns(presence, "x", "http://jabber.org/protocol/muc#user");
@@ -132,6 +125,11 @@ std::string encodeDescription(const Description& d)
     plain += "key ";
     plain += hex.data();
     plain += "\n";
+    std::array<char, confirmTagBytes * 2 + 1> tag{};
+    sodium_bin2hex(tag.data(), tag.size(), d.tag.data(), d.tag.size());
+    plain += "confirm ";
+    plain += tag.data();
+    plain += "\n";
     plain += d.sdp;
     std::string b64(sodium_base64_encoded_len(plain.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
     sodium_bin2base64(b64.data(), b64.size(), reinterpret_cast<const unsigned char*>(plain.data()), plain.size(),
@@ -156,19 +154,25 @@ std::optional<Description> decodeDescription(std::string_view text)
     if (plain.size() > maxDescriptionBytes || plain.compare(0, head.size(), head) != 0) {
         return std::nullopt;
     }
-    const std::size_t keyAt = head.size();
-    const std::size_t keyEnd = keyAt + 4 + publicKeyBytes * 2;
-    if (plain.size() < keyEnd + 1 || plain.compare(keyAt, 4, "key ") != 0 || plain[keyEnd] != '\n') {
-        return std::nullopt;
-    }
+    // A line "NAME HEX" at `at` into `out`; where the next line starts, or 0 when it is not there.
+    auto hexLine = [&plain](std::size_t at, std::string_view name, std::span<std::uint8_t> out) -> std::size_t {
+        const std::size_t end = at + name.size() + out.size() * 2;
+        std::size_t bin = 0;
+        if (plain.size() < end + 1 || plain.compare(at, name.size(), name) != 0 || plain[end] != '\n' ||
+            sodium_hex2bin(out.data(), out.size(), plain.data() + at + name.size(), out.size() * 2, nullptr, &bin,
+                           nullptr) != 0 ||
+            bin != out.size()) {
+            return 0;
+        }
+        return end + 1;
+    };
     Description d;
-    std::size_t bin = 0;
-    if (sodium_hex2bin(d.key.data(), d.key.size(), plain.data() + keyAt + 4, publicKeyBytes * 2, nullptr, &bin,
-                       nullptr) != 0 ||
-        bin != publicKeyBytes) {
+    const std::size_t tagAt = hexLine(head.size(), "key ", d.key);
+    const std::size_t sdpAt = tagAt != 0 ? hexLine(tagAt, "confirm ", d.tag) : 0;
+    if (sdpAt == 0) {
         return std::nullopt;
     }
-    d.sdp = plain.substr(keyEnd + 1);
+    d.sdp = plain.substr(sdpAt);
     for (char c : d.sdp) {
         if ((static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n') || static_cast<unsigned char>(c) > 0x7e) {
             return std::nullopt;
@@ -180,14 +184,25 @@ std::optional<Description> decodeDescription(std::string_view text)
     return d;
 }
 
-std::string roomPassword(std::string_view canonicalCode)
+Offer readOffer(std::string_view text, const CodeKeys& keys, Side sender)
 {
-    static constexpr std::string_view context = "marvoke room password 1\n";
-    std::string input(context);
-    input += canonicalCode;
+    Offer o;
+    o.description = decodeDescription(text);
+    if (!o.description) {
+        o.fault = OfferFault::unreadable;
+    } else if (!confirms(keys, sender, o.description->key, o.description->sdp, o.description->tag)) {
+        o.description.reset();
+        o.fault = OfferFault::tampered;
+    }
+    return o;
+}
+
+std::string roomPassword(const CodeKeys& keys)
+{
+    static constexpr std::string_view context = "marvoke room password 1";
     std::array<std::uint8_t, 16> hash{};
-    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const std::uint8_t*>(input.data()), input.size(),
-                       nullptr, 0);
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const std::uint8_t*>(context.data()),
+                       context.size(), keys.confirm.data(), keys.confirm.size());
     std::array<char, 33> hex{};
     sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
     return hex.data();
@@ -209,6 +224,7 @@ struct Signalling::State {
     bool servicesAnswered = false;
     Services services;
     std::string code;
+    std::optional<CodeKeys> codeKeys;
     int codeTries = 0;
     std::string room;  // room@service
     std::string self;  // room@service/nick
@@ -270,18 +286,24 @@ struct Signalling::State {
         if (muc.empty() || !servicesAnswered || step != Step::discovering) {
             return;
         }
+        code = host() ? newCode() : owner.config_.code;
+        // The slow hash blocks this thread only (a fraction of a second); the server's answers wait meanwhile.
+        codeKeys = deriveCodeKeys(code, muc);
+        if (!codeKeys) {
+            fail("The encryption library could not be set up.");
+            return;
+        }
         step = Step::entering;
         deadline = Clock::now() + answerTime;
-        code = host() ? newCode() : owner.config_.code;
-        room = lower(code) + "@" + muc;
+        room = codeKeys->room + "@" + muc;
         self = room + "/" + (host() ? std::string("host") : newcomerNick());
         hostJid = room + "/host";
         send("<presence to='" + escape(self) + "'><x xmlns='http://jabber.org/protocol/muc'><password>" +
-             roomPassword(code) + "</password></x></presence>");
+             roomPassword(*codeKeys) + "</password></x></presence>");
     }
 
-    // The room is hidden, gone with its last occupant, and closed by the password only those with the code
-    // can make: the joiner, a returning joiner and spectators; the session decides who plays.
+    // The room is hidden, gone with its last occupant, and closed by a password that only those with the code
+    // can make: the joiner, a returning joiner and spectators. The session decides who plays.
     void configure()
     {
         const std::string fields =
@@ -289,7 +311,7 @@ struct Signalling::State {
             "<field var='muc#roomconfig_publicroom'><value>0</value></field>"
             "<field var='muc#roomconfig_persistentroom'><value>0</value></field>"
             "<field var='muc#roomconfig_passwordprotectedroom'><value>1</value></field>"
-            "<field var='muc#roomconfig_roomsecret'><value>" + roomPassword(code) + "</value></field>";
+            "<field var='muc#roomconfig_roomsecret'><value>" + roomPassword(*codeKeys) + "</value></field>";
         send("<iq type='set' to='" + escape(room) +
              "' id='config'><query xmlns='http://jabber.org/protocol/muc#owner'><x xmlns='jabber:x:data' "
              "type='submit'>" + fields + "</x></query></iq>");
@@ -482,8 +504,8 @@ struct Signalling::State {
             return;
         }
         if (host()) {
-            if (step == Step::waiting && f != self && f.size() > room.size() + 1 && f.compare(0, room.size(), room) == 0 &&
-                f[room.size()] == '/' && !error) {
+            if (step == Step::waiting && f != self && f.size() > room.size() + 1 &&
+                f.compare(0, room.size(), room) == 0 && f[room.size()] == '/' && !error) {
                 newcomer(f, gone);
             }
             return;
@@ -519,8 +541,8 @@ struct Signalling::State {
             step != (host() ? Step::waiting : Step::meeting)) {
             return;
         }
-        Occupant* o = occupant(from);
-        if (o == nullptr || o->heard) {
+        Occupant* who = occupant(from);
+        if (who == nullptr || who->heard) {
             return;
         }
         xmpp_stanza_t* offer = xmpp_stanza_get_child_by_name_and_ns(m, "offer", descriptionNs);
@@ -528,21 +550,30 @@ struct Signalling::State {
             return;
         }
         char* text = xmpp_stanza_get_text(offer);
-        const std::optional<Description> d = text != nullptr ? decodeDescription(text) : std::nullopt;
+        const Offer o = readOffer(text != nullptr ? text : "", *codeKeys, host() ? Side::join : Side::host);
         if (text != nullptr) {
             xmpp_free(ctx, text);
         }
-        o->heard = true;
-        if (!d) {
-            if (host()) {
-                // One newcomer's nonsense ends nothing but its own chance to meet the host.
-                owner.events_.departed(o->id);
-            } else {
-                fail("The other player's message was unreadable.");
+        who->heard = true;
+        if (!o.ok() && host()) {
+            // One newcomer's nonsense ends nothing but its own chance to meet the host. A tag that does not
+            // hold can only come from the server (a valid one needs the code): said as a failure, which ends
+            // the link only while it has no path yet; the room stays open for the rest.
+            owner.events_.departed(who->id);
+            if (o.fault == OfferFault::tampered) {
+                owner.events_.failed(tamperedText);
             }
             return;
         }
-        owner.events_.described(o->id, *d);
+        if (o.fault == OfferFault::tampered) {
+            fail(tamperedText);
+            return;
+        }
+        if (!o.ok()) {
+            fail("The other player's message was unreadable.");
+            return;
+        }
+        owner.events_.described(who->id, *o.description);
     }
 
     void flush()
@@ -555,9 +586,10 @@ struct Signalling::State {
             std::lock_guard lock(owner.mutex_);
             out.swap(owner.outgoing_);
         }
-        for (const auto& [id, d] : out) {
+        for (auto& [id, d] : out) {
             for (const Occupant& o : occupants) {
                 if (o.id == id) {
+                    d.tag = confirmationTag(*codeKeys, owner.config_.side, d.key, d.sdp);
                     send("<message type='chat' to='" + escape(o.jid) + "'><offer xmlns='" + descriptionNs + "'>" +
                          encodeDescription(d) + "</offer></message>");
                 }

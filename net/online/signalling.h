@@ -1,7 +1,8 @@
 // Meeting the other player through an XMPP server (libstrophe): anonymous sign-in, the multi-user chat service
 // found by service discovery, a room named by the invite code and closed by a password made from it, STUN/TURN
-// from external service discovery, and one checked, bounded description sent each way per newcomer. The host
-// stays in its room for the whole match, so a returning joiner or a spectator who knows the code meets it too.
+// from external service discovery, and one checked, bounded description sent each way per meeting, confirmed by
+// a key only those who know the code can derive. The host stays in its room for the whole match, so a returning
+// joiner or a spectator who knows the code meets it too.
 #pragma once
 
 #include <atomic>
@@ -13,16 +14,18 @@
 #include <thread>
 #include <vector>
 
+#include "net/online/codekeys.h"
 #include "net/online/link.h"
 #include "net/online/path.h"
 #include "net/online/seal.h"
 
 namespace marvoke::online {
 
-// What each side tells the other: its public key and its ICE candidates.
+// What each side tells the other: its public key and its ICE candidates, with the tag that confirms both.
 struct Description {
     PublicKey key{};
     std::string sdp;
+    ConfirmTag tag{};
 };
 constexpr std::size_t maxDescriptionBytes = 6000;
 
@@ -30,8 +33,19 @@ constexpr std::size_t maxDescriptionBytes = 6000;
 std::string encodeDescription(const Description& d);
 std::optional<Description> decodeDescription(std::string_view text);
 
-// The room's password, made from the code with a hash of its own, so it cannot be read from the room's name.
-std::string roomPassword(std::string_view canonicalCode);
+// The other player's description as it arrived, checked: well formed, and tagged with the code's confirmation key
+// for the side it claims to come from.
+enum class OfferFault { none, unreadable, tampered };
+struct [[nodiscard]] Offer {
+    std::optional<Description> description;
+    OfferFault fault = OfferFault::none;
+    bool ok() const { return fault == OfferFault::none; }
+};
+Offer readOffer(std::string_view text, const CodeKeys& keys, Side sender);
+
+// The room's password, made from the code's slow hash (so the server learns the code from it no more cheaply
+// than from the room's name).
+std::string roomPassword(const CodeKeys& keys);
 
 // The host's room keeps track of at most this many others at once; more are not met.
 constexpr std::size_t maxOccupants = 24;
@@ -45,7 +59,7 @@ public:
         // Someone to make a path with is in the room: on the joiner the host, on the host each newcomer.
         std::function<void(PeerId peer, const Services& services)> met;
         std::function<void(PeerId peer, const Description& d)> described;
-        // A newcomer left the room (host only).
+        // A newcomer left the room, or sent what cannot be used (host only).
         std::function<void(PeerId peer)> departed;
         // Once each turn of the signalling thread, for the owner's own upkeep.
         std::function<void()> turn;

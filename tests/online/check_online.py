@@ -22,6 +22,8 @@ a match under key storms, one case per run:
   rejoin           the joiner is killed with SIGKILL mid-match and started again 2 s later with the same home and
                    the same code: it catches up and both whole-match traces are identical
   watch            a spectator joins by the code mid-match: its trace is the players'
+  middle           the chat service swaps the public key in each description it passes on: both players refuse
+                   the link with the tampering message, and no match starts
 
 Each match must be played to the end on both sides with identical traces. Every process started here is ended
 by its PID and every wait is bounded; the rig is removed even when a case fails."""
@@ -304,6 +306,31 @@ def comeback(rig, sim, case):
     if case == "rejoin":
         seats = os.path.join(rig.folder, "joiner-state", "marvoke")
         assert not os.path.isdir(seats) or not os.listdir(seats), "the seat was kept after the end"
+def middle(rig, sim):
+    rig.home(1, "cone")
+    a, b = rig.peer(1), rig.peer(1)
+    rig.start_servers(middle=True)
+    common = ["--server", DOMAIN, "--ticks", "100", "--wait", "30"]
+    host = Player(rig, sim, a, "host", "--invite", *common)
+    code = host.read_until(rb"Invite code: ([0-9A-Z]{3}-[0-9A-Z]{3})\n", 15).group(1).decode()
+    join = Player(rig, sim, b, "join", "--join", code, *common)
+    bound = 15
+    tampered = 0
+    for p in (join, host):
+        rc = p.finish(bound + 10)
+        assert rc == 1, f"{p.name} exited {rc}: {p.err()}"
+        assert "path:" not in p.text(), f"{p.name} found a path: {p.text()!r}"
+        # The side whose description is late may see the other leave before it hears a swapped key.
+        said = p.err()
+        tampered += "The connection was tampered with on the way" in said
+        assert "The connection was tampered with on the way" in said or "The other player left." in said, \
+            f"{p.name}: {said!r}"
+    assert tampered >= 1, "no side found the swapped key"
+    swaps = rig.log("prosody").count("marvoke_middle: swapped a key")
+    assert 1 <= swaps <= 2, f"the server swapped {swaps} keys"
+    assert join.seconds <= bound, f"the joiner's message took {join.seconds:.1f} s, bound {bound} s"
+    print(f"middle: host {host.err().strip()!r} after {host.seconds:.1f} s; join {join.err().strip()!r} "
+          f"after {join.seconds:.1f} s")
 
 
 GARBAGE = """
@@ -335,7 +362,8 @@ def main():
     p.add_argument("--sim", required=True)
     p.add_argument("--window-test")
     p.add_argument("--case", required=True,
-                   choices=[*MATCHES, "tampered", "wrong-code", "unreachable", "garbage", "windows", *COMEBACKS])
+                   choices=[*MATCHES, "tampered", "middle", "wrong-code", "unreachable", "garbage", "windows",
+                            *COMEBACKS])
     p.add_argument("--ticks", type=int, default=400)
     a = p.parse_args()
     if os.geteuid() != 0:
@@ -349,6 +377,8 @@ def main():
                 windows(rig, a.window_test)
             elif a.case in COMEBACKS:
                 comeback(rig, a.sim, a.case)
+            elif a.case == "middle":
+                middle(rig, a.sim)
             elif a.case in MATCHES or a.case == "tampered":
                 match(rig, a.sim, a.case, a.ticks)
             else:
