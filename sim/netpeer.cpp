@@ -229,6 +229,10 @@ private:
         if (sim_) {
             playDue();
         }
+        if (played_ >= o_.ticks) {
+            // Played to the end: that the other side has left meanwhile (it played its last tick first) is fine.
+            return std::nullopt;
+        }
         if (net.phase() == net::Phase::ended && !net.ready()) {
             std::fprintf(stderr, "marvoke-sim: %s\n", net.status().c_str());
             return net.endReason() == net::EndReason::refused ? 3 : 1;

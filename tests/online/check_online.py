@@ -234,6 +234,14 @@ def failure(rig, sim, case):
     print(f"{case}: {p.err().strip()} ({p.seconds:.1f} s)")
 
 
+def traced(p):
+    try:
+        with open(p.trace, "rb") as f:
+            return f.read().count(b"\n")
+    except OSError:
+        return 0
+
+
 def comeback(rig, sim, case):
     """A match by code between two cone homes, paced at 100 ticks a second so that it is still on when the
     line goes down: the joiner's line lost and back, too long, the joiner killed and back, or a spectator."""
@@ -287,7 +295,8 @@ def comeback(rig, sim, case):
         players.append(watcher)
     for p in players:
         rc = p.finish(120)
-        assert rc == 0, f"{p.name} exited {rc}: " + " / ".join(f"{q.name}: {q.err()}" for q in players)
+        assert rc == 0, f"{p.name} exited {rc}: " + " / ".join(f"{q.name} ({traced(q)} lines): {q.err()}"
+                                                           for q in players)
     with open(host.trace, "rb") as f:
         want = f.read()
     lines = want.count(b"\n")
