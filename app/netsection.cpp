@@ -157,8 +157,11 @@ void NetSection::pumpLink()
     }
     if (playing && std::chrono::steady_clock::now() - pathShown_ > std::chrono::seconds(1)) {
         pathShown_ = std::chrono::steady_clock::now();
+        // The host has a path per peer: the player's is the one whose bridge the player's connection comes from.
+        const online::PathInfo* mine = online::pathFrom(st, play_->session().playerPort());
+        const online::Path kind = mine != nullptr ? mine->path : st.path;
         setPathText(tr("%1, %2 ms")
-                        .arg(st.path == online::Path::relayed ? tr("relayed") : tr("direct"))
+                        .arg(kind == online::Path::relayed ? tr("relayed") : tr("direct"))
                         .arg(play_->session().roundTrip()));
     }
 }
