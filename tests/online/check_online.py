@@ -177,7 +177,10 @@ def match(rig, sim, case, ticks):
     b = rig.peer(2 if nat2 is not None else 1)
     rig.start_servers()
     if case == "tampered":
-        ticks *= 4  # long enough for the datagrams sent into it
+        # Long enough for the datagrams sent into it: unpaced, 1600 ticks were over in 0.35 s, and on a busy
+        # machine sometimes before the tamperer had seen the match in full swing; at 200 ticks a second, 8 s.
+        ticks *= 4
+        extra = [*extra, "--test-tick-ms", "5"]
     common = ["--server", DOMAIN, "--ticks", str(ticks), "--storm", "40", "--wait", "40", *extra]
     host = Player(rig, sim, a, "host", "--invite", "--storm-seed", "3", *common)
     code = host.read_until(rb"Invite code: ([0-9A-Z]{3}-[0-9A-Z]{3})\n", 15).group(1).decode()
