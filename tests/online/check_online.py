@@ -309,12 +309,17 @@ def comeback(rig, sim, case):
             assert f.read() == want, f"the traces of the host and {p.name} differ"
     for p in players[:2]:
         path = re.search(r"^path: (\w+)$", p.text(), re.M)
+        pair = re.search(r"the pair at the end: (.*)", p.err())
         online = p.online()
-        print(f"{case} {p.name}: path at the end {path and path.group(1)}, returns {online['returns']} "
+        print(f"{case} {p.name}: path at the end {path and path.group(1)} ({pair and pair.group(1)}), "
+              f"returns {online['returns']} "
               f"in {online['return_tries']} tries, server bytes of the returns {online['return_xmpp_bytes']}, "
               f"paths open {online['paths']}, online {json.dumps(online)}")
     if case == "drop":
         assert join.online()["returns"] >= 1, "the joiner came back without a new path"
+        pair = re.search(r"the pair at the end: (.*)", join.err())
+        # The line's old public address is gone: a pair still naming it would be the dead one.
+        assert pair and "203.0.113.22:" not in pair.group(1), f"the path after the return is the old one: {pair}"
     if case == "rejoin":
         seats = os.path.join(rig.folder, "joiner-state", "marvoke")
         assert not os.path.isdir(seats) or not os.listdir(seats), "the seat was kept after the end"
