@@ -204,6 +204,9 @@ private:
         }
         if (o_.host && !o_.online) {
             std::fprintf(stderr, "marvoke-sim: listening on UDP port %u\n", static_cast<unsigned>(session_->port()));
+            if (!session_->ipv6Trouble().empty()) {
+                std::fprintf(stderr, "marvoke-sim: IPv4 only: %s\n", session_->ipv6Trouble().c_str());
+            }
         }
         return 0;
     }
@@ -339,11 +342,14 @@ private:
         const double seconds = std::chrono::duration<double>(Clock::now() - began_).count();
         const std::uint16_t playerPort = net.playerPort();
         const std::uint32_t rtt = net.roundTrip();
+        // The IP and UDP headers of each datagram: 20 + 8 bytes over IPv4, 40 + 8 over IPv6.
+        const double headers = net.ipv6() ? 48.0 : 28.0;
+        const bool ipv6 = net.ipv6();
         const Figures f{seconds,
                         static_cast<double>(net.bytesSent()),
                         static_cast<double>(net.bytesReceived()),
-                        static_cast<double>(net.bytesSent()) + 28.0 * static_cast<double>(net.packetsSent()),
-                        static_cast<double>(net.bytesReceived()) + 28.0 * static_cast<double>(net.packetsReceived()),
+                        static_cast<double>(net.bytesSent()) + headers * static_cast<double>(net.packetsSent()),
+                        static_cast<double>(net.bytesReceived()) + headers * static_cast<double>(net.packetsReceived()),
                         rtt};
 
         // Stay until what we sent has arrived, so the other side can play its last ticks too.
@@ -355,6 +361,10 @@ private:
         if (trace_ && (!trace_->good() || std::fflush(o_.trace) != 0)) {
             std::fprintf(stderr, "marvoke-sim: writing the trace failed\n");
             return 2;
+        }
+        if (!link_) {
+            // Before the summary, which stays the last line.
+            std::fprintf(out(), "address family: %s\n", ipv6 ? "IPv6" : "IPv4");
         }
         summary(f);
         if (comeback_) {
