@@ -970,6 +970,9 @@ TEST(NetSession, AHeldJoinerReconnectsWhereItIsRetargeted)
     for (std::size_t i = 0; i < std::min(hostRan.size(), joinRan.size()); ++i) {
         ASSERT_EQ(hostRan[i].first, joinRan[i].first) << "tick " << i + 1;
         ASSERT_EQ(hostRan[i].second, joinRan[i].second) << "tick " << i + 1;
+    }
+}
+
 // One side of a match played as the window plays it: a NetPlay, its controls, and the tick inputs its match core
 // was given. Its Pause box follows the agreed state whenever that changes, and is otherwise the player's own.
 struct Player {
