@@ -12,8 +12,10 @@ namespace {
 // A link still signing in after this long is stuck behind a connection attempt made while the line was down
 // (the system waits seconds between its retries): a new one is quicker.
 constexpr auto signInLimit = std::chrono::seconds(4);
-// After a failed try: the server may be unreachable for a while yet.
+// After a failed try: the server may be unreachable for a while yet, or the host gone for good (then each try
+// costs the server a sign-in): the pause doubles from a second up to two.
 constexpr auto retryPause = std::chrono::seconds(1);
+constexpr int maxDoublings = 1;
 // Once a new path is given to the session, its reconnect has this long before another path is looked for.
 constexpr auto reconnectLimit = std::chrono::seconds(8);
 
@@ -56,7 +58,6 @@ void Comeback::startTry(Clock::time_point now)
     std::string error;
     fresh_ = openLink(config_, error);
     freshSince_ = now;
-    nextTry_ = now + retryPause;
     ++tries_;
 }
 
@@ -72,6 +73,7 @@ std::unique_ptr<Link> Comeback::service(net::Session& session)
     if (!held_) {
         held_ = true;
         nextTry_ = now;
+        failures_ = 0;
     }
     if (!fresh_) {
         if (now >= nextTry_) {
@@ -83,7 +85,12 @@ std::unique_ptr<Link> Comeback::service(net::Session& session)
     if (st.stage == Stage::failed || (st.stage == Stage::signingIn && now - freshSince_ > signInLimit)) {
         returnXmppBytes_ += st.xmppBytesSent + st.xmppBytesReceived;
         retire(std::move(fresh_));
-        nextTry_ = st.stage == Stage::failed ? now + retryPause : now;
+        if (st.stage == Stage::failed) {
+            nextTry_ = now + retryPause * (1 << std::min(failures_, maxDoublings));
+            ++failures_;
+        } else {
+            nextTry_ = now;
+        }
         return nullptr;
     }
     if (st.stage == Stage::connected && st.loopbackPort != 0) {

@@ -49,6 +49,7 @@ private:
     bool held_ = false;
     int returns_ = 0;
     int tries_ = 0;
+    int failures_ = 0;  // tries that failed in this hold
     std::uint64_t returnXmppBytes_ = 0;
     // A link's end waits for its server and relay goodbyes: it happens off the game's thread.
     struct Closing {
