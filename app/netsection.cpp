@@ -499,6 +499,9 @@ void NetSection::flushgoodbye()
 void NetSection::finish()
 {
     dropLink();
+    if (comeback_) {
+        comeback_->stop();
+    }
     const QString why = librarytext("Network", play_->session().status());
     const bool wasPlaying = playing_;
     driver_.setsource(nullptr);

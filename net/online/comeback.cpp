@@ -53,6 +53,12 @@ void Comeback::retire(std::unique_ptr<Link> link)
                                done});
 }
 
+void Comeback::stop()
+{
+    retire(std::move(fresh_));
+    held_ = false;
+}
+
 void Comeback::startTry(Clock::time_point now)
 {
     std::string error;

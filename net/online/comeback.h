@@ -31,6 +31,8 @@ public:
     [[nodiscard]] std::unique_ptr<Link> service(net::Session& session);
     // Ends a link off the caller's thread: its end waits for the server's and the relay's goodbyes.
     void retire(std::unique_ptr<Link> link);
+    // The match is over: a try under way is let go (off the caller's thread too).
+    void stop();
 
     // Paths found again for a held match, and what their signalling cost at the server.
     int returns() const { return returns_; }
