@@ -233,12 +233,11 @@ private:
             playDue();
         }
         if (played_ >= o_.ticks) {
-            // Played to the end: that the other side has left meanwhile (it played its last tick first) is fine.
+            // The other side may leave right after its last tick, in the same turn as this side plays its own
+            // last one: a match played to the end is not a failure.
             return std::nullopt;
         }
-        // The other side may leave right after its last tick, in the same turn as this side plays its own last
-        // one: a match played to the end is not a failure.
-        if (played < o.ticks && net.phase() == net::Phase::ended && !net.ready()) {
+        if (net.phase() == net::Phase::ended && !net.ready()) {
             std::fprintf(stderr, "marvoke-sim: %s\n", net.status().c_str());
             return net.endReason() == net::EndReason::refused ? 3 : 1;
         }
