@@ -161,9 +161,10 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
         return nullptr;
     }
     s->where_ = endpointText(address, port);
+    s->seatKey_ = config.seatKey.empty() ? s->where_ : config.seatKey;
     if (!config.stateFolder.empty()) {
-        s->seatLoad_ = s->files_.run([store = SeatStore(config.stateFolder), where = s->where_] {
-            return store.load(where);
+        s->seatLoad_ = s->files_.run([store = SeatStore(config.stateFolder), key = s->seatKey_] {
+            return store.load(key);
         });
     }
     s->lookupPort_ = port;
@@ -989,7 +990,7 @@ void Session::finish(EndReason reason, std::string status, std::uint32_t disconn
     setStatus(std::move(status));
     if (role_ == Role::join && !config_.stateFolder.empty()) {
         // The match is over, with or without a goodbye heard: its seat is no use any more.
-        files_.post([store = SeatStore(config_.stateFolder), where = where_] { store.forget(where); });
+        files_.post([store = SeatStore(config_.stateFolder), key = seatKey_] { store.forget(key); });
     }
     if (peer_ != nullptr) {
         enet_peer_disconnect_later(peer_, disconnectData);
@@ -1014,8 +1015,8 @@ void Session::onSeat(const Seat& st)
     returning_.reset();
     if (!config_.stateFolder.empty()) {
         // Only a return after this game ends without a goodbye needs the file: the match goes on without it.
-        files_.post([store = SeatStore(config_.stateFolder), where = where_, token = seat_] {
-            static_cast<void>(store.save(where, token));
+        files_.post([store = SeatStore(config_.stateFolder), key = seatKey_, token = seat_] {
+            static_cast<void>(store.save(key, token));
         });
     }
 }
@@ -1109,6 +1110,28 @@ void Session::holdTimers(Clock::time_point now)
         attempt_ = enet_host_connect(host_, &to, 1, 0);
         attemptUntil_ = now + attemptTime;
     }
+}
+
+void Session::retarget(std::uint16_t port)
+{
+    if (role_ != Role::join) {
+        return;
+    }
+    ENetAddress to{};
+    enet_address_set_host_ip(&to, "127.0.0.1");
+    targetHost_ = to.host;
+    targetPort_ = port;
+    // An attempt under way goes to the old way, which is dead: the next goes to the new one at once.
+    if (attempt_ != nullptr) {
+        enet_peer_reset(attempt_);
+        attempt_ = nullptr;
+    }
+    nextAttempt_ = Clock::now();
+}
+
+std::uint16_t Session::playerPort() const
+{
+    return role_ == Role::host && peer_ != nullptr ? peer_->address.port : 0;
 }
 
 void Session::resend(std::uint32_t heard)
