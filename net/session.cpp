@@ -162,6 +162,9 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
     }
     s->where_ = endpointText(address, port);
     s->seatKey_ = config.seatKey.empty() ? s->where_ : config.seatKey;
+    if (!config.hostShownAs.empty()) {
+        s->where_ = config.hostShownAs;
+    }
     if (!config.stateFolder.empty()) {
         s->seatLoad_ = s->files_.run([store = SeatStore(config.stateFolder), key = s->seatKey_] {
             return store.load(key);
