@@ -1405,13 +1405,25 @@ TEST(NetIpv6, AFloodOfSourcesNeitherKeepsAPlayerOutNorCutsOneOff)
     }
 }
 
-// A name whose first address does not answer is tried at the next, whichever family each is, within the connect
-// limit; an online host (on 127.0.0.1 only) is never reached over IPv6; when no address answers, the joiner says
-// so once the limit is over.
+// A name with only an IPv6 address is reached through the bridge; a name whose first address does not answer
+// is tried at the next, whichever family each is, within the connect limit; an online host (on 127.0.0.1 only)
+// is never reached over IPv6; when no address answers, the joiner says so once the limit is over.
 TEST(NetIpv6, EachAddressOfANameIsTriedInTurn)
 {
     if (!haveIpv6Loopback()) {
         GTEST_SKIP() << noIpv6;
+    }
+    // A name with only an IPv6 address plays over IPv6.
+    {
+        SessionConfig sixOnly;
+        sixOnly.resolver = [](const std::string&) { return Resolved{{*numericAddress("::1")}, {}}; };
+        Pair six{listening(), nullptr};
+        std::string error;
+        six.join = Session::join("sixonly", six.host->port(), sixOnly, error);
+        pumpUntil([&] { six.turn(); }, [&] { return six.join->phase() != Phase::waiting; });
+        EXPECT_EQ(six.join->phase(), Phase::playing) << six.join->status();
+        EXPECT_TRUE(six.join->ipv6());
+        EXPECT_TRUE(six.host->ipv6());
     }
     SessionConfig loopbackOnly;
     loopbackOnly.loopbackOnly = true;
