@@ -498,11 +498,18 @@ TEST(NetSession, MisbehavingPeerEndsTheMatch)
     }
 }
 
+// A folder of this test process's own under the temporary folder: several test runs (other checkouts, ctest's
+// parallel jobs) share /tmp, and one run's clean start must not remove another's files mid-test.
+std::filesystem::path ownFolder(const std::string& name)
+{
+    return std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
+}
+
 // Different hashes for one tick stop both sides and leave a report with both sides' last ticks.
 TEST(NetSession, GamesOutOfStepStopBothSidesWithAReport)
 {
-    const test::TempDir tmp;  // of this process alone: other runs of these tests may be under way
-    const std::filesystem::path folder = tmp.path() / "out-of-step";
+    const std::filesystem::path folder = ownFolder("marvoke-out-of-step");
+    std::filesystem::remove_all(folder);
     SessionConfig hc, jc;
     hc.reportFolder = (folder / "host").string();
     jc.reportFolder = (folder / "join").string();
@@ -546,6 +553,8 @@ TEST(NetSession, GamesOutOfStepStopBothSidesWithAReport)
     EXPECT_LT(std::filesystem::file_size(p.host->reportPath()), 64U * 1024U) << "a report's size is bounded";
     EXPECT_LT(played.host.size(), 200U) << "the host went on after the games parted";
     EXPECT_LT(played.join.size(), 200U) << "the joiner went on after the games parted";
+    p = Pair{};
+    std::filesystem::remove_all(folder);
 }
 
 // A spectator is untrusted: one that sends what only a player may, floods, or acknowledges bytes it was never
@@ -615,8 +624,8 @@ TEST(NetWatch, MisbehavingSpectatorsAreDroppedAndTheMatchGoesOn)
 // file out of the state folder.
 TEST(NetSeat, KeptPerHostPrivateAndRefusedWhenDamagedOrStale)
 {
-    const test::TempDir tmp;  // of this process alone: other runs of these tests may be under way
-    const std::filesystem::path folder = tmp.path() / "seats";
+    const std::filesystem::path folder = ownFolder("marvoke-seats");
+    std::filesystem::remove_all(folder);
     const SeatStore store(folder.string());
     const SeatToken token{0x0123456789abcdefULL, 0xfedcba9876543210ULL};
     ASSERT_TRUE(store.save("127.0.0.1:47123", token));
@@ -655,6 +664,7 @@ TEST(NetSeat, KeptPerHostPrivateAndRefusedWhenDamagedOrStale)
         EXPECT_EQ(entry.path().parent_path(), folder) << entry.path();
     }
     EXPECT_FALSE(std::filesystem::exists(folder.parent_path().parent_path() / "evil"));
+    std::filesystem::remove_all(folder);
 }
 
 // Guards against a file thread that loses or reorders work, or ends before its work is done: a seat written and
@@ -690,7 +700,7 @@ TEST(NetFileWorker, DoesItsJobsInOrderAndFinishesThemBeforeItEnds)
 // end removes it. (That a kept seat is shown to its own host is net_rejoin's part.)
 TEST(NetSeat, TheSessionKeepsItsSeatForTheMatchAndRemovesItAtTheEnd)
 {
-    const test::TempDir tmp;  // of this process alone: other runs of these tests may be under way
+    const test::TempDir tmp;  // of this process alone, removed at the end
     const std::filesystem::path folder = tmp.path() / "seats";
     SessionConfig jc;
     jc.stateFolder = folder.string();
@@ -1111,7 +1121,7 @@ struct Seated {
     std::unique_ptr<Relay> relay;
     std::unique_ptr<Player> join;
 
-    explicit Seated(const std::filesystem::path& folder)
+    explicit Seated(const std::filesystem::path& folder) : folder_(folder)
     {
         std::filesystem::remove_all(folder);
         config.peerTimeout = std::chrono::milliseconds(1000);
@@ -1136,14 +1146,25 @@ struct Seated {
         }
         playUntil(*relay, players, done, limit);
     }
+    ~Seated()
+    {
+        join.reset();
+        host.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    Seated(const Seated&) = delete;
+    Seated& operator=(const Seated&) = delete;
+
+private:
+    std::filesystem::path folder_;
 };
 
 // A link lost after the match began but before its first tick was taken for a game that had lost everything:
 // the host sent the whole match so far to a joiner that still held it, which ended the match as malformed.
 TEST(NetRejoin, ALinkLostBeforeTheFirstTickComesBackAsAHeldLink)
 {
-    const test::TempDir tmp;  // of this process alone: other runs of these tests may be under way
-    Seated m(tmp.path() / "rejoin-first");
+    Seated m(ownFolder("marvoke-rejoin-first"));
     m.host->running = false;
     m.join->running = false;
     m.until([&] { return m.host->started && m.join->started; });
@@ -1184,8 +1205,7 @@ TEST(NetRejoin, APauseJustBeforeACrashIsPlayedTheSameOnBothSides)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const test::TempDir tmp;  // of this process alone: other runs of these tests may be under way
-        Seated m(tmp.path() / "rejoin-pause");
+        Seated m(ownFolder("marvoke-rejoin-pause"));
         m.host->pausePresses = c.host;
         m.join->pausePresses = c.join;
         m.join->stopAt = crashAt;
@@ -1520,13 +1540,25 @@ TEST(NetIpv6, AFloodOfSourcesNeitherKeepsAPlayerOutNorCutsOneOff)
     }
 }
 
-// A name whose first address does not answer is tried at the next, whichever family each is, within the connect
-// limit; an online host (on 127.0.0.1 only) is never reached over IPv6; when no address answers, the joiner says
-// so once the limit is over.
+// A name with only an IPv6 address is reached through the bridge; a name whose first address does not answer
+// is tried at the next, whichever family each is, within the connect limit; an online host (on 127.0.0.1 only)
+// is never reached over IPv6; when no address answers, the joiner says so once the limit is over.
 TEST(NetIpv6, EachAddressOfANameIsTriedInTurn)
 {
     if (!haveIpv6Loopback()) {
         GTEST_SKIP() << noIpv6;
+    }
+    // A name with only an IPv6 address plays over IPv6.
+    {
+        SessionConfig sixOnly;
+        sixOnly.resolver = [](const std::string&) { return Resolved{{*numericAddress("::1")}, {}}; };
+        Pair six{listening(), nullptr};
+        std::string error;
+        six.join = Session::join("sixonly", six.host->port(), sixOnly, error);
+        pumpUntil([&] { six.turn(); }, [&] { return six.join->phase() != Phase::waiting; });
+        EXPECT_EQ(six.join->phase(), Phase::playing) << six.join->status();
+        EXPECT_TRUE(six.join->ipv6());
+        EXPECT_TRUE(six.host->ipv6());
     }
     SessionConfig loopbackOnly;
     loopbackOnly.loopbackOnly = true;
