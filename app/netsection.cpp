@@ -113,7 +113,6 @@ void NetSection::pumpLink()
 {
     const online::LinkStatus st = link_->status();
     if (st.stage == online::Stage::failed) {
-        // The server's own words may stand inside it, so it is bounded like any outside text.
         // The server's own words may stand inside it: bounded like any text from outside.
         const QString why = librarytext("Online", st.message).left(maxShownText);
         dropLink();
@@ -448,6 +447,9 @@ void NetSection::finish()
     const bool wasPlaying = playing_;
     driver_.setsource(nullptr);
     pumpTimer_->stop();
+    // The window takes no more ticks of this match, whatever the other side had still confirmed: the
+    // spectators end where this window ended.
+    play_->session().endStream();
     if (!play_->session().closed()) {
         // Kept until the other side has what was sent and the goodbye, or for two seconds at most.
         closing_ = std::move(play_);
