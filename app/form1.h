@@ -248,6 +248,7 @@ private:
     // The parts of the game area as the last present left them: the same part with the same pixels again is
     // not repainted, so a game at rest costs no painting and nothing sent to the display.
     std::vector<std::pair<QRect, QImage>> shown_;
+    bool replayedpast_ = false;  // the last ticks shown were of a network match's past, replayed silently
 };
 
 // The help text shown on the settings page, naming the keys in force.

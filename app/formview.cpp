@@ -22,6 +22,26 @@ namespace marvoke {
 void TForm1::showreport(const TickReport& report)
 {
     netsection_->ticked();
+    // The match so far, replayed by a returning game or a late spectator, was played long ago: its wins, new
+    // games and figures are not shown again. The first live tick brings the panel and the picture up to date.
+    if (netsection_->pasttick()) {
+        replayedpast_ = true;
+        return;
+    }
+    if (replayedpast_) {
+        replayedpast_ = false;
+        const GameState& g = driver_.state();
+        Label18->setText(QString::number(g.wins1));
+        Label21->setText(QString::number(g.wins2));
+        TickReport now = report;
+        for (int j = 1; j <= 2; ++j) {
+            const TShip& s = g.ships[j];
+            now.status[j] = ShipStatus{s.energy, s.supershots, s.recharge, s.charge};
+        }
+        aggiornabarre(now);
+        present();
+        return;
+    }
     if (report.restarttune()) {
         rewindAndPlayMusic();
     }

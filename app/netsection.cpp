@@ -271,7 +271,7 @@ bool NetSection::watch(const QString& address)
     std::string error;
     spectator_ = net::Spectator::watch(e.host, e.port, net::SessionConfig{}, error);
     if (!spectator_) {
-        setstatus(QString::fromStdString(error));
+        setstatus(librarytext("Network", error));
         return false;
     }
     box_->setActive(true);
@@ -332,6 +332,7 @@ void NetSection::finishwatch()
     spectator_.reset();
     playing_ = false;
     handedOut_ = false;
+    pasttick_ = false;
     box_->setActive(false);
     setstatus(why);
     if (wasPlaying) {
@@ -459,6 +460,7 @@ void NetSection::finish()
     play_.reset();
     playing_ = false;
     handedOut_ = false;
+    pasttick_ = false;
     if (stalled_) {
         stalled_ = false;
         emit stallChanged(false);
@@ -473,13 +475,16 @@ void NetSection::finish()
 
 std::optional<TickInput> NetSection::next(const TickInput& local)
 {
+    pasttick_ = false;
     if (!playing_) {
         return std::nullopt;
     }
     if (spectator_) {
         // A spectator's keys and controls play no part: the match's own inputs alone.
+        const bool behind = catchingUp();
         std::optional<TickInput> out = spectator_->next();
         if (out) {
+            pasttick_ = behind;
             out->settings.width = local.settings.width;
             out->settings.height = local.settings.height;
             handedOut_ = true;
@@ -505,6 +510,7 @@ std::optional<TickInput> NetSection::next(const TickInput& local)
     in.settings = local.settings;
     in.newgame = pendingNewgame_;
     const bool due = play_->due().has_value();
+    const bool past = play_->session().catchingUp();
     std::optional<TickInput> out = play_->next(in);
     if (due) {
         pendingKeys_ = {};
@@ -513,6 +519,7 @@ std::optional<TickInput> NetSection::next(const TickInput& local)
     if (!out) {
         return std::nullopt;
     }
+    pasttick_ = past;
     seenKeys_ = {};
     seenNewgame_ = false;
     out->settings.width = local.settings.width;

@@ -54,6 +54,8 @@ public:
     // Ticks wait that are already decided: a returning game or a spectator replaying the match so far. The
     // window then runs them as fast as it can.
     bool catchingUp() const;
+    // The tick next() gave last was one of the match so far, replayed to catch up: nothing of it is news.
+    bool pasttick() const { return pasttick_; }
     // The match is the network's: its ticks come from next().
     bool playing() const { return playing_; }
     // A spectator stands where the joiner does: the controls show the host's settings.
@@ -120,6 +122,7 @@ private:
     bool playing_ = false;
     std::uint64_t seed_ = 0;
     bool handedOut_ = false;  // a tick was given and has not been hashed yet
+    bool pasttick_ = false;
     bool stalled_ = false;
     // The driver's key changes already seen since its last tick, and those seen but not yet stamped.
     net::ShipKeys seenKeys_;

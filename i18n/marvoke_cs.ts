@@ -358,8 +358,12 @@
         <translation>„%1“ není název hostitele ani adresa IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>„%1“ vypadá jako adresa IPv6: IPv6 zatím není podporováno</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>„%1“ není adresa IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>„%1“ nemá tvar [adresa IPv6]:PORT</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -617,6 +621,70 @@
         <source>the match so far ends before the tick the host has run</source>
         <translation>dosavadní průběh zápasu končí před tikem, který odehrál hostitel</translation>
     </message>
+    <message>
+        <source>Connecting to %1 to watch…</source>
+        <translation>Připojování k %1 ke sledování…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, asking to watch…</source>
+        <translation>Připojeno k %1, žádost o sledování…</translation>
+    </message>
+    <message>
+        <source>Watching the match at %1.</source>
+        <translation>Sleduješ zápas na %1.</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1 yet; asking again…</source>
+        <translation>Na %1 se zatím nehraje žádný zápas; ptáme se znovu…</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1.</source>
+        <translation>Na %1 se nehraje žádný zápas.</translation>
+    </message>
+    <message>
+        <source>As many are watching the match at %1 as may.</source>
+        <translation>Zápas na %1 už sleduje tolik diváků, kolik smí.</translation>
+    </message>
+    <message>
+        <source>The host at %1 runs another version of the game.</source>
+        <translation>Hostitel na %1 má jinou verzi hry.</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>Zápas skončil.</translation>
+    </message>
+    <message>
+        <source>The match at %1 stopped sending; watching has ended.</source>
+        <translation>Zápas na %1 přestal vysílat; sledování skončilo.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator: it fell behind or stopped answering.</source>
+        <translation>Hostitel tohoto diváka odpojil: příliš zaostal nebo přestal odpovídat.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator for its messages.</source>
+        <translation>Hostitel tohoto diváka odpojil kvůli jeho zprávám.</translation>
+    </message>
+    <message>
+        <source>The connection to the match was lost; watching has ended.</source>
+        <translation>Spojení se zápasem se přerušilo; sledování skončilo.</translation>
+    </message>
+    <message>
+        <source>The host sent a malformed message (%1); watching has ended.</source>
+        <translation>Hostitel poslal chybnou zprávu (%1); sledování skončilo.</translation>
+    </message>
+    <message>
+        <source>The host sent the match out of order; watching has ended.</source>
+        <translation>Hostitel poslal zápas ve špatném pořadí; sledování skončilo.</translation>
+    </message>
+    <message>
+        <source>The match as the host sent it cannot be played: %1.</source>
+        <translation>Zápas tak, jak ho hostitel poslal, nelze přehrát: %1.</translation>
+    </message>
+    <message>
+        <source>The host sent a message a spectator has no use for; watching has ended.</source>
+        <translation>Hostitel poslal zprávu, která divákovi k ničemu není; sledování skončilo.</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -699,6 +767,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>Zpráva druhého hráče byla nečitelná.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>Spojení bylo cestou pozměněno: klíč druhého hráče neodpovídal kódu pozvánky, proto se hra nepřipojila.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

@@ -358,8 +358,12 @@
         <translation>„%1“ ist kein Hostname und keine IPv4-Adresse</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>„%1“ sieht wie eine IPv6-Adresse aus: IPv6 wird noch nicht unterstützt</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>„%1“ ist keine IPv6-Adresse</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>„%1“ ist nicht in der Form [IPv6-Adresse]:PORT geschrieben</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -617,6 +621,70 @@
         <source>the match so far ends before the tick the host has run</source>
         <translation>der bisherige Spielverlauf endet vor dem Tick, den der Host gespielt hat</translation>
     </message>
+    <message>
+        <source>Connecting to %1 to watch…</source>
+        <translation>Verbinde mit %1 zum Zusehen…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, asking to watch…</source>
+        <translation>Mit %1 verbunden, bitte ums Zusehen…</translation>
+    </message>
+    <message>
+        <source>Watching the match at %1.</source>
+        <translation>Sehe der Partie bei %1 zu.</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1 yet; asking again…</source>
+        <translation>Bei %1 läuft noch keine Partie; frage erneut…</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1.</source>
+        <translation>Bei %1 läuft keine Partie.</translation>
+    </message>
+    <message>
+        <source>As many are watching the match at %1 as may.</source>
+        <translation>Der Partie bei %1 sehen schon so viele zu, wie dürfen.</translation>
+    </message>
+    <message>
+        <source>The host at %1 runs another version of the game.</source>
+        <translation>Der Host bei %1 hat eine andere Version des Spiels.</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>Die Partie ist vorbei.</translation>
+    </message>
+    <message>
+        <source>The match at %1 stopped sending; watching has ended.</source>
+        <translation>Die Partie bei %1 sendet nichts mehr; das Zusehen ist beendet.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator: it fell behind or stopped answering.</source>
+        <translation>Der Host hat diesen Zuschauer getrennt: Er kam nicht mehr mit oder antwortete nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator for its messages.</source>
+        <translation>Der Host hat diesen Zuschauer wegen seiner Nachrichten getrennt.</translation>
+    </message>
+    <message>
+        <source>The connection to the match was lost; watching has ended.</source>
+        <translation>Die Verbindung zur Partie ist abgerissen; das Zusehen ist beendet.</translation>
+    </message>
+    <message>
+        <source>The host sent a malformed message (%1); watching has ended.</source>
+        <translation>Der Host hat eine fehlerhafte Nachricht geschickt (%1); das Zusehen ist beendet.</translation>
+    </message>
+    <message>
+        <source>The host sent the match out of order; watching has ended.</source>
+        <translation>Der Host hat die Partie in falscher Reihenfolge geschickt; das Zusehen ist beendet.</translation>
+    </message>
+    <message>
+        <source>The match as the host sent it cannot be played: %1.</source>
+        <translation>Die Partie, wie der Host sie geschickt hat, lässt sich nicht abspielen: %1.</translation>
+    </message>
+    <message>
+        <source>The host sent a message a spectator has no use for; watching has ended.</source>
+        <translation>Der Host hat eine Nachricht geschickt, mit der ein Zuschauer nichts anfangen kann; das Zusehen ist beendet.</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -699,6 +767,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>Die Nachricht des anderen Spielers war unlesbar.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>Die Verbindung wurde unterwegs manipuliert: Der Schlüssel des anderen Spielers passte nicht zum Einladungscode, deshalb wurde das Spiel nicht verbunden.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

@@ -358,8 +358,12 @@
         <translation>«%1» no es un nombre de host ni una dirección IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>«%1» parece una dirección IPv6: IPv6 aún no se admite</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>«%1» no es una dirección IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>«%1» no tiene la forma [dirección IPv6]:PUERTO</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -617,6 +621,70 @@
         <source>the match so far ends before the tick the host has run</source>
         <translation>la partida hasta ahora termina antes del tick que jugó el anfitrión</translation>
     </message>
+    <message>
+        <source>Connecting to %1 to watch…</source>
+        <translation>Conectando con %1 para mirar…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, asking to watch…</source>
+        <translation>Conectado con %1, pidiendo mirar…</translation>
+    </message>
+    <message>
+        <source>Watching the match at %1.</source>
+        <translation>Mirando la partida en %1.</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1 yet; asking again…</source>
+        <translation>Todavía no se juega ninguna partida en %1; se vuelve a preguntar…</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1.</source>
+        <translation>No se juega ninguna partida en %1.</translation>
+    </message>
+    <message>
+        <source>As many are watching the match at %1 as may.</source>
+        <translation>La partida en %1 ya tiene todos los espectadores permitidos.</translation>
+    </message>
+    <message>
+        <source>The host at %1 runs another version of the game.</source>
+        <translation>El anfitrión en %1 tiene otra versión del juego.</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>La partida ha terminado.</translation>
+    </message>
+    <message>
+        <source>The match at %1 stopped sending; watching has ended.</source>
+        <translation>La partida en %1 dejó de enviar; se acabó mirar.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator: it fell behind or stopped answering.</source>
+        <translation>El anfitrión desconectó a este espectador: se quedó atrás o dejó de responder.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator for its messages.</source>
+        <translation>El anfitrión desconectó a este espectador por sus mensajes.</translation>
+    </message>
+    <message>
+        <source>The connection to the match was lost; watching has ended.</source>
+        <translation>Se perdió la conexión con la partida; se acabó mirar.</translation>
+    </message>
+    <message>
+        <source>The host sent a malformed message (%1); watching has ended.</source>
+        <translation>El anfitrión envió un mensaje erróneo (%1); se acabó mirar.</translation>
+    </message>
+    <message>
+        <source>The host sent the match out of order; watching has ended.</source>
+        <translation>El anfitrión envió la partida en desorden; se acabó mirar.</translation>
+    </message>
+    <message>
+        <source>The match as the host sent it cannot be played: %1.</source>
+        <translation>La partida tal como la envió el anfitrión no se puede reproducir: %1.</translation>
+    </message>
+    <message>
+        <source>The host sent a message a spectator has no use for; watching has ended.</source>
+        <translation>El anfitrión envió un mensaje que a un espectador no le sirve; se acabó mirar.</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -699,6 +767,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>El mensaje del otro jugador era ilegible.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>La conexión fue manipulada por el camino: la clave del otro jugador no coincidía con el código de invitación, así que la partida no se conectó.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

@@ -358,8 +358,12 @@
         <translation>« %1 » n’est ni un nom d’hôte ni une adresse IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>« %1 » ressemble à une adresse IPv6 : IPv6 n’est pas encore pris en charge</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>« %1 » n’est pas une adresse IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>« %1 » n’est pas de la forme [adresse IPv6]:PORT</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -617,6 +621,70 @@
         <source>the match so far ends before the tick the host has run</source>
         <translation>la partie jusqu’ici s’arrête avant le tick joué par l’hôte</translation>
     </message>
+    <message>
+        <source>Connecting to %1 to watch…</source>
+        <translation>Connexion à %1 pour regarder…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, asking to watch…</source>
+        <translation>Connecté à %1, demande pour regarder…</translation>
+    </message>
+    <message>
+        <source>Watching the match at %1.</source>
+        <translation>Vous regardez la partie sur %1.</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1 yet; asking again…</source>
+        <translation>Aucune partie n’est en cours sur %1 pour l’instant ; nouvelle demande…</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1.</source>
+        <translation>Aucune partie n’est en cours sur %1.</translation>
+    </message>
+    <message>
+        <source>As many are watching the match at %1 as may.</source>
+        <translation>La partie sur %1 a déjà autant de spectateurs que possible.</translation>
+    </message>
+    <message>
+        <source>The host at %1 runs another version of the game.</source>
+        <translation>L’hôte sur %1 a une autre version du jeu.</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>The match at %1 stopped sending; watching has ended.</source>
+        <translation>La partie sur %1 n’envoie plus rien ; fin du visionnage.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator: it fell behind or stopped answering.</source>
+        <translation>L’hôte a déconnecté ce spectateur : il avait pris trop de retard ou ne répondait plus.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator for its messages.</source>
+        <translation>L’hôte a déconnecté ce spectateur à cause de ses messages.</translation>
+    </message>
+    <message>
+        <source>The connection to the match was lost; watching has ended.</source>
+        <translation>La connexion avec la partie est perdue ; fin du visionnage.</translation>
+    </message>
+    <message>
+        <source>The host sent a malformed message (%1); watching has ended.</source>
+        <translation>L’hôte a envoyé un message mal formé (%1) ; fin du visionnage.</translation>
+    </message>
+    <message>
+        <source>The host sent the match out of order; watching has ended.</source>
+        <translation>L’hôte a envoyé la partie dans le désordre ; fin du visionnage.</translation>
+    </message>
+    <message>
+        <source>The match as the host sent it cannot be played: %1.</source>
+        <translation>La partie telle que l’hôte l’a envoyée ne peut pas être jouée : %1.</translation>
+    </message>
+    <message>
+        <source>The host sent a message a spectator has no use for; watching has ended.</source>
+        <translation>L’hôte a envoyé un message inutile pour un spectateur ; fin du visionnage.</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -699,6 +767,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>Le message de l’autre joueur était illisible.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>La connexion a été altérée en chemin : la clé de l’autre joueur ne correspondait pas au code d’invitation, la partie ne s’est donc pas connectée.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

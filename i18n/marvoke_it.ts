@@ -358,8 +358,12 @@
         <translation>«%1» non è un nome host né un indirizzo IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>«%1» sembra un indirizzo IPv6: IPv6 non è ancora supportato</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>«%1» non è un indirizzo IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>«%1» non è nella forma [indirizzo IPv6]:PORTA</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -617,6 +621,70 @@
         <source>the match so far ends before the tick the host has run</source>
         <translation>la partita finora finisce prima del tick giocato dall’host</translation>
     </message>
+    <message>
+        <source>Connecting to %1 to watch…</source>
+        <translation>Connessione a %1 per guardare…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, asking to watch…</source>
+        <translation>Connesso a %1, richiesta di guardare…</translation>
+    </message>
+    <message>
+        <source>Watching the match at %1.</source>
+        <translation>Stai guardando la partita su %1.</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1 yet; asking again…</source>
+        <translation>Su %1 non si gioca ancora nessuna partita; nuova richiesta…</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1.</source>
+        <translation>Su %1 non si gioca nessuna partita.</translation>
+    </message>
+    <message>
+        <source>As many are watching the match at %1 as may.</source>
+        <translation>La partita su %1 ha già tutti gli spettatori ammessi.</translation>
+    </message>
+    <message>
+        <source>The host at %1 runs another version of the game.</source>
+        <translation>L’host su %1 ha un’altra versione del gioco.</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>La partita è finita.</translation>
+    </message>
+    <message>
+        <source>The match at %1 stopped sending; watching has ended.</source>
+        <translation>La partita su %1 non invia più nulla; la visione è terminata.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator: it fell behind or stopped answering.</source>
+        <translation>L’host ha escluso questo spettatore: era rimasto indietro o non rispondeva più.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator for its messages.</source>
+        <translation>L’host ha escluso questo spettatore per i suoi messaggi.</translation>
+    </message>
+    <message>
+        <source>The connection to the match was lost; watching has ended.</source>
+        <translation>La connessione con la partita si è persa; la visione è terminata.</translation>
+    </message>
+    <message>
+        <source>The host sent a malformed message (%1); watching has ended.</source>
+        <translation>L’host ha inviato un messaggio malformato (%1); la visione è terminata.</translation>
+    </message>
+    <message>
+        <source>The host sent the match out of order; watching has ended.</source>
+        <translation>L’host ha inviato la partita fuori ordine; la visione è terminata.</translation>
+    </message>
+    <message>
+        <source>The match as the host sent it cannot be played: %1.</source>
+        <translation>La partita come l’ha inviata l’host non si può riprodurre: %1.</translation>
+    </message>
+    <message>
+        <source>The host sent a message a spectator has no use for; watching has ended.</source>
+        <translation>L’host ha inviato un messaggio che a uno spettatore non serve; la visione è terminata.</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -699,6 +767,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>Il messaggio dell’altro giocatore era illeggibile.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>La connessione è stata manomessa lungo il percorso: la chiave dell’altro giocatore non corrispondeva al codice di invito, quindi la partita non si è collegata.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

@@ -358,8 +358,12 @@
         <translation>‘%1’ is geen hostnaam of IPv4-adres</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>‘%1’ lijkt een IPv6-adres: IPv6 wordt nog niet ondersteund</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>‘%1’ is geen IPv6-adres</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>‘%1’ heeft niet de vorm [IPv6-adres]:POORT</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -617,6 +621,70 @@
         <source>the match so far ends before the tick the host has run</source>
         <translation>de partij tot nu toe eindigt vóór de tick die de host speelde</translation>
     </message>
+    <message>
+        <source>Connecting to %1 to watch…</source>
+        <translation>Verbinden met %1 om mee te kijken…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, asking to watch…</source>
+        <translation>Verbonden met %1, vraag om mee te kijken…</translation>
+    </message>
+    <message>
+        <source>Watching the match at %1.</source>
+        <translation>Je kijkt mee met de partij op %1.</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1 yet; asking again…</source>
+        <translation>Op %1 wordt nog geen partij gespeeld; opnieuw vragen…</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1.</source>
+        <translation>Op %1 wordt geen partij gespeeld.</translation>
+    </message>
+    <message>
+        <source>As many are watching the match at %1 as may.</source>
+        <translation>Met de partij op %1 kijken al zoveel mensen mee als mag.</translation>
+    </message>
+    <message>
+        <source>The host at %1 runs another version of the game.</source>
+        <translation>De host op %1 heeft een andere versie van het spel.</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>De partij is afgelopen.</translation>
+    </message>
+    <message>
+        <source>The match at %1 stopped sending; watching has ended.</source>
+        <translation>De partij op %1 stuurt niets meer; meekijken is beëindigd.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator: it fell behind or stopped answering.</source>
+        <translation>De host heeft deze kijker verbroken: hij liep te ver achter of antwoordde niet meer.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator for its messages.</source>
+        <translation>De host heeft deze kijker verbroken vanwege zijn berichten.</translation>
+    </message>
+    <message>
+        <source>The connection to the match was lost; watching has ended.</source>
+        <translation>De verbinding met de partij is verbroken; meekijken is beëindigd.</translation>
+    </message>
+    <message>
+        <source>The host sent a malformed message (%1); watching has ended.</source>
+        <translation>De host stuurde een ongeldig bericht (%1); meekijken is beëindigd.</translation>
+    </message>
+    <message>
+        <source>The host sent the match out of order; watching has ended.</source>
+        <translation>De host stuurde de partij in de verkeerde volgorde; meekijken is beëindigd.</translation>
+    </message>
+    <message>
+        <source>The match as the host sent it cannot be played: %1.</source>
+        <translation>De partij zoals de host die stuurde kan niet worden afgespeeld: %1.</translation>
+    </message>
+    <message>
+        <source>The host sent a message a spectator has no use for; watching has ended.</source>
+        <translation>De host stuurde een bericht waar een kijker niets aan heeft; meekijken is beëindigd.</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -699,6 +767,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>Het bericht van de andere speler was onleesbaar.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>De verbinding is onderweg gemanipuleerd: de sleutel van de andere speler paste niet bij de uitnodigingscode, dus het spel is niet verbonden.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

@@ -358,8 +358,12 @@
         <translation>„%1” nie jest nazwą hosta ani adresem IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>„%1” wygląda na adres IPv6: IPv6 nie jest jeszcze obsługiwany</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>„%1” nie jest adresem IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>„%1” nie ma postaci [adres IPv6]:PORT</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -617,6 +621,70 @@
         <source>the match so far ends before the tick the host has run</source>
         <translation>dotychczasowy przebieg kończy się przed taktem rozegranym przez hosta</translation>
     </message>
+    <message>
+        <source>Connecting to %1 to watch…</source>
+        <translation>Łączenie z %1, aby oglądać…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, asking to watch…</source>
+        <translation>Połączono z %1, prośba o oglądanie…</translation>
+    </message>
+    <message>
+        <source>Watching the match at %1.</source>
+        <translation>Oglądasz mecz pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1 yet; asking again…</source>
+        <translation>Pod adresem %1 nie toczy się jeszcze żaden mecz; ponowne zapytanie…</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1.</source>
+        <translation>Pod adresem %1 nie toczy się żaden mecz.</translation>
+    </message>
+    <message>
+        <source>As many are watching the match at %1 as may.</source>
+        <translation>Mecz pod adresem %1 ogląda już tylu widzów, ilu może.</translation>
+    </message>
+    <message>
+        <source>The host at %1 runs another version of the game.</source>
+        <translation>Host pod adresem %1 ma inną wersję gry.</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>Mecz się skończył.</translation>
+    </message>
+    <message>
+        <source>The match at %1 stopped sending; watching has ended.</source>
+        <translation>Mecz pod adresem %1 przestał nadawać; oglądanie zakończone.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator: it fell behind or stopped answering.</source>
+        <translation>Host odłączył tego widza: został za daleko w tyle albo przestał odpowiadać.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator for its messages.</source>
+        <translation>Host odłączył tego widza z powodu jego wiadomości.</translation>
+    </message>
+    <message>
+        <source>The connection to the match was lost; watching has ended.</source>
+        <translation>Połączenie z meczem zostało utracone; oglądanie zakończone.</translation>
+    </message>
+    <message>
+        <source>The host sent a malformed message (%1); watching has ended.</source>
+        <translation>Host wysłał błędną wiadomość (%1); oglądanie zakończone.</translation>
+    </message>
+    <message>
+        <source>The host sent the match out of order; watching has ended.</source>
+        <translation>Host wysłał mecz w złej kolejności; oglądanie zakończone.</translation>
+    </message>
+    <message>
+        <source>The match as the host sent it cannot be played: %1.</source>
+        <translation>Meczu w postaci wysłanej przez hosta nie da się odtworzyć: %1.</translation>
+    </message>
+    <message>
+        <source>The host sent a message a spectator has no use for; watching has ended.</source>
+        <translation>Host wysłał wiadomość, która widzowi do niczego się nie przyda; oglądanie zakończone.</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -699,6 +767,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>Wiadomość drugiego gracza była nieczytelna.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>Połączenie zostało po drodze zmienione: klucz drugiego gracza nie pasował do kodu zaproszenia, więc gra się nie połączyła.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

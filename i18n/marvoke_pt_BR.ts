@@ -358,8 +358,12 @@
         <translation>&quot;%1&quot; não é um nome de host nem um endereço IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>&quot;%1&quot; parece um endereço IPv6: IPv6 ainda não é suportado</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>&quot;%1&quot; não é um endereço IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>&quot;%1&quot; não está na forma [endereço IPv6]:PORTA</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -617,6 +621,70 @@
         <source>the match so far ends before the tick the host has run</source>
         <translation>a partida até agora termina antes do tick que o host jogou</translation>
     </message>
+    <message>
+        <source>Connecting to %1 to watch…</source>
+        <translation>Conectando a %1 para assistir…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, asking to watch…</source>
+        <translation>Conectado a %1, pedindo para assistir…</translation>
+    </message>
+    <message>
+        <source>Watching the match at %1.</source>
+        <translation>Assistindo à partida em %1.</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1 yet; asking again…</source>
+        <translation>Ainda não há partida em andamento em %1; perguntando de novo…</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1.</source>
+        <translation>Não há partida em andamento em %1.</translation>
+    </message>
+    <message>
+        <source>As many are watching the match at %1 as may.</source>
+        <translation>A partida em %1 já tem todos os espectadores permitidos.</translation>
+    </message>
+    <message>
+        <source>The host at %1 runs another version of the game.</source>
+        <translation>O host em %1 tem outra versão do jogo.</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>A partida terminou.</translation>
+    </message>
+    <message>
+        <source>The match at %1 stopped sending; watching has ended.</source>
+        <translation>A partida em %1 parou de enviar; a transmissão terminou.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator: it fell behind or stopped answering.</source>
+        <translation>O host desconectou este espectador: ele ficou para trás ou parou de responder.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator for its messages.</source>
+        <translation>O host desconectou este espectador por causa das mensagens dele.</translation>
+    </message>
+    <message>
+        <source>The connection to the match was lost; watching has ended.</source>
+        <translation>A conexão com a partida caiu; a transmissão terminou.</translation>
+    </message>
+    <message>
+        <source>The host sent a malformed message (%1); watching has ended.</source>
+        <translation>O host enviou uma mensagem inválida (%1); a transmissão terminou.</translation>
+    </message>
+    <message>
+        <source>The host sent the match out of order; watching has ended.</source>
+        <translation>O host enviou a partida fora de ordem; a transmissão terminou.</translation>
+    </message>
+    <message>
+        <source>The match as the host sent it cannot be played: %1.</source>
+        <translation>A partida como o host a enviou não pode ser reproduzida: %1.</translation>
+    </message>
+    <message>
+        <source>The host sent a message a spectator has no use for; watching has ended.</source>
+        <translation>O host enviou uma mensagem que não serve a um espectador; a transmissão terminou.</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -699,6 +767,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>A mensagem do outro jogador estava ilegível.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>A conexão foi adulterada no caminho: a chave do outro jogador não correspondia ao código de convite, então a partida não se conectou.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

@@ -358,8 +358,12 @@
         <translation>«%1» — не имя хоста и не адрес IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>«%1» похоже на адрес IPv6: IPv6 пока не поддерживается</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>«%1» — не адрес IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>«%1» — не в виде [адрес IPv6]:ПОРТ</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -617,6 +621,70 @@
         <source>the match so far ends before the tick the host has run</source>
         <translation>ход матча до сих пор кончается раньше тика, сыгранного хостом</translation>
     </message>
+    <message>
+        <source>Connecting to %1 to watch…</source>
+        <translation>Подключение к %1 для просмотра…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, asking to watch…</source>
+        <translation>Подключено к %1, запрос на просмотр…</translation>
+    </message>
+    <message>
+        <source>Watching the match at %1.</source>
+        <translation>Просмотр матча на %1.</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1 yet; asking again…</source>
+        <translation>На %1 пока не идёт ни один матч; спрашиваем снова…</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1.</source>
+        <translation>На %1 не идёт ни один матч.</translation>
+    </message>
+    <message>
+        <source>As many are watching the match at %1 as may.</source>
+        <translation>У матча на %1 уже столько зрителей, сколько можно.</translation>
+    </message>
+    <message>
+        <source>The host at %1 runs another version of the game.</source>
+        <translation>Хост %1 использует другую версию игры.</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>Матч окончен.</translation>
+    </message>
+    <message>
+        <source>The match at %1 stopped sending; watching has ended.</source>
+        <translation>Матч на %1 перестал передаваться; просмотр окончен.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator: it fell behind or stopped answering.</source>
+        <translation>Хост отключил этого зрителя: он слишком отстал или перестал отвечать.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator for its messages.</source>
+        <translation>Хост отключил этого зрителя из-за его сообщений.</translation>
+    </message>
+    <message>
+        <source>The connection to the match was lost; watching has ended.</source>
+        <translation>Соединение с матчем потеряно; просмотр окончен.</translation>
+    </message>
+    <message>
+        <source>The host sent a malformed message (%1); watching has ended.</source>
+        <translation>Хост прислал ошибочное сообщение (%1); просмотр окончен.</translation>
+    </message>
+    <message>
+        <source>The host sent the match out of order; watching has ended.</source>
+        <translation>Хост прислал матч не по порядку; просмотр окончен.</translation>
+    </message>
+    <message>
+        <source>The match as the host sent it cannot be played: %1.</source>
+        <translation>Матч в том виде, в каком его прислал хост, нельзя воспроизвести: %1.</translation>
+    </message>
+    <message>
+        <source>The host sent a message a spectator has no use for; watching has ended.</source>
+        <translation>Хост прислал сообщение, бесполезное для зрителя; просмотр окончен.</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -699,6 +767,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>Сообщение другого игрока не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>Соединение было подменено по пути: ключ другого игрока не подошёл к коду приглашения, поэтому игра не соединилась.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

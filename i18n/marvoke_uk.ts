@@ -358,8 +358,12 @@
         <translation>«%1» — не ім’я хоста й не адреса IPv4</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; looks like an IPv6 address: IPv6 is not supported yet</source>
-        <translation>«%1» схоже на адресу IPv6: IPv6 поки не підтримується</translation>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>«%1» — не адреса IPv6</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not written [IPv6 address]:PORT</source>
+        <translation>«%1» — не у вигляді [адреса IPv6]:ПОРТ</translation>
     </message>
     <message>
         <source>The network library could not be set up.</source>
@@ -617,6 +621,70 @@
         <source>the match so far ends before the tick the host has run</source>
         <translation>перебіг матчу досі закінчується раніше за тік, зіграний хостом</translation>
     </message>
+    <message>
+        <source>Connecting to %1 to watch…</source>
+        <translation>Під’єднання до %1 для перегляду…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, asking to watch…</source>
+        <translation>Під’єднано до %1, запит на перегляд…</translation>
+    </message>
+    <message>
+        <source>Watching the match at %1.</source>
+        <translation>Перегляд матчу на %1.</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1 yet; asking again…</source>
+        <translation>На %1 поки не йде жоден матч; питаємо знову…</translation>
+    </message>
+    <message>
+        <source>No match is being played at %1.</source>
+        <translation>На %1 не йде жоден матч.</translation>
+    </message>
+    <message>
+        <source>As many are watching the match at %1 as may.</source>
+        <translation>Матч на %1 уже дивиться стільки глядачів, скільки можна.</translation>
+    </message>
+    <message>
+        <source>The host at %1 runs another version of the game.</source>
+        <translation>Хост %1 має іншу версію гри.</translation>
+    </message>
+    <message>
+        <source>The match is over.</source>
+        <translation>Матч закінчено.</translation>
+    </message>
+    <message>
+        <source>The match at %1 stopped sending; watching has ended.</source>
+        <translation>Матч на %1 перестав передаватися; перегляд закінчено.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator: it fell behind or stopped answering.</source>
+        <translation>Хост від’єднав цього глядача: він надто відстав або перестав відповідати.</translation>
+    </message>
+    <message>
+        <source>The host dropped this spectator for its messages.</source>
+        <translation>Хост від’єднав цього глядача через його повідомлення.</translation>
+    </message>
+    <message>
+        <source>The connection to the match was lost; watching has ended.</source>
+        <translation>З’єднання з матчем утрачено; перегляд закінчено.</translation>
+    </message>
+    <message>
+        <source>The host sent a malformed message (%1); watching has ended.</source>
+        <translation>Хост надіслав хибне повідомлення (%1); перегляд закінчено.</translation>
+    </message>
+    <message>
+        <source>The host sent the match out of order; watching has ended.</source>
+        <translation>Хост надіслав матч не по порядку; перегляд закінчено.</translation>
+    </message>
+    <message>
+        <source>The match as the host sent it cannot be played: %1.</source>
+        <translation>Матч у тому вигляді, у якому його надіслав хост, не можна відтворити: %1.</translation>
+    </message>
+    <message>
+        <source>The host sent a message a spectator has no use for; watching has ended.</source>
+        <translation>Хост надіслав повідомлення, непотрібне глядачеві; перегляд закінчено.</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>
@@ -699,6 +767,10 @@
     <message>
         <source>The other player&apos;s message was unreadable.</source>
         <translation>Повідомлення іншого гравця не вдалося прочитати.</translation>
+    </message>
+    <message>
+        <source>The connection was tampered with on the way: the other player&apos;s key did not match the invite code, so the game did not connect.</source>
+        <translation>З’єднання було підмінено дорогою: ключ іншого гравця не відповідав коду запрошення, тому гра не з’єдналася.</translation>
     </message>
     <message>
         <source>Cannot reach the server %1.</source>

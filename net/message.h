@@ -323,8 +323,9 @@ struct Seat {
     }
 };
 
-// A joiner coming back on a new connection: its seat, the ticks it has run (0: it has nothing of the match)
-// and the last tick of the host's inputs it holds.
+// A joiner coming back on a new connection: its seat, the ticks it has run and the last tick of the host's
+// inputs it holds. A game that ended and started again has nothing of the match (fresh): it is sent the match so
+// far. A link lost before the first tick also comes back having run nothing, but keeps what it has.
 struct Rejoin {
     static constexpr MessageType type = MessageType::rejoin;
     std::uint16_t protocol = protocolVersion;
@@ -332,6 +333,7 @@ struct Rejoin {
     SeatToken token;
     std::uint32_t ran = 0;
     std::uint32_t heard = 0;
+    bool fresh = false;
 
     template <class Self, class V>
     static constexpr void fields(Self& m, V& v)
@@ -341,7 +343,9 @@ struct Rejoin {
         v.group(m.token);
         v.number(m.ran);
         v.number(m.heard);
+        v.flag(m.fresh, "the fresh flag");
         v.rule(m.ran <= maxTicks && m.heard <= maxTicks, "tick count out of range");
+        v.rule(!m.fresh || (m.ran == 0 && m.heard == 0), "a fresh game that has run ticks");
     }
 };
 

@@ -2,6 +2,7 @@
 // exchange, state hash checks, and every way the game can end.
 #include "net/session.h"
 
+#include "net/bridge.h"
 #include "net/netplay.h"
 #include "net/seatstore.h"
 #include "net/socket.h"
@@ -14,7 +15,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <ctime>
@@ -50,6 +50,7 @@ constexpr auto sealInterval = std::chrono::milliseconds(200);
 // The player, one more to refuse politely, the spectators and as many again that have not yet said what they
 // want (spectators that came before the match began ask again, all at once).
 constexpr std::size_t hostPeers = 2 + 2 * maxWatchers + 2;
+static_assert(HostBridge::slotCount == hostPeers, "one IPv6 slot for each of the host's ENet slots");
 // How long a connection that is none of those may hold a slot: a half-open connect that is never acknowledged,
 // or a newcomer being turned away, which needs one round trip to hear why.
 constexpr auto slotGrace = std::chrono::milliseconds(3000);
@@ -103,36 +104,6 @@ struct Session::Lookup {
     std::optional<Resolved> result;
 };
 
-Endpoint parseEndpoint(const std::string& text)
-{
-    Endpoint e;
-    if (text.starts_with('[') || text.find(':') != text.rfind(':')) {
-        e.error = "'" + text.substr(0, 64) + "' looks like an IPv6 address: IPv6 is not supported yet";
-        return e;
-    }
-    std::string hostpart = text;
-    const auto colon = text.rfind(':');
-    if (colon != std::string::npos) {
-        hostpart = text.substr(0, colon);
-        const std::string portpart = text.substr(colon + 1);
-        unsigned port = 0;
-        const auto [ptr, ec] = std::from_chars(portpart.data(), portpart.data() + portpart.size(), port);
-        if (ec != std::errc() || ptr != portpart.data() + portpart.size() || port < 1 || port > 65535) {
-            e.error = "'" + portpart + "' is not a port number (1..65535)";
-            return e;
-        }
-        e.port = static_cast<std::uint16_t>(port);
-    }
-    if (hostpart.empty() || hostpart.size() > 253 ||
-        hostpart.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") !=
-            std::string::npos) {
-        e.error = "'" + hostpart + "' is not a host name or IPv4 address";
-        return e;
-    }
-    e.host = hostpart;
-    return e;
-}
-
 Session::Session(Role role, const SessionConfig& config)
     : role_(role), config_(config), watchers_(config.watchLimits)
 {
@@ -146,6 +117,9 @@ Session::~Session()
             enet_peer_disconnect_now(peer_, byeLeft);
         }
         enet_host_flush(host_);
+        if (bridge_) {
+            bridge_->pump(Clock::now());  // the goodbye, over IPv6
+        }
         enet_host_destroy(host_);
     }
 }
@@ -171,6 +145,12 @@ std::unique_ptr<Session> Session::host(std::uint16_t port, StartSource start, co
     }
     s->startSource_ = std::move(start);
     s->slotSince_.assign(s->host_->peerCount, Clock::time_point{});
+    if (!config.loopbackOnly) {
+        // The same port on IPv6. Without it (no IPv6 here, or the port taken there) the host plays on IPv4.
+        Session* self = s.get();
+        s->bridge_ = HostBridge::open(
+            s->port(), s->port(), [self](std::uint16_t p) { return self->wanted(p); }, s->ipv6Trouble_);
+    }
     s->setStatus(s->waiting());
     return s;
 }
@@ -188,12 +168,12 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
         error = "Cannot open a UDP socket.";
         return nullptr;
     }
-    s->where_ = address + ":" + std::to_string(port);
+    s->where_ = endpointText(address, port);
     s->returning_ = SeatStore(config.stateFolder).load(s->where_);
     s->lookupPort_ = port;
-    in_addr numeric{};
-    if (inet_pton(AF_INET, address.c_str(), &numeric) == 1) {
-        s->connectTo(numeric.s_addr);
+    if (const std::optional<IpAddress> numeric = numericAddress(address)) {
+        s->addresses_ = {*numeric};
+        s->connectTo(*numeric);
         return s;
     }
     // A name: the system's resolver may take many seconds, so it runs on a thread of its own, and what it
@@ -202,7 +182,7 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
     s->lookup_ = std::make_shared<Lookup>();
     s->lookupDeadline_ = Clock::now() + config.lookupTimeout;
     std::thread([lookup = s->lookup_, resolver = config.resolver, address] {
-        Resolved r = resolver ? resolver(address) : Resolved{std::nullopt, "no resolver"};
+        Resolved r = resolver ? resolver(address) : Resolved{{}, "no resolver"};
         const std::lock_guard<std::mutex> hold(lookup->mutex);
         lookup->result = std::move(r);
     }).detach();
@@ -210,11 +190,32 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
     return s;
 }
 
-void Session::connectTo(std::uint32_t ipv4)
+void Session::connectTo(const IpAddress& address)
 {
     ENetAddress to{};
-    to.host = ipv4;
+    to.host = address.ipv4();
     to.port = lookupPort_;
+    bridge_.reset();
+    ipv6_ = address.family == Family::ipv6;
+    if (ipv6_) {
+        // ENet connects to the bridge on loopback, which carries its datagrams to the host and back.
+        ENetAddress own{};
+        std::string why;
+        if (enet_socket_get_address(host_->socket, &own) == 0) {
+            auto bridge = JoinBridge::open(address, lookupPort_, own.port, why);
+            if (bridge) {
+                to.host = htonl(INADDR_LOOPBACK);
+                to.port = bridge->loopbackPort();
+                bridge_ = std::move(bridge);
+            }
+        }
+        if (!bridge_) {
+            if (!tryNextAddress()) {
+                finish(EndReason::unreachable, "Cannot connect to " + where_ + ".", byeLeft);
+            }
+            return;
+        }
+    }
     peer_ = enet_host_connect(host_, &to, 1, 0);
     targetHost_ = to.host;
     targetPort_ = to.port;
@@ -223,8 +224,48 @@ void Session::connectTo(std::uint32_t ipv4)
         return;
     }
     handshaking_ = true;
-    deadline_ = Clock::now() + config_.connectTimeout;
+    // Each of a name's addresses gets its share of the limit, so that all of them are tried within it.
+    auto limit = config_.connectTimeout;
+    if (addresses_.size() > 1) {
+        limit = std::max(minAttempt, config_.connectTimeout / static_cast<int>(addresses_.size()));
+    }
+    deadline_ = Clock::now() + limit;
     setStatus("Connecting to " + where_ + "…");
+}
+
+bool Session::tryNextAddress()
+{
+    if (role_ != Role::join || phase_ != Phase::waiting || tried_ + 1 >= addresses_.size()) {
+        return false;
+    }
+    if (peer_ != nullptr) {
+        enet_peer_reset(peer_);
+        peer_ = nullptr;
+    }
+    ++tried_;
+    connectTo(addresses_[tried_]);
+    return true;
+}
+
+bool Session::overIpv6(const ENetPeer* peer) const
+{
+    const auto* in = dynamic_cast<const HostBridge*>(bridge_.get());
+    return peer != nullptr && in != nullptr && peer->address.host == htonl(INADDR_LOOPBACK) &&
+           in->carries(peer->address.port);
+}
+
+bool Session::wanted(std::uint16_t loopbackPort) const
+{
+    for (std::size_t i = 0; i < host_->peerCount; ++i) {
+        ENetPeer* p = &host_->peers[i];
+        if (p->state != ENET_PEER_STATE_DISCONNECTED && p->address.host == htonl(INADDR_LOOPBACK) &&
+            p->address.port == loopbackPort &&
+            (p == peer_ || watchers_.owns(p) ||
+             std::any_of(newcomers_.begin(), newcomers_.end(), [p](const Newcomer& n) { return n.peer == p; }))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Session::pollLookup()
@@ -245,27 +286,42 @@ void Session::pollLookup()
         const auto limit = std::chrono::duration_cast<std::chrono::seconds>(config_.lookupTimeout).count();
         finish(EndReason::unreachable,
                "Could not look up " + lookupName_ + ": no answer within " + std::to_string(limit) + " s.", byeLeft);
-    } else if (!found->ipv4) {
+    } else if (found->addresses.empty()) {
         const std::string why = found->error.empty() ? "no address found" : found->error;
         finish(EndReason::unreachable, "Could not look up " + lookupName_ + ": " + why + ".", byeLeft);
     } else {
-        connectTo(*found->ipv4);
+        addresses_ = std::move(found->addresses);
+        if (addresses_.size() > maxAddresses) {
+            addresses_.resize(maxAddresses);
+        }
+        tried_ = 0;
+        connectTo(addresses_.front());
     }
 }
 
 Resolved systemResolver(const std::string& name)
 {
     addrinfo hints{};
-    hints.ai_family = AF_INET;
+    hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_DGRAM;
     addrinfo* list = nullptr;
     const int r = getaddrinfo(name.c_str(), nullptr, &hints, &list);
     if (r != 0 || list == nullptr) {
-        return {std::nullopt, r == 0 || r == EAI_NONAME || r == EAI_NODATA ? "no such host" : gai_strerror(r)};
+        return {{}, r == 0 || r == EAI_NONAME || r == EAI_NODATA ? "no such host" : gai_strerror(r)};
     }
-    const std::uint32_t ipv4 = reinterpret_cast<const sockaddr_in*>(list->ai_addr)->sin_addr.s_addr;
+    // In the resolver's order (its preference between the families), each address once.
+    Resolved found;
+    for (const addrinfo* a = list; a != nullptr && found.addresses.size() < maxAddresses; a = a->ai_next) {
+        const std::optional<IpAddress> ip = ipAddress(a->ai_addr);
+        if (ip && std::find(found.addresses.begin(), found.addresses.end(), *ip) == found.addresses.end()) {
+            found.addresses.push_back(*ip);
+        }
+    }
     freeaddrinfo(list);
-    return {ipv4, {}};
+    if (found.addresses.empty()) {
+        found.error = "no address found";
+    }
+    return found;
 }
 
 std::string Session::waiting(const std::string& before) const
@@ -289,6 +345,11 @@ void Session::service(int waitMs)
     }
     pollLookup();
     tidySlots();
+    if (bridge_) {
+        // What came over IPv6 goes to ENet before it reads; the wait covers both families.
+        bridge_->wait(host_->socket, waitMs);
+        waitMs = 0;
+    }
     ENetEvent ev;
     for (int i = 0; i < eventsPerTurn; ++i) {
         const int r = enet_host_service(host_, &ev, i == 0 && waitMs > 0 ? static_cast<enet_uint32>(waitMs) : 0);
@@ -319,6 +380,9 @@ void Session::service(int waitMs)
     }
     serveWatchers(Clock::now());
     enet_host_flush(host_);
+    if (bridge_) {
+        bridge_->pump(Clock::now());
+    }
 }
 
 void Session::onConnect(ENetPeer* peer)
@@ -331,14 +395,18 @@ void Session::onConnect(ENetPeer* peer)
             watch(peer_);
             resuming_ = true;
             send(Rejoin{protocolVersion, config_.version, seat_, static_cast<std::uint32_t>(lockstep_.next() - 1),
-                        static_cast<std::uint32_t>(lockstep_.lastRemote())});
+                        static_cast<std::uint32_t>(lockstep_.lastRemote()), false});
             return;
         }
         if (peer == peer_) {
             watch(peer_);
+            // This address answered: the others of its name are not tried, and the greeting has its own time.
+            addresses_.clear();
+            tried_ = 0;
+            deadline_ = std::max(deadline_, Clock::now() + config_.handshakeTimeout);
             if (returning_) {
                 // This game ended without a goodbye in a match with this host: ask for the seat back.
-                send(Rejoin{protocolVersion, config_.version, *returning_, 0, 0});
+                send(Rejoin{protocolVersion, config_.version, *returning_, 0, 0, true});
             } else {
                 send(Hello{protocolVersion, config_.version});
             }
@@ -620,6 +688,9 @@ void Session::play(const StartInfo& start)
     lastTake_ = Clock::now();
     lastDelayUpdate_ = lastTake_;
     delay_ = delayForRoundTrip(peer_->roundTripTime);
+    if (role_ == Role::host) {
+        ipv6_ = overIpv6(peer_);
+    }
     setStatus(std::string("Playing against the other player (") + (role_ == Role::host ? "you are the left ship" :
                                                                                           "you are the right ship") +
               ").");
@@ -807,6 +878,9 @@ void Session::checkTimers()
         return;
     }
     if (handshaking_ && now > deadline_) {
+        if (tryNextAddress()) {
+            return;
+        }
         if (role_ == Role::join) {
             finish(EndReason::unreachable, "No game answered at " + where_ + ".", byeLeft);
         } else {
@@ -852,7 +926,9 @@ void Session::onDisconnect(ENetPeer* peer, std::uint32_t data)
         return;
     }
     if (role_ == Role::join && phase_ == Phase::waiting) {
-        finish(EndReason::unreachable, "No game answered at " + where_ + ".", byeLeft);
+        if (!tryNextAddress()) {
+            finish(EndReason::unreachable, "No game answered at " + where_ + ".", byeLeft);
+        }
         return;
     }
     switch (data) {
@@ -1077,11 +1153,12 @@ void Session::onRejoin(ENetPeer* peer, const Rejoin& r)
 void Session::welcomeBack(ENetPeer* peer, const Rejoin& r)
 {
     peer_ = peer;
+    ipv6_ = overIpv6(peer_);
     watch(peer_);
     holding_ = false;
     const long ran = lockstep_.next() - 1;
     std::uint32_t heard = r.heard;
-    if (r.ran == 0) {
+    if (r.fresh) {
         // A game that lost everything: the match so far, then its own inputs that we hold, then ours.
         stream_->seal();
         lastSeal_ = Clock::now();

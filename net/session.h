@@ -14,6 +14,7 @@
 
 #include "game/tick.h"
 #include "game/version.h"
+#include "net/address.h"
 #include "net/lockstep.h"
 #include "net/message.h"
 #include "net/watchers.h"
@@ -24,7 +25,8 @@ typedef struct _ENetPeer ENetPeer;
 
 namespace marvoke::net {
 
-constexpr std::uint16_t defaultPort = 47123;
+class Bridge;
+
 constexpr int hashInterval = 20;  // ticks between state hash checks: one second
 
 // What both sides need to start the same match, chosen by the host when a player joins.
@@ -34,15 +36,18 @@ struct StartInfo {
     bool paused = false;
 };
 
-// What a name lookup found: an IPv4 address (in network byte order), or why there is none.
+// What a name lookup found: its addresses of either family, in the order to try them, or why there are none.
 struct Resolved {
-    std::optional<std::uint32_t> ipv4;
+    std::vector<IpAddress> addresses;
     std::string error;
 };
 // Looks a host name up; it may take as long as the system's resolver does, and runs on a thread of its own.
 using Resolver = std::function<Resolved(const std::string& name)>;
-// The system's resolver, IPv4 only.
+// The system's resolver: IPv4 and IPv6 addresses, at most maxAddresses of them.
 Resolved systemResolver(const std::string& name);
+// A name's addresses tried in turn, each for a share of the connect limit, but never less than minAttempt.
+constexpr std::size_t maxAddresses = 4;
+constexpr std::chrono::milliseconds minAttempt{1500};
 
 struct SessionConfig {
     std::string version = gameVersion();
@@ -72,15 +77,6 @@ enum class Role { host, join };
 enum class Phase { waiting, playing, ended };
 enum class EndReason { none, refused, left, lost, malformed, outOfStep, unreachable };
 
-// "ADDRESS[:PORT]" into its parts; the port defaults to defaultPort.
-struct [[nodiscard]] Endpoint {
-    std::string host;
-    std::uint16_t port = defaultPort;
-    std::string error;
-    bool ok() const { return error.empty(); }
-};
-Endpoint parseEndpoint(const std::string& text);
-
 class Session {
 public:
     using StartSource = std::function<StartInfo()>;
@@ -88,8 +84,8 @@ public:
     // Listens on `port` (0: any free one) for one player; `start` is asked for the match when one joins.
     static std::unique_ptr<Session> host(std::uint16_t port, StartSource start, const SessionConfig& config,
                                          std::string& error);
-    // Connects to a host; the answer comes through service(). A name (not an IPv4 address) is looked up first,
-    // off this thread: service() never waits for it, and leave() drops it.
+    // Connects to a host (a name, an IPv4 or an IPv6 address); the answer comes through service(). A name is
+    // looked up first, off this thread: service() never waits for it, and leave() drops it.
     static std::unique_ptr<Session> join(const std::string& address, std::uint16_t port, const SessionConfig& config,
                                          std::string& error);
     ~Session();
@@ -108,6 +104,10 @@ public:
     std::uint16_t port() const;
     // Players turned away, for a different version or a malformed greeting; the host keeps listening.
     int refusals() const { return refusals_; }
+    // The match runs over IPv6 (through the bridge), as far as the other player's connection tells.
+    bool ipv6() const { return ipv6_; }
+    // Why the host does not also listen on IPv6 (empty when it does, and on the joiner).
+    const std::string& ipv6Trouble() const { return ipv6Trouble_; }
 
     // The match to start, once per game, when the phase turns to playing.
     std::optional<StartInfo> takeStart();
@@ -177,7 +177,12 @@ private:
     bool checkSilence(Clock::time_point now);
     void tidySlots();
     void pollLookup();
-    void connectTo(std::uint32_t ipv4);
+    void connectTo(const IpAddress& address);
+    // The connect under way found no game: the next of the name's addresses, if any (true), is tried now.
+    bool tryNextAddress();
+    // Whether the connection ENet keeps for `peer` comes over the IPv6 bridge.
+    bool overIpv6(const ENetPeer* peer) const;
+    bool wanted(std::uint16_t loopbackPort) const;
     void resetMatch();
     void pruneReports() const;
     void heard();
@@ -210,6 +215,13 @@ private:
     SessionConfig config_;
     ENetHost* host_ = nullptr;
     ENetPeer* peer_ = nullptr;
+    // The host's IPv6 listener, or the joiner's way to an IPv6 host; destroyed after ENet's host.
+    std::unique_ptr<Bridge> bridge_;
+    bool ipv6_ = false;
+    std::string ipv6Trouble_;
+    // The joiner's addresses to try, and which is being tried.
+    std::vector<IpAddress> addresses_;
+    std::size_t tried_ = 0;
     Phase phase_ = Phase::waiting;
     EndReason end_ = EndReason::none;
     std::string status_;

@@ -13,7 +13,11 @@ bool enetReady()
 
 ENetHost* socketHost(const ENetAddress* address, std::size_t peers)
 {
-    ENetHost* h = enet_host_create(address, peers, 1, 0, 0);
+    // Bound at once, so that its port is known before anything is sent (the IPv6 bridge connects to it).
+    ENetAddress any{};
+    any.host = ENET_HOST_ANY;
+    any.port = 0;
+    ENetHost* h = enet_host_create(address != nullptr ? address : &any, peers, 1, 0, 0);
     if (h != nullptr) {
         h->maximumPacketSize = maxPacket;
     }

@@ -13,7 +13,7 @@ constexpr std::size_t maxPacket = 4096;
 
 // ENet is set up once per process and stays so; enet_initialize is not reference counted.
 bool enetReady();
-// An ENet host on one channel for `peers` connections.
+// An ENet host on one channel for `peers` connections; without an address, on any free port.
 ENetHost* socketHost(const ENetAddress* address, std::size_t peers);
 
 }  // namespace marvoke::net

@@ -3,6 +3,7 @@
 
 #include <enet/enet.h>
 
+#include "net/bridge.h"
 #include "net/socket.h"
 #include "net/watchers.h"
 #include "replay/tape.h"
@@ -25,8 +26,12 @@ std::unique_ptr<Spectator> Spectator::watch(const std::string& address, std::uin
         return nullptr;
     }
     std::unique_ptr<Spectator> s(new Spectator(config));
+    s->where_ = endpointText(address, port);
+    const std::optional<IpAddress> numeric = numericAddress(address);
     ENetAddress to{};
-    if (enet_address_set_host(&to, address.c_str()) != 0) {
+    if (numeric) {
+        to.host = numeric->ipv4();
+    } else if (enet_address_set_host(&to, address.c_str()) != 0) {
         error = "Cannot find the host '" + address + "'.";
         return nullptr;
     }
@@ -36,14 +41,29 @@ std::unique_ptr<Spectator> Spectator::watch(const std::string& address, std::uin
         error = "Cannot open a UDP socket.";
         return nullptr;
     }
+    ENetAddress own{};
+    if (numeric && numeric->family == Family::ipv6) {
+        // ENet connects to the bridge on loopback, which carries its datagrams to the host and back.
+        std::string why;
+        std::unique_ptr<JoinBridge> bridge;
+        if (enet_socket_get_address(s->host_->socket, &own) == 0) {
+            bridge = JoinBridge::open(*numeric, port, own.port, why);
+        }
+        if (!bridge) {
+            error = "Cannot connect to " + s->where_ + ".";
+            return nullptr;
+        }
+        to.host = htonl(INADDR_LOOPBACK);
+        to.port = bridge->loopbackPort();
+        s->bridge_ = std::move(bridge);
+    }
     s->addressHost_ = to.host;
     s->addressPort_ = to.port;
     s->retryUntil_ = Clock::now() + retryFor;
     if (!s->connect()) {
-        error = "Cannot connect to " + address + ".";
+        error = "Cannot connect to " + s->where_ + ".";
         return nullptr;
     }
-    s->where_ = address + ":" + std::to_string(port);
     s->status_ = "Connecting to " + s->where_ + " to watch…";
     return s;
 }
@@ -65,7 +85,7 @@ Spectator::~Spectator()
         if (peer_ != nullptr) {
             enet_peer_disconnect_now(peer_, 1);
         }
-        enet_host_flush(host_);
+        flush();
         enet_host_destroy(host_);
     }
 }
@@ -74,6 +94,17 @@ void Spectator::service(int waitMs)
 {
     if (host_ == nullptr) {
         return;
+    }
+    const auto began = Clock::now();
+    if (connected_ && lastService_ != Clock::time_point{} && began - lastService_ > config_.watchLimits.silence) {
+        // This side was not listening for longer than a host bears a silent spectator: it has been let go,
+        // whether or not the host's word of it is still on its way. The ticks already here still play out.
+        fail(EndReason::lost, "The host dropped this spectator: it fell behind or stopped answering.");
+    }
+    lastService_ = began;
+    if (bridge_) {
+        bridge_->wait(host_->socket, waitMs);
+        waitMs = 0;
     }
     ENetEvent ev;
     for (int i = 0; i < eventsPerTurn; ++i) {
@@ -142,7 +173,15 @@ void Spectator::service(int waitMs)
         }
     }
     fill();
+    flush();
+}
+
+void Spectator::flush()
+{
     enet_host_flush(host_);
+    if (bridge_) {
+        bridge_->pump(Clock::now());
+    }
 }
 
 void Spectator::onReceive(std::span<const std::uint8_t> bytes)
@@ -239,7 +278,7 @@ void Spectator::fail(EndReason reason, std::string status)
     status_ = std::move(status);
     if (peer_ != nullptr) {
         enet_peer_disconnect_later(peer_, 1);
-        enet_host_flush(host_);
+        flush();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/tick.h"
+#include "net/bridge.h"
 #include "net/session.h"
 #include "replay/replayfile.h"
 
@@ -52,6 +53,8 @@ private:
     void fail(EndReason reason, std::string status);
     bool connect();
     void fill();
+    // Sends what ENet has queued, over the bridge too.
+    void flush();
 
     // A match that has not begun yet is asked again this often, for this long.
     static constexpr auto retryEvery = std::chrono::milliseconds(500);
@@ -60,6 +63,7 @@ private:
     SessionConfig config_;
     ENetHost* host_ = nullptr;
     ENetPeer* peer_ = nullptr;
+    std::unique_ptr<Bridge> bridge_;  // towards an IPv6 host
     Phase phase_ = Phase::waiting;
     EndReason end_ = EndReason::none;
     std::string status_;
@@ -73,6 +77,7 @@ private:
     Clock::time_point deadline_{};
     Clock::time_point lastHeard_{};
     Clock::time_point lastAck_{};
+    Clock::time_point lastService_{};  // when this side last looked for what arrived
     replay::ReplayStream stream_;
     SettingValues last_;
     std::optional<std::uint32_t> endTicks_;

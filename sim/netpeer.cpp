@@ -144,6 +144,9 @@ int runNetPeer(const NetPeerOptions& o)
     }
     if (o.host && !o.online) {
         std::fprintf(stderr, "marvoke-sim: listening on UDP port %u\n", static_cast<unsigned>(session->port()));
+        if (!session->ipv6Trouble().empty()) {
+            std::fprintf(stderr, "marvoke-sim: IPv4 only: %s\n", session->ipv6Trouble().c_str());
+        }
     }
     net::NetPlay play(std::move(session));
     net::Session& net = play.session();
@@ -252,8 +255,10 @@ int runNetPeer(const NetPeerOptions& o)
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
     const double sent = static_cast<double>(net.bytesSent());
     const double received = static_cast<double>(net.bytesReceived());
-    const double sentUdp = sent + 28.0 * static_cast<double>(net.packetsSent());
-    const double receivedUdp = received + 28.0 * static_cast<double>(net.packetsReceived());
+    // The IP and UDP headers of each datagram: 20 + 8 bytes over IPv4, 40 + 8 over IPv6.
+    const double headers = net.ipv6() ? 48.0 : 28.0;
+    const double sentUdp = sent + headers * static_cast<double>(net.packetsSent());
+    const double receivedUdp = received + headers * static_cast<double>(net.packetsReceived());
     const std::uint32_t rtt = net.roundTrip();
 
     // Stay until what we sent has arrived, so the other side can play its last ticks too.
@@ -270,6 +275,10 @@ int runNetPeer(const NetPeerOptions& o)
     const GameState& g = sim->state();
     const double s = seconds > 0 ? seconds : 1;
     const double n = played > 0 ? static_cast<double>(played) : 1;
+    if (!link) {
+        // Before the summary, which stays the last line.
+        std::fprintf(o.trace == stdout ? stderr : stdout, "address family: %s\n", net.ipv6() ? "IPv6" : "IPv4");
+    }
     std::fprintf(o.trace == stdout ? stderr : stdout,
                  "{\"ticks\":%ld,\"wins1\":%d,\"wins2\":%d,\"energy1\":%d,\"energy2\":%d,\"seconds\":%.3f,"
                  "\"ticks_per_second\":%.1f,\"delay_min\":%d,\"delay_max\":%d,\"delay_mean\":%.2f,\"rtt_ms\":%u,"

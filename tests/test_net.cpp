@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/random.h"
+#include "net/bridge.h"
 #include "net/lockstep.h"
 #include "net/message.h"
 #include "net/netplay.h"
@@ -27,6 +28,7 @@
 #include "net/spectator.h"
 #include "net/watchers.h"
 #include "replay/tape.h"
+#include "support/udp_relay.h"
 
 namespace marvoke::net {
 namespace {
@@ -66,7 +68,8 @@ TEST(NetMessage, EveryMessageComesBackAsSent)
         StillHere{},
         Watch{protocolVersion, "1.1"},
         Seat{SeatToken{~0ULL, 1}},
-        Rejoin{protocolVersion, "1.1", SeatToken{5, ~0ULL}, 0x7fffffff, 0},
+        Rejoin{protocolVersion, "1.1", SeatToken{5, ~0ULL}, 0x7fffffff, 0, false},
+        Rejoin{protocolVersion, "1.1", SeatToken{5, ~0ULL}, 0, 0, true},
         Resume{0, 0x7fffffff},
         OwnInput{in},
         [] {
@@ -151,6 +154,9 @@ TEST(NetMessage, DamagedAndHostileBytesAreRefused)
         {"a stream piece shorter than it says", {13, 0, 0, 0, 0, 3, 0, 1, 2}, "too short"},
         {"nine watchers", {16, 9}, "more watchers"},
         {"a resume past the last tick", {11, 0, 0, 0, 0x80, 0, 0, 0, 0}, "tick count out of range"},
+        {"a fresh rejoin that has run ticks",
+         [] { Bytes b = bytesOf(Rejoin{protocolVersion, "1.1", SeatToken{5, 6}, 0, 0, true}); b[b.size() - 9] = 1; return b; }(),
+         "a fresh game that has run ticks"},
     };
     for (const Case& c : cases) {
         const Decoded d = decode(c.bytes);
@@ -785,7 +791,7 @@ TEST(NetSession, WhatAStrangerSentBeforeAMatchNeverReachesTheNext)
 
 // An ENet connect datagram sent by hand from a socket that never answers: the host sets a slot aside for it
 // and waits for an acknowledgement that never comes.
-void sendHalfOpenConnect(int sock, std::uint16_t port, std::uint32_t connectId)
+void sendHalfOpenConnect(int sock, const sockaddr* to, socklen_t toSize, std::uint32_t connectId)
 {
     struct [[gnu::packed]] {
         ENetProtocolHeader header;
@@ -807,12 +813,16 @@ void sendHalfOpenConnect(int sock, std::uint16_t port, std::uint32_t connectId)
     d.connect.packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION);
     d.connect.packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION);
     d.connect.connectID = htonl(connectId);
+    ASSERT_EQ(sendto(sock, &d, sizeof d, 0, to, toSize), static_cast<ssize_t>(sizeof d));
+}
+
+void sendHalfOpenConnect(int sock, std::uint16_t port, std::uint32_t connectId)
+{
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_port = htons(port);
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(sendto(sock, &d, sizeof d, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to),
-              static_cast<ssize_t>(sizeof d));
+    sendHalfOpenConnect(sock, reinterpret_cast<const sockaddr*>(&to), sizeof to, connectId);
 }
 
 // Connections that never confirm must not lock the host: after a burst of them, from more sockets than the
@@ -870,83 +880,6 @@ TEST(NetSession, AHalfOpenConnectIsGivenUpWithinSeconds)
     ASSERT_FALSE(answers.empty()) << "the host never answered the connect";
     EXPECT_LT(answers.back(), 5000) << answers.size() << " answers, the last after " << answers.back() << " ms";
 }
-
-// A UDP relay on loopback between one joiner and a host, pumped from the test's thread. The host sees the relay
-// as the joiner, so datagrams the relay sends of its own come from the joiner's address.
-class Relay {
-public:
-    explicit Relay(std::uint16_t hostPort)
-    {
-        front_ = bound();
-        back_ = bound();
-        host_.sin_family = AF_INET;
-        host_.sin_port = htons(hostPort);
-        host_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    }
-    ~Relay()
-    {
-        close(front_);
-        close(back_);
-    }
-    Relay(const Relay&) = delete;
-    Relay& operator=(const Relay&) = delete;
-
-    std::uint16_t port() const
-    {
-        sockaddr_in a{};
-        socklen_t n = sizeof a;
-        getsockname(front_, reinterpret_cast<sockaddr*>(&a), &n);
-        return ntohs(a.sin_port);
-    }
-    // Forwards what waits on either side; the joiner's datagrams pass unless dropToHost says otherwise.
-    void pump()
-    {
-        std::array<std::uint8_t, 4096> buf{};
-        sockaddr_in from{};
-        socklen_t n = sizeof from;
-        ssize_t got = 0;
-        while ((got = recvfrom(front_, buf.data(), buf.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from),
-                               &n)) > 0) {
-            client_ = from;
-            const Bytes b(buf.begin(), buf.begin() + got);
-            if (record) {
-                toHost.push_back(b);
-            }
-            if (!dropToHost || !dropToHost(b)) {
-                inject(b);
-            }
-            n = sizeof from;
-        }
-        while ((got = recv(back_, buf.data(), buf.size(), MSG_DONTWAIT)) > 0) {
-            sendto(front_, buf.data(), static_cast<std::size_t>(got), 0, reinterpret_cast<const sockaddr*>(&client_),
-                   sizeof client_);
-        }
-    }
-    void inject(const Bytes& b)
-    {
-        sendto(back_, b.data(), b.size(), 0, reinterpret_cast<const sockaddr*>(&host_), sizeof host_);
-    }
-
-    std::function<bool(const Bytes&)> dropToHost;
-    bool record = false;
-    std::vector<Bytes> toHost;
-
-private:
-    static int bound()
-    {
-        const int s = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
-        return s;
-    }
-
-    int front_ = -1;
-    int back_ = -1;
-    sockaddr_in host_{};
-    sockaddr_in client_{};
-};
 
 // Whether an ENet datagram carries a message of the reliable stream.
 bool carriesReliable(const Bytes& b)
@@ -1046,6 +979,190 @@ TEST(NetSession, HeartbeatsKeepAMatchAliveWhileTheReliableStreamIsHeld)
     EXPECT_GE(hostRan.size(), before + 40) << p.host->status();
 }
 
+// One side of a match played as the window plays it: a NetPlay, its controls, and the tick inputs its match core
+// was given. Its Pause box follows the agreed state whenever that changes, and is otherwise the player's own.
+struct Player {
+    std::unique_ptr<NetPlay> play;
+    LocalInput local;
+    std::vector<TickInput> ran;
+    bool started = false;
+    bool running = true;           // false: the match has started but this side runs no tick yet
+    long stopAt = -1;              // this side runs no tick past this many (its game is about to end)
+    std::vector<long> pausePresses;  // after this many ticks run here, the player clicks Pause once
+
+    explicit Player(std::unique_ptr<Session> s) : play(std::make_unique<NetPlay>(std::move(s))) {}
+    Session& session() { return play->session(); }
+    void turn()
+    {
+        session().service(1);
+        if (!started) {
+            const std::optional<std::uint64_t> seed = play->takeStart();
+            if (!seed) {
+                return;
+            }
+            started = true;
+            play->begun(*seed, GameState{});
+            local.settings = play->shared();
+        }
+        while (running) {
+            const long done = static_cast<long>(ran.size());
+            if (done == stopAt) {
+                return;
+            }
+            if (std::count(pausePresses.begin(), pausePresses.end(), done) > 0) {
+                pausePresses.erase(std::find(pausePresses.begin(), pausePresses.end(), done));
+                local.settings.checkBox2 = !local.settings.checkBox2;
+            }
+            const bool pausedBefore = play->shared().checkBox2;
+            const std::optional<TickInput> in = play->next(local);
+            if (!in) {
+                return;
+            }
+            ran.push_back(*in);
+            play->ran(GameState{}, static_cast<std::uint64_t>(ran.size()));
+            const bool pause = play->shared().checkBox2 != pausedBefore ? play->shared().checkBox2
+                                                                         : local.settings.checkBox2;
+            if (session().role() == Role::join) {
+                local.settings = play->shared();
+            }
+            local.settings.checkBox2 = pause;
+        }
+    }
+};
+
+// Turns the relay and the players until `done`, or for `limit` at most.
+void playUntil(Relay& relay, const std::vector<Player*>& players, const std::function<bool()>& done,
+               std::chrono::milliseconds limit)
+{
+    pumpUntil(
+        [&] {
+            relay.pump();
+            for (Player* p : players) {
+                p->turn();
+            }
+            relay.pump();
+        },
+        done, limit);
+}
+
+// A host and a joiner that keeps its seat in `folder`, through a relay; silence counts after a short second.
+struct Seated {
+    SessionConfig config;
+    std::unique_ptr<Player> host;
+    std::unique_ptr<Relay> relay;
+    std::unique_ptr<Player> join;
+
+    explicit Seated(const std::filesystem::path& folder)
+    {
+        std::filesystem::remove_all(folder);
+        config.peerTimeout = std::chrono::milliseconds(1000);
+        config.stateFolder = folder.string();
+        std::string error;
+        host = std::make_unique<Player>(Session::host(0, someStart, config, error));
+        relay = std::make_unique<Relay>(host->session().port());
+        join = joiner();
+    }
+    std::unique_ptr<Player> joiner() const
+    {
+        std::string error;
+        std::unique_ptr<Session> s = Session::join("127.0.0.1", relay->port(), config, error);
+        EXPECT_TRUE(s) << error;
+        return std::make_unique<Player>(std::move(s));
+    }
+    void until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(15000))
+    {
+        std::vector<Player*> players{host.get()};
+        if (join) {
+            players.push_back(join.get());
+        }
+        playUntil(*relay, players, done, limit);
+    }
+};
+
+// A link lost after the match began but before its first tick was taken for a game that had lost everything:
+// the host sent the whole match so far to a joiner that still held it, which ended the match as malformed.
+TEST(NetRejoin, ALinkLostBeforeTheFirstTickComesBackAsAHeldLink)
+{
+    Seated m(std::filesystem::path(::testing::TempDir()) / "marvoke-rejoin-first");
+    m.host->running = false;
+    m.join->running = false;
+    m.until([&] { return m.host->started && m.join->started; });
+    ASSERT_TRUE(m.host->started && m.join->started) << m.host->session().status() << " / " << m.join->session().status();
+    m.relay->blackhole = true;
+    m.until([&] { return m.host->session().holding() && m.join->session().holding(); });
+    ASSERT_TRUE(m.host->session().holding() && m.join->session().holding()) << m.join->session().status();
+    m.relay->blackhole = false;
+    m.host->running = true;
+    m.join->running = true;
+    m.until([&] {
+        return (m.host->ran.size() >= 100 && m.join->ran.size() >= 100) ||
+               m.host->session().phase() == Phase::ended || m.join->session().phase() == Phase::ended;
+    });
+    ASSERT_EQ(m.join->session().phase(), Phase::playing) << m.join->session().status();
+    ASSERT_EQ(m.host->session().phase(), Phase::playing) << m.host->session().status();
+    ASSERT_GE(m.join->ran.size(), 100U);
+    for (std::size_t t = 0; t < 100; ++t) {
+        ASSERT_EQ(m.host->ran[t], m.join->ran[t]) << "tick " << t + 1;
+    }
+}
+
+// A Pause clicked in the last ticks before the joiner's game ended without a goodbye: the returning game must
+// run the same inputs as the host on every tick of the match, the presses held on either side included.
+TEST(NetRejoin, APauseJustBeforeACrashIsPlayedTheSameOnBothSides)
+{
+    constexpr long crashAt = 120;
+    struct Case {
+        const char* what;
+        std::vector<long> host, join;
+    };
+    const std::vector<Case> cases = {
+        {"the joiner pauses 2 ticks before", {}, {crashAt - 2}},
+        {"the joiner pauses on its last tick", {}, {crashAt - 1}},
+        {"the host pauses 1 tick before", {crashAt - 1}, {}},
+        {"the joiner pauses, the host unpauses", {crashAt - 3}, {crashAt - 8}},
+        {"the joiner pauses and unpauses", {}, {crashAt - 9, crashAt - 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seated m(std::filesystem::path(::testing::TempDir()) / "marvoke-rejoin-pause");
+        m.host->pausePresses = c.host;
+        m.join->pausePresses = c.join;
+        m.join->stopAt = crashAt;
+        m.until([&] { return static_cast<long>(m.join->ran.size()) >= crashAt || m.join->session().phase() == Phase::ended; });
+        ASSERT_EQ(static_cast<long>(m.join->ran.size()), crashAt) << m.join->session().status();
+        // What the joiner stamped on its last tick goes out; then its game ends, and the link is down as its
+        // goodbye would go out.
+        const auto flushed = Clock::now() + std::chrono::milliseconds(100);
+        m.until([&] { return Clock::now() > flushed; });
+        m.relay->blackhole = true;
+        const std::vector<TickInput> before = m.join->ran;
+        m.join.reset();
+        m.until([&] { return m.host->session().holding().has_value(); });
+        ASSERT_TRUE(m.host->session().holding()) << m.host->session().status();
+        m.relay->blackhole = false;
+        m.join = m.joiner();
+        const std::size_t goal = static_cast<std::size_t>(crashAt) + 100;
+        m.until([&] {
+            return (m.host->ran.size() >= goal && m.join->ran.size() >= goal) ||
+                   m.host->session().phase() == Phase::ended || m.join->session().phase() == Phase::ended;
+        });
+        ASSERT_GE(m.join->ran.size(), goal) << m.join->session().status();
+        ASSERT_GE(m.host->ran.size(), goal) << m.host->session().status();
+        for (std::size_t t = 0; t < goal; ++t) {
+            ASSERT_EQ(m.host->ran[t], m.join->ran[t]) << "tick " << t + 1;
+            if (t < before.size()) {
+                ASSERT_EQ(before[t], m.join->ran[t]) << "tick " << t + 1 << " before the crash";
+            }
+        }
+        const int pauses = static_cast<int>(c.host.size() + c.join.size());
+        int changes = 0;
+        for (std::size_t t = 1; t < goal; ++t) {
+            changes += m.host->ran[t].settings.checkBox2 != m.host->ran[t - 1].settings.checkBox2 ? 1 : 0;
+        }
+        EXPECT_EQ(changes, pauses) << "a Pause that was clicked did not run, or one ran that nobody clicked";
+    }
+}
+
 // Datagrams of an earlier session, sent again from the joiner's address in the middle of a match: the match
 // may end, but with a message that blames no one, and never after running anything the two sides disagree on.
 TEST(NetSession, ReplayedDatagramsEndTheMatchWithoutBlameOrDamage)
@@ -1128,7 +1245,7 @@ TEST(NetSession, NameLookupNeverHoldsTheCaller)
     // A name that is found connects to what was found; one that is not says so.
     std::unique_ptr<Session> host = listening();
     config.resolver = [](const std::string& name) {
-        return name == "ourhost" ? Resolved{htonl(INADDR_LOOPBACK), {}} : Resolved{std::nullopt, "no such host"};
+        return name == "ourhost" ? Resolved{{ipv4Address(htonl(INADDR_LOOPBACK))}, {}} : Resolved{{}, "no such host"};
     };
     Pair p{std::move(host), nullptr};
     p.join = Session::join("ourhost", p.host->port(), config, error);
@@ -1245,42 +1362,206 @@ TEST(NetPlay, ShipKeysKeepOneShipsChanges)
     EXPECT_EQ(back, all);
 }
 
+// Whether this machine has ::1 to test on: some containers have no IPv6 at all.
+bool haveIpv6Loopback()
+{
+    const int s = socket(AF_INET6, SOCK_DGRAM, 0);
+    if (s < 0) {
+        return false;
+    }
+    sockaddr_in6 a{};
+    a.sin6_family = AF_INET6;
+    a.sin6_addr = in6addr_loopback;
+    const bool ok = bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+    close(s);
+    return ok;
+}
+
+const char* const noIpv6 = "this machine has no IPv6 loopback address (::1) to test on";
+
+// ENet speaks IPv4 only: a joiner at an IPv6 address must still play the same match through the bridge, the host
+// still takes IPv4 players on the same port, and each side knows which family its match runs over.
+TEST(NetIpv6, APlayerJoinsOverIpv6AndPlaysInStep)
+{
+    if (!haveIpv6Loopback()) {
+        GTEST_SKIP() << noIpv6;
+    }
+    Pair p{listening(), nullptr};
+    ASSERT_TRUE(p.host->ipv6Trouble().empty()) << p.host->ipv6Trouble();
+    const std::string port = std::to_string(p.host->port());
+    std::string error;
+    p.join = Session::join("::1", p.host->port(), {}, error);
+    ASSERT_TRUE(p.join) << error;
+    EXPECT_EQ(p.join->status(), "Connecting to [::1]:" + port + "…");
+    const Played played = playTicks(p, 300, keysFor, [](bool, long t) { return static_cast<std::uint64_t>(t); });
+    ASSERT_EQ(played.host.size(), 300U) << p.host->status();
+    ASSERT_EQ(played.join.size(), 300U) << p.join->status();
+    EXPECT_EQ(played.host, played.join);
+    EXPECT_TRUE(p.host->ipv6());
+    EXPECT_TRUE(p.join->ipv6());
+
+    std::unique_ptr<Session> third = Session::join("127.0.0.1", p.host->port(), {}, error);
+    pumpUntil([&] { p.turn(); third->service(1); }, [&] { return third->phase() == Phase::ended; });
+    EXPECT_EQ(third->status(), "The host at 127.0.0.1:" + port + " is already playing with someone else.");
+    EXPECT_FALSE(third->ipv6());
+    EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
+}
+
+// A flood of IPv6 sources, more than the bridge has slots, must neither keep a real player out nor take the slot
+// of a player already in a match: strangers make room for each other, never at the cost of the session's own.
+TEST(NetIpv6, AFloodOfSourcesNeitherKeepsAPlayerOutNorCutsOneOff)
+{
+    if (!haveIpv6Loopback()) {
+        GTEST_SKIP() << noIpv6;
+    }
+    SessionConfig quick;
+    quick.peerTimeout = std::chrono::milliseconds(1000);
+    std::unique_ptr<Session> host = listening(quick);
+    std::vector<int> strangers;
+    const auto flood = [&](std::uint32_t first) {
+        sockaddr_in6 to{};
+        to.sin6_family = AF_INET6;
+        to.sin6_addr = in6addr_loopback;
+        to.sin6_port = htons(host ? host->port() : 0);
+        for (std::uint32_t i = 0; i < 3 * HostBridge::slotCount; ++i) {
+            const int s = socket(AF_INET6, SOCK_DGRAM, 0);
+            ASSERT_GE(s, 0);
+            strangers.push_back(s);
+            sendHalfOpenConnect(s, reinterpret_cast<const sockaddr*>(&to), sizeof to, first + i);
+        }
+    };
+    flood(0x5eed0000U);
+    pumpUntil([&] { host->service(1); }, [] { return false; }, std::chrono::milliseconds(300));
+    const std::uint16_t port = host->port();
+    std::string error;
+    Pair p{std::move(host), nullptr};
+    p.join = Session::join("::1", port, quick, error);
+    pumpUntil([&] { p.turn(); }, [&] { return p.join->phase() != Phase::waiting; }, std::chrono::milliseconds(5000));
+    ASSERT_EQ(p.join->phase(), Phase::playing) << p.join->status();
+
+    // Mid-match, another flood: the player keeps its slot, so its link never goes quiet.
+    host = std::move(p.host);
+    flood(0x5eed1000U);
+    p.host = std::move(host);
+    const Played played = playTicks(p, 100, keysFor, [](bool, long t) { return static_cast<std::uint64_t>(t); });
+    EXPECT_EQ(played.join.size(), 100U) << p.join->status();
+    bool held = false;
+    pumpUntil(
+        [&] {
+            p.turn();
+            held = held || p.host->holding() || p.join->holding();
+        },
+        [] { return false; }, std::chrono::milliseconds(2500));
+    EXPECT_FALSE(held) << "the player's link was cut by the flood";
+    EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
+    for (const int s : strangers) {
+        close(s);
+    }
+}
+
+// A name whose first address does not answer is tried at the next, whichever family each is, within the connect
+// limit; an online host (on 127.0.0.1 only) is never reached over IPv6; when no address answers, the joiner says
+// so once the limit is over.
+TEST(NetIpv6, EachAddressOfANameIsTriedInTurn)
+{
+    if (!haveIpv6Loopback()) {
+        GTEST_SKIP() << noIpv6;
+    }
+    SessionConfig loopbackOnly;
+    loopbackOnly.loopbackOnly = true;
+    Pair p{listening(loopbackOnly), nullptr};
+    SessionConfig config;
+    config.resolver = [](const std::string&) {
+        return Resolved{{*numericAddress("::1"), *numericAddress("127.0.0.1")}, {}};
+    };
+    std::string error;
+    p.join = Session::join("bothfamilies", p.host->port(), config, error);
+    pumpUntil([&] { p.turn(); }, [&] { return p.join->phase() != Phase::waiting; }, std::chrono::milliseconds(8000));
+    EXPECT_EQ(p.join->phase(), Phase::playing) << p.join->status();
+    EXPECT_FALSE(p.join->ipv6());
+    EXPECT_FALSE(p.host->ipv6());
+
+    // Nothing answers at either address: a port held on both families by sockets that never answer.
+    const int v4 = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a4{};
+    a4.sin_family = AF_INET;
+    a4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a4;
+    ASSERT_EQ(bind(v4, reinterpret_cast<const sockaddr*>(&a4), sizeof a4), 0);
+    ASSERT_EQ(getsockname(v4, reinterpret_cast<sockaddr*>(&a4), &len), 0);
+    const int v6 = socket(AF_INET6, SOCK_DGRAM, 0);
+    sockaddr_in6 a6{};
+    a6.sin6_family = AF_INET6;
+    a6.sin6_addr = in6addr_loopback;
+    a6.sin6_port = a4.sin_port;
+    const bool both = bind(v6, reinterpret_cast<const sockaddr*>(&a6), sizeof a6) == 0;
+    config.connectTimeout = std::chrono::milliseconds(3000);
+    const std::uint16_t silent = ntohs(a4.sin_port);
+    std::unique_ptr<Session> lost = Session::join("nobody", silent, config, error);
+    const auto asked = Clock::now();
+    pumpUntil([&] { lost->service(1); }, [&] { return lost->phase() == Phase::ended; },
+              std::chrono::milliseconds(8000));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
+    close(v4);
+    close(v6);
+    ASSERT_TRUE(both) << "the IPv6 side of port " << silent << " was taken";
+    EXPECT_EQ(lost->status(), "No game answered at nobody:" + std::to_string(silent) + ".");
+    // Each address had its share, at least minAttempt: both were tried, neither for the whole limit.
+    EXPECT_GE(took, 2 * minAttempt.count()) << "ms";
+}
+
 TEST(NetEndpoint, AddressAndPortAreChecked)
 {
+    // Each form a player may type, and how the status texts then name the host; errors say what was wrong.
     struct Case {
         const char* text;
         const char* host;
         std::uint16_t port;
-        bool ok;
+        const char* shown;  // the error's words when the text is refused
     };
     const std::vector<Case> cases = {
-        {"192.168.1.20", "192.168.1.20", defaultPort, true},
-        {"example.org:5000", "example.org", 5000, true},
-        {"h:65535", "h", 65535, true},
-        {"h:0", "", 0, false},
-        {"h:65536", "", 0, false},
-        {"h:12ab", "", 0, false},
-        {":5000", "", 0, false},
-        {"a b:5000", "", 0, false},
-        {"-o;rm:1", "", 0, false},
-        {"", "", 0, false},
-        {"::1", "", 0, false},
-        {"[::1]:5000", "", 0, false},
-        {"fe80::1", "", 0, false},
+        {"192.168.1.20", "192.168.1.20", defaultPort, "192.168.1.20:47123"},
+        {"example.org:5000", "example.org", 5000, "example.org:5000"},
+        {"h:65535", "h", 65535, "h:65535"},
+        {"::1", "::1", defaultPort, "[::1]:47123"},
+        {"[::1]:5000", "::1", 5000, "[::1]:5000"},
+        {"[2001:db8::1]:47123", "2001:db8::1", 47123, "[2001:db8::1]:47123"},
+        {"[2001:db8::1]", "2001:db8::1", defaultPort, "[2001:db8::1]:47123"},
+        {"fe80::1", "fe80::1", defaultPort, "[fe80::1]:47123"},
+        {"::ffff:192.0.2.1", "::ffff:192.0.2.1", defaultPort, "[::ffff:192.0.2.1]:47123"},
+        {"h:0", "", 0, "'0' is not a port number (1..65535)"},
+        {"h:65536", "", 0, "'65536' is not a port number (1..65535)"},
+        {"h:12ab", "", 0, "'12ab' is not a port number (1..65535)"},
+        {"h:", "", 0, "'' is not a port number (1..65535)"},
+        {":5000", "", 0, "'' is not a host name or IPv4 address"},
+        {"a b:5000", "", 0, "'a b' is not a host name or IPv4 address"},
+        {"-o;rm:1", "", 0, "'-o;rm' is not a host name or IPv4 address"},
+        {"", "", 0, "'' is not a host name or IPv4 address"},
+        {"[::1]:0", "", 0, "'0' is not a port number (1..65535)"},
+        {"[::1]:", "", 0, "'' is not a port number (1..65535)"},
+        {"[::1", "", 0, "'[::1' is not written [IPv6 address]:PORT"},
+        {"[::1]5000", "", 0, "'[::1]5000' is not written [IPv6 address]:PORT"},
+        {"[]:5000", "", 0, "'' is not an IPv6 address"},
+        {"[127.0.0.1]:5000", "", 0, "'127.0.0.1' is not an IPv6 address"},
+        {"[example.org]:5000", "", 0, "'example.org' is not an IPv6 address"},
+        {"::1:5000:zz", "", 0, "'::1:5000:zz' is not an IPv6 address"},
+        {"1:2:3:4:5:6:7:8:9", "", 0, "'1:2:3:4:5:6:7:8:9' is not an IPv6 address"},
+        {"[::1;rm -rf x]:5", "", 0, "'::1;rm -rf x' is not an IPv6 address"},
     };
     for (const Case& c : cases) {
         const Endpoint e = parseEndpoint(c.text);
-        EXPECT_EQ(e.ok(), c.ok) << c.text << ": " << e.error;
-        // An IPv6 address says so rather than being taken for a bad name.
-        const std::string text = c.text;
-        EXPECT_EQ(e.error.find("IPv6 is not supported yet") != std::string::npos,
-                  text.find(':') != text.rfind(':') || text.starts_with('['))
-            << c.text << ": " << e.error;
-        if (c.ok) {
+        const bool good = c.host[0] != '\0';
+        EXPECT_EQ(e.ok(), good) << c.text << ": " << e.error;
+        if (good) {
             EXPECT_EQ(e.host, c.host) << c.text;
             EXPECT_EQ(e.port, c.port) << c.text;
+            EXPECT_EQ(endpointText(e.host, e.port), c.shown) << c.text;
+        } else {
+            EXPECT_EQ(e.error, c.shown) << c.text;
         }
     }
+    // What the player typed is quoted only so long in the error.
+    EXPECT_LT(parseEndpoint("[" + std::string(5000, 'f') + "]:1").error.size(), 100U);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // the host's settings govern and show on the joiner's read-only controls, either side's Pause stops both, both
 // run the same state, and the host goes on alone when the joiner leaves.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,18 +13,26 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include "app/form1.h"
 #include "app/netsection.h"
 #include "app/replaysection.h"
 #include "game/hash.h"
 #include "game/keys.h"
+#include "i18n/language.h"
+#include "net/netplay.h"
+#include "net/seatstore.h"
 #include "net/session.h"
+#include "sim/keys.h"
+#include "sim/simulator.h"
+#include "support/udp_relay.h"
 #include "ui/mediaplayer.h"
 #include "ui/networkbox.h"
 #include "ui/replaybox.h"
@@ -343,6 +354,191 @@ INSTANTIATE_TEST_SUITE_P(
                       History{Before::earlierMatch, Side::host}, History{Before::earlierMatch, Side::join}),
     historyName);
 
+// One side of a network match played without a window, as fast as the other side answers: the real match, with
+// both key sets stormed on its own ship. Keeps its seat in `stateFolder` when it joins.
+struct HeadlessSide {
+    std::unique_ptr<net::NetPlay> play;
+    std::unique_ptr<sim::Simulator> sim;
+    sim::KeyStorm storm;
+    net::LocalInput local;
+    long ran = 0;
+
+    HeadlessSide(std::unique_ptr<net::Session> s, std::uint64_t stormSeed)
+        : play(std::make_unique<net::NetPlay>(std::move(s))), storm(stormSeed, 300)
+    {
+    }
+    void turn()
+    {
+        play->session().service(0);
+        if (const std::optional<std::uint64_t> seed = play->takeStart()) {
+            sim::SimConfig c;
+            c.seed = *seed;
+            c.settings = play->shared();
+            c.render = false;
+            sim = std::make_unique<sim::Simulator>(c);
+            sim->start();
+            play->begun(*seed, sim->state());
+            local.settings = play->shared();
+        }
+        if (!sim) {
+            return;
+        }
+        for (int i = 0; i < 20; ++i) {
+            while (play->due()) {
+                KeyChanges all;
+                storm.apply(sim->state(), all);
+                net::addShipKeys(local.keys, play->ownShip(), net::shipKeys(all, play->ownShip()));
+                play->stamp(local);
+            }
+            const std::optional<TickInput> in = play->next(local);
+            if (!in) {
+                return;
+            }
+            sim->step(*in);
+            ++ran;
+            play->ran(sim->state(), sim->random().generator().state());
+        }
+    }
+};
+
+bool anyWinBoxOpen()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "WinMessage" && w->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A window coming back to a match after its game ended without a goodbye replays the match so far: that replay
+// popped up a win box for every game already played (and restarted the tune for each). It must catch up
+// silently, show the wins so far on its panel, and then play on with the host as before.
+TEST(NetWindowReturn, AReturningWindowCatchesUpSilentlyAndPlaysOn)
+{
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", home.path().toUtf8());
+    net::SessionConfig config;
+    config.stateFolder = net::stateFolder();
+    config.peerTimeout = std::chrono::milliseconds(1000);
+    std::string error;
+    HeadlessSide host(net::Session::host(0, [] {
+        net::StartInfo s;
+        s.seed = 8;
+        SettingValues v;
+        v.trackBar2 = 10;
+        s.settings = net::matchSettings(v);
+        return s;
+    }, config, error), 1);
+    ASSERT_TRUE(host.play) << error;
+    Relay relay(host.play->session().port());
+    const QString address = QString("127.0.0.1:%1").arg(relay.port());
+    {
+        // The first game plays until some games are won, then ends with nothing more said.
+        HeadlessSide first(net::Session::join("127.0.0.1", relay.port(), config, error), 2);
+        ASSERT_TRUE(waitFor([&] {
+            relay.pump();
+            host.turn();
+            first.turn();
+            relay.pump();
+            return host.sim && host.sim->state().wins1 + host.sim->state().wins2 >= 2 && first.ran > 100;
+        }, std::chrono::milliseconds(60000))) << first.play->session().status();
+        relay.blackhole = true;
+    }
+    ASSERT_TRUE(waitFor([&] {
+        relay.pump();
+        host.turn();
+        return host.play->session().holding().has_value();
+    })) << host.play->session().status();
+    relay.blackhole = false;
+    const long pastTicks = host.ran;
+    const int pastWins1 = host.sim->state().wins1;
+    const int pastWins2 = host.sim->state().wins2;
+
+    TForm1 again;
+    again.MediaPlayer1->setOutput(MusicOutput::Offline);
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    ASSERT_TRUE(again.network()->join(address)) << again.network()->status().toStdString();
+    bool boxDuringCatchUp = false;
+    ASSERT_TRUE(waitFor([&] {
+        relay.pump();
+        host.turn();
+        relay.pump();
+        boxDuringCatchUp = boxDuringCatchUp || anyWinBoxOpen();
+        return again.network()->playing() && again.network()->session() != nullptr &&
+               !again.network()->catchingUp() && again.network()->session()->nextTick() > pastTicks + 40;
+    }, std::chrono::milliseconds(20000))) << again.network()->status().toStdString();
+    qputenv("XDG_STATE_HOME", oldState);
+    EXPECT_FALSE(boxDuringCatchUp) << "the catch-up showed the win of a game played before the return";
+    EXPECT_FALSE(anyWinBoxOpen());
+    EXPECT_GE(pastWins1 + pastWins2, 2);
+    EXPECT_EQ(again.Label18->text(), QString::number(again.game().wins1));
+    EXPECT_EQ(again.Label21->text(), QString::number(again.game().wins2));
+    EXPECT_GE(again.game().wins1, pastWins1);
+    EXPECT_GE(again.game().wins2, pastWins2);
+    EXPECT_EQ(again.network()->session()->phase(), net::Phase::playing) << again.network()->status().toStdString();
+    EXPECT_EQ(host.play->session().phase(), net::Phase::playing) << host.play->session().status();
+}
+
+// A spectator's own endings (dropped by the host for falling behind, the match over) were left in English in a
+// translated window and shown only on the network page: the window must say them over the game area, in the
+// player's language, as plain text.
+TEST(NetWindowReturn, ASpectatorWindowSaysWhyWatchingEnded)
+{
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    i18n::Translations german;
+    ASSERT_TRUE(german.use("de"));
+    struct Case {
+        const char* what;
+        bool freeze;  // the spectator stops answering; otherwise the players end the match
+        QString said;
+    };
+    const Case cases[] = {
+        {"dropped", true, "Der Host hat diesen Zuschauer getrennt"},
+        {"match over", false, "Die Partie ist vorbei."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        net::SessionConfig config;
+        std::string error;
+        HeadlessSide host(net::Session::host(0, [] { return net::StartInfo{5, {}, false}; }, config, error), 1);
+        ASSERT_TRUE(host.play) << error;
+        HeadlessSide join(net::Session::join("127.0.0.1", host.play->session().port(), config, error), 2);
+        const auto players = [&] {
+            host.turn();
+            join.turn();
+        };
+        ASSERT_TRUE(waitFor([&] { players(); return host.ran > 40; }));
+        TForm1 watch;
+        watch.MediaPlayer1->setOutput(MusicOutput::Offline);
+        watch.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&watch));
+        ASSERT_TRUE(watch.network()->watch(QString("127.0.0.1:%1").arg(host.play->session().port())));
+        ASSERT_TRUE(waitFor([&] { players(); return watch.network()->playing() && watch.network()->watched() > 40; }))
+            << watch.network()->status().toStdString();
+        if (c.freeze) {
+            // The window's thread is busy elsewhere: nothing of the spectator is serviced while the players go on.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4000);
+            while (std::chrono::steady_clock::now() < until) {
+                players();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        } else {
+            join.play->session().leave();
+        }
+        ASSERT_TRUE(waitFor([&] { players(); return !watch.network()->active(); }, std::chrono::milliseconds(15000)))
+            << watch.network()->status().toStdString();
+        EXPECT_TRUE(watch.NetMessage->isVisible());
+        EXPECT_EQ(watch.NetMessage->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(watch.NetMessage->text().startsWith(c.said)) << watch.NetMessage->text().toStdString();
+        EXPECT_TRUE(watch.network()->status().startsWith(c.said)) << watch.network()->status().toStdString();
+    }
+}
+
 // Guards against a window left half in network mode when a network game ends by itself: the replays stayed
 // greyed out after the other player left, the games went out of step or the host turned the joiner away.
 TEST_F(NetWindow, ReplaysComeBackWhicheverWayTheGameEnds)
@@ -379,6 +575,46 @@ TEST_F(NetWindow, ReplaysComeBackWhicheverWayTheGameEnds)
         EXPECT_TRUE(host.replays().box()->isEnabled());
         EXPECT_TRUE(join.replays().box()->isEnabled());
     }
+}
+
+// ENet speaks IPv4 only: a window must still join and watch a host at an IPv6 address, saying the address as
+// the player typed it, and a mistyped one is refused with what is wrong with it.
+TEST_F(NetWindow, JoiningAndWatchingOverIpv6)
+{
+    {
+        const int probe = socket(AF_INET6, SOCK_DGRAM, 0);
+        sockaddr_in6 a{};
+        a.sin6_family = AF_INET6;
+        a.sin6_addr = in6addr_loopback;
+        const bool have = probe >= 0 && bind(probe, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+        if (probe >= 0) {
+            close(probe);
+        }
+        if (!have) {
+            GTEST_SKIP() << "this machine has no IPv6 loopback address (::1) to test on";
+        }
+    }
+    EXPECT_FALSE(join.network()->join("[::1"));
+    EXPECT_EQ(join.network()->status().toStdString(),
+              "Cannot join \"[::1\": '[::1' is not written [IPv6 address]:PORT.");
+
+    ASSERT_TRUE(host.network()->host(0)) << host.network()->status().toStdString();
+    const QString where = QString("[::1]:%1").arg(host.network()->session()->port());
+    ASSERT_TRUE(join.network()->join(where)) << join.network()->status().toStdString();
+    EXPECT_EQ(join.network()->status(), "Connecting to " + where + "…");
+    ASSERT_TRUE(waitFor([&] { return host.network()->playing() && join.network()->playing(); }))
+        << host.network()->status().toStdString() << " / " << join.network()->status().toStdString();
+    EXPECT_TRUE(host.network()->session()->ipv6());
+    EXPECT_TRUE(join.network()->session()->ipv6());
+
+    TForm1 watch;
+    watch.MediaPlayer1->setOutput(MusicOutput::Offline);
+    watch.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&watch));
+    ASSERT_TRUE(watch.network()->watch(where)) << watch.network()->status().toStdString();
+    ASSERT_TRUE(waitFor([&] { return watch.network()->playing() && watch.network()->watched() > 20; }))
+        << watch.network()->status().toStdString();
+    EXPECT_EQ(watch.network()->status(), "Watching the match at " + where + ".");
 }
 
 // Guards against a port field that does not show the port hosted on (marvoke --host 47482 showed 47123).

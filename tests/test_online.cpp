@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "net/online/codekeys.h"
 #include "net/online/invitecode.h"
 #include "net/online/seal.h"
 #include "net/online/signalling.h"
@@ -128,11 +129,14 @@ TEST_F(Online, InviteCodesAsTyped)
 TEST_F(Online, DescriptionsFromTheOtherSideAreChecked)
 {
     KeyPair k;
-    const Description d{k.publicKey(), "m=application 1 ICE/SDP\r\na=ice-ufrag:abcd\r\n"};
+    ConfirmTag tag{};
+    randombytes_buf(tag.data(), tag.size());
+    const Description d{k.publicKey(), "m=application 1 ICE/SDP\r\na=ice-ufrag:abcd\r\n", tag};
     const std::optional<Description> back = decodeDescription(encodeDescription(d));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->key, d.key);
     EXPECT_EQ(back->sdp, d.sdp);
+    EXPECT_EQ(back->tag, d.tag);
 
     auto b64 = [](const std::string& plain) {
         std::string out(sodium_base64_encoded_len(plain.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
@@ -141,18 +145,89 @@ TEST_F(Online, DescriptionsFromTheOtherSideAreChecked)
         out.resize(out.find('\0'));
         return out;
     };
-    const std::string key(64, 'a');
+    const std::string key = "key " + std::string(64, 'a') + "\n";
+    const std::string confirm = "confirm " + std::string(64, 'b') + "\n";
+    ASSERT_TRUE(decodeDescription(b64("marvoke-online 2\n" + key + confirm + "m=x\n"))) << "the fixture is wrong";
     const std::string bad[] = {
         "not base64 at all!",
-        b64("other-game 1\nkey " + key + "\nm=x\n"),
-        b64("marvoke-online 1\nkey " + key.substr(2) + "\nm=x\n"),
-        b64("marvoke-online 1\nkey " + std::string(64, 'z') + "\nm=x\n"),
-        b64("marvoke-online 1\nkey " + key + "\n"),
-        b64("marvoke-online 1\nkey " + key + "\nm=x\x1b[2J\n"),
-        b64("marvoke-online 1\nkey " + key + "\n" + std::string(maxDescriptionBytes, 'a')),
+        b64("other-game 2\n" + key + confirm + "m=x\n"),
+        b64("marvoke-online 1\n" + key + "m=x\n"),
+        b64("marvoke-online 2\nkey " + std::string(62, 'a') + "\n" + confirm + "m=x\n"),
+        b64("marvoke-online 2\nkey " + std::string(64, 'z') + "\n" + confirm + "m=x\n"),
+        b64("marvoke-online 2\n" + key + "m=x\n"),
+        b64("marvoke-online 2\n" + key + "confirm " + std::string(63, 'b') + "\nm=x\n"),
+        b64("marvoke-online 2\n" + confirm + key + "m=x\n"),
+        b64("marvoke-online 2\n" + key + confirm),
+        b64("marvoke-online 2\n" + key + confirm + "m=x\x1b[2J\n"),
+        b64("marvoke-online 2\n" + key + confirm + std::string(maxDescriptionBytes, 'a')),
         "",
     };
     for (const std::string& text : bad) {
         EXPECT_FALSE(decodeDescription(text)) << text.substr(0, 60);
     }
+}
+
+// A code's room name and confirmation key must be the same for both players and differ with the code and the
+// server's chat service; the room must not be the code itself (nor its case-folded form), which the server sees.
+TEST_F(Online, CodesGiveTheSameRoomAndKeyOnBothSidesAndNothingElse)
+{
+    const std::optional<CodeKeys> a = deriveCodeKeys("K7MQ2P", "rooms.example.org");
+    const std::optional<CodeKeys> again = deriveCodeKeys("K7MQ2P", "Rooms.Example.ORG");
+    const std::optional<CodeKeys> otherCode = deriveCodeKeys("K7MQ2R", "rooms.example.org");
+    const std::optional<CodeKeys> otherServer = deriveCodeKeys("K7MQ2P", "rooms.example.net");
+    ASSERT_TRUE(a && again && otherCode && otherServer);
+    EXPECT_EQ(a->room, again->room);
+    EXPECT_EQ(a->confirm, again->confirm);
+    EXPECT_EQ(a->room.size(), 32u);
+    EXPECT_EQ(a->room.find_first_not_of("0123456789abcdef"), std::string::npos) << a->room;
+    EXPECT_EQ(a->room.find("k7mq2p"), std::string::npos);
+    for (const CodeKeys* o : {&*otherCode, &*otherServer}) {
+        EXPECT_NE(o->room, a->room);
+        EXPECT_NE(o->confirm, a->confirm);
+    }
+    // The room is published to the server, the key never: the one must not be a part of the other.
+    std::array<char, 65> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), a->confirm.data(), a->confirm.size());
+    EXPECT_EQ(std::string(hex.data()).find(a->room.substr(0, 8)), std::string::npos);
+}
+
+// A server in the middle swaps the public keys in the descriptions it passes on (or rewrites the candidates to
+// steer the path): each side must refuse what arrives, with its own fault, and take the real description.
+TEST_F(Online, ASwappedKeyOrRewrittenDescriptionIsRefused)
+{
+    const std::optional<CodeKeys> keys = deriveCodeKeys("K7MQ2P", "rooms.example.org");
+    const std::optional<CodeKeys> guessed = deriveCodeKeys("K7MQ2R", "rooms.example.org");
+    ASSERT_TRUE(keys && guessed);
+    KeyPair host, middle;
+    const std::string sdp = "m=application 1 ICE/SDP\r\na=candidate:1 1 UDP 1 10.0.1.12 5000 typ host\r\n";
+    const Description real{host.publicKey(), sdp, confirmationTag(*keys, Side::host, host.publicKey(), sdp)};
+
+    const Offer taken = readOffer(encodeDescription(real), *keys, Side::host);
+    ASSERT_TRUE(taken.ok());
+    EXPECT_EQ(taken.description->key, host.publicKey());
+
+    struct Case {
+        const char* what;
+        Description sent;
+        Side claimed;
+    };
+    Description swapped = real;
+    swapped.key = middle.publicKey();
+    Description steered = real;
+    steered.sdp = "m=application 1 ICE/SDP\r\na=candidate:1 1 UDP 1 198.51.100.7 5000 typ host\r\n";
+    const Description ownTag{middle.publicKey(), sdp, confirmationTag(*guessed, Side::host, middle.publicKey(), sdp)};
+    const Description untagged{middle.publicKey(), sdp, ConfirmTag{}};
+    const Case cases[] = {
+        {"the key swapped, the host's tag kept", swapped, Side::host},
+        {"the candidates rewritten", steered, Side::host},
+        {"a tag made with a wrong guess at the code", ownTag, Side::host},
+        {"no tag at all", untagged, Side::host},
+        {"the host's own description sent back to it as the joiner's", real, Side::join},
+    };
+    for (const Case& c : cases) {
+        const Offer o = readOffer(encodeDescription(c.sent), *keys, c.claimed);
+        EXPECT_EQ(o.fault, OfferFault::tampered) << c.what;
+        EXPECT_FALSE(o.description) << c.what;
+    }
+    EXPECT_EQ(readOffer("garbage!", *keys, Side::host).fault, OfferFault::unreadable);
 }

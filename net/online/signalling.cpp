@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 #include "net/online/invitecode.h"
 
@@ -22,8 +23,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* descriptionNs = "urn:marvoke:online:1";
-constexpr const char* descriptionHeader = "marvoke-online 1\n";
+constexpr const char* descriptionNs = "urn:marvoke:online:2";
+constexpr const char* descriptionHeader = "marvoke-online 2\n";
 constexpr std::size_t maxItems = 16;  // services of the server asked whether they are a chat service
 constexpr std::size_t maxText = 256;  // for a name or credential the server sends
 constexpr int maxCodeTries = 3;       // codes tried when one is taken already
@@ -73,16 +74,6 @@ std::string newCode()
     return code;
 }
 
-std::string lower(std::string s)
-{
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return s;
-}
-
 bool hasStatus(xmpp_stanza_t* presence, const char* code)
 {
     xmpp_stanza_t* x = xmpp_stanza_get_child_by_name_and_ns(presence, "x", "http://jabber.org/protocol/muc#user");
@@ -122,6 +113,11 @@ std::string encodeDescription(const Description& d)
     plain += "key ";
     plain += hex.data();
     plain += "\n";
+    std::array<char, confirmTagBytes * 2 + 1> tag{};
+    sodium_bin2hex(tag.data(), tag.size(), d.tag.data(), d.tag.size());
+    plain += "confirm ";
+    plain += tag.data();
+    plain += "\n";
     plain += d.sdp;
     std::string b64(sodium_base64_encoded_len(plain.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
     sodium_bin2base64(b64.data(), b64.size(), reinterpret_cast<const unsigned char*>(plain.data()), plain.size(),
@@ -146,19 +142,25 @@ std::optional<Description> decodeDescription(std::string_view text)
     if (plain.size() > maxDescriptionBytes || plain.compare(0, head.size(), head) != 0) {
         return std::nullopt;
     }
-    const std::size_t keyAt = head.size();
-    const std::size_t keyEnd = keyAt + 4 + publicKeyBytes * 2;
-    if (plain.size() < keyEnd + 1 || plain.compare(keyAt, 4, "key ") != 0 || plain[keyEnd] != '\n') {
-        return std::nullopt;
-    }
+    // A line "NAME HEX" at `at` into `out`; where the next line starts, or 0 when it is not there.
+    auto hexLine = [&plain](std::size_t at, std::string_view name, std::span<std::uint8_t> out) -> std::size_t {
+        const std::size_t end = at + name.size() + out.size() * 2;
+        std::size_t bin = 0;
+        if (plain.size() < end + 1 || plain.compare(at, name.size(), name) != 0 || plain[end] != '\n' ||
+            sodium_hex2bin(out.data(), out.size(), plain.data() + at + name.size(), out.size() * 2, nullptr, &bin,
+                           nullptr) != 0 ||
+            bin != out.size()) {
+            return 0;
+        }
+        return end + 1;
+    };
     Description d;
-    std::size_t bin = 0;
-    if (sodium_hex2bin(d.key.data(), d.key.size(), plain.data() + keyAt + 4, publicKeyBytes * 2, nullptr, &bin,
-                       nullptr) != 0 ||
-        bin != publicKeyBytes) {
+    const std::size_t tagAt = hexLine(head.size(), "key ", d.key);
+    const std::size_t sdpAt = tagAt != 0 ? hexLine(tagAt, "confirm ", d.tag) : 0;
+    if (sdpAt == 0) {
         return std::nullopt;
     }
-    d.sdp = plain.substr(keyEnd + 1);
+    d.sdp = plain.substr(sdpAt);
     for (char c : d.sdp) {
         if ((static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n') || static_cast<unsigned char>(c) > 0x7e) {
             return std::nullopt;
@@ -168,6 +170,19 @@ std::optional<Description> decodeDescription(std::string_view text)
         return std::nullopt;
     }
     return d;
+}
+
+Offer readOffer(std::string_view text, const CodeKeys& keys, Side sender)
+{
+    Offer o;
+    o.description = decodeDescription(text);
+    if (!o.description) {
+        o.fault = OfferFault::unreadable;
+    } else if (!confirms(keys, sender, o.description->key, o.description->sdp, o.description->tag)) {
+        o.description.reset();
+        o.fault = OfferFault::tampered;
+    }
+    return o;
 }
 
 struct Signalling::State {
@@ -186,6 +201,7 @@ struct Signalling::State {
     bool servicesAnswered = false;
     Services services;
     std::string code;
+    std::optional<CodeKeys> codeKeys;
     int codeTries = 0;
     std::string room;  // room@service
     std::string self;  // room@service/nick
@@ -241,10 +257,16 @@ struct Signalling::State {
         if (muc.empty() || !servicesAnswered || step != Step::discovering) {
             return;
         }
+        code = host() ? newCode() : owner.config_.code;
+        // The slow hash blocks this thread only (a fraction of a second); the server's answers wait meanwhile.
+        codeKeys = deriveCodeKeys(code, muc);
+        if (!codeKeys) {
+            fail("The encryption library could not be set up.");
+            return;
+        }
         step = Step::entering;
         deadline = Clock::now() + answerTime;
-        code = host() ? newCode() : owner.config_.code;
-        room = lower(code) + "@" + muc;
+        room = codeKeys->room + "@" + muc;
         self = room + (host() ? "/host" : "/join");
         other = room + (host() ? "/join" : "/host");
         send("<presence to='" + escape(self) + "'><x xmlns='http://jabber.org/protocol/muc'/></presence>");
@@ -467,16 +489,21 @@ struct Signalling::State {
             return;
         }
         char* text = xmpp_stanza_get_text(offer);
-        const std::optional<Description> d = text != nullptr ? decodeDescription(text) : std::nullopt;
+        const Offer o = readOffer(text != nullptr ? text : "", *codeKeys, host() ? Side::join : Side::host);
         if (text != nullptr) {
             xmpp_free(ctx, text);
         }
-        if (!d) {
+        if (o.fault == OfferFault::tampered) {
+            fail("The connection was tampered with on the way: the other player's key did not match the invite "
+                 "code, so the game did not connect.");
+            return;
+        }
+        if (!o.ok()) {
             fail("The other player's message was unreadable.");
             return;
         }
         describedHeard = true;
-        owner.events_.described(*d);
+        owner.events_.described(*o.description);
     }
 
     void flush()
@@ -490,6 +517,7 @@ struct Signalling::State {
         }
         if (d) {
             describedSent = true;
+            d->tag = confirmationTag(*codeKeys, owner.config_.side, d->key, d->sdp);
             send("<message type='chat' to='" + escape(other) + "'><offer xmlns='" + descriptionNs + "'>" +
                  encodeDescription(*d) + "</offer></message>");
         }

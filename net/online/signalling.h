@@ -1,6 +1,6 @@
 // Meeting the other player through an XMPP server (libstrophe): anonymous sign-in, the multi-user chat service
 // found by service discovery, a room named by the invite code, STUN/TURN from external service discovery, and
-// one checked, bounded description sent each way.
+// one checked, bounded description sent each way, confirmed by a key only the two players can derive from the code.
 #pragma once
 
 #include <atomic>
@@ -13,22 +13,34 @@
 #include <thread>
 #include <vector>
 
+#include "net/online/codekeys.h"
 #include "net/online/link.h"
 #include "net/online/path.h"
 #include "net/online/seal.h"
 
 namespace marvoke::online {
 
-// What each side tells the other: its public key and its ICE candidates.
+// What each side tells the other: its public key and its ICE candidates, with the tag that confirms both.
 struct Description {
     PublicKey key{};
     std::string sdp;
+    ConfirmTag tag{};
 };
 constexpr std::size_t maxDescriptionBytes = 6000;
 
 // The description as sent in a stanza, and back; empty when the text is no valid description.
 std::string encodeDescription(const Description& d);
 std::optional<Description> decodeDescription(std::string_view text);
+
+// The other player's description as it arrived, checked: well formed, and tagged with the code's confirmation key
+// for the side it claims to come from.
+enum class OfferFault { none, unreadable, tampered };
+struct [[nodiscard]] Offer {
+    std::optional<Description> description;
+    OfferFault fault = OfferFault::none;
+    bool ok() const { return fault == OfferFault::none; }
+};
+Offer readOffer(std::string_view text, const CodeKeys& keys, Side sender);
 
 class Signalling {
 public:

@@ -19,6 +19,9 @@
            the first two write traces equal to the players', the frozen one is dropped and the players keep
            their pace
 
+With --ipv6 the same cases run over ::1 (the relay too): the players join and watch at [::1]:PORT, through the
+IPv6 bridge, and say "address family: IPv6". Without ::1 on this machine the run is skipped (exit 77).
+
 Every process started here is ended by its PID; every wait is bounded."""
 
 import argparse
@@ -34,6 +37,25 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from relay import Faults, Relay  # noqa: E402
+
+# The loopback address of the family under test, as the players are given it; set by --ipv6.
+LOOP = "127.0.0.1"
+
+
+def at(port):
+    """The address to join or watch, "127.0.0.1:PORT" or "[::1]:PORT"."""
+    return f"[{LOOP}]:{port}" if ":" in LOOP else f"{LOOP}:{port}"
+
+
+def relay_to(port, faults, seed):
+    return Relay(0, port, faults, seed=seed, host=LOOP).start()
+
+
+def family_said(peers, *names):
+    """Each named peer that played to its end says which address family its match ran over."""
+    want = "IPv6" if ":" in LOOP else "IPv4"
+    for n in names:
+        assert f"address family: {want}\n" in peers.out(n), f"{n} did not say address family {want}"
 
 
 class Peers:
@@ -97,9 +119,9 @@ def case_faults(peers, ticks):
                        "--seed", "11", "--speed", "3", "--supershots", "40", "--recharge", "5",
                        "--trace", os.path.join(peers.folder, "host.jsonl"))
     port = peers.host_port(host)
-    relay = Relay(0, port, Faults(delay_ms=80, jitter_ms=20, loss=0.05, dup=0.01, reorder=0.01), seed=7).start()
+    relay = relay_to(port, Faults(delay_ms=80, jitter_ms=20, loss=0.05, dup=0.01, reorder=0.01), 7)
     try:
-        join = peers.start("join", "--join", f"127.0.0.1:{relay.port}", "--ticks", str(ticks), "--storm", "40",
+        join = peers.start("join", "--join", at(relay.port), "--ticks", str(ticks), "--storm", "40",
                            "--storm-seed", "4", "--trace", os.path.join(peers.folder, "join.jsonl"))
         limit = ticks / 8 + 30
         jrc, jerr = peers.finish(join, limit)
@@ -119,6 +141,7 @@ def case_faults(peers, ticks):
     for n, (a, b) in enumerate(zip(hl, jl)):
         assert a == b, f"traces differ first at line {n + 1}"
     assert len(hl) == len(jl), "traces differ in length"
+    family_said(peers, "host", "join")
     # The storms really played: both ships' keys changed and shots flew.
     assert b'"keyup":true' in b"".join(hl) and b'"count":1' in b"".join(hl), "the storms did not act"
 
@@ -127,7 +150,7 @@ def case_killed(peers):
     # The link is held for a moment in case the joiner comes back; here half a second instead of the game's own.
     host = peers.start("host", "--host", "0", "--ticks", "1000000", "--storm", "20", "--test-hold-ms", "500")
     port = peers.host_port(host)
-    join = peers.start("join", "--join", f"127.0.0.1:{port}", "--ticks", "1000000", "--storm", "20")
+    join = peers.start("join", "--join", at(port), "--ticks", "1000000", "--storm", "20")
     time.sleep(1.5)
     assert host.poll() is None and join.poll() is None, "a peer ended before the kill"
     os.kill(join.pid, signal.SIGKILL)
@@ -144,9 +167,9 @@ def case_killed(peers):
 def case_busy(peers):
     host = peers.start("host", "--host", "0", "--ticks", "1000000")
     port = peers.host_port(host)
-    first = peers.start("first", "--join", f"127.0.0.1:{port}", "--ticks", "1000000")
+    first = peers.start("first", "--join", at(port), "--ticks", "1000000")
     time.sleep(1.0)
-    second = peers.start("second", "--join", f"127.0.0.1:{port}", "--ticks", "1000000")
+    second = peers.start("second", "--join", at(port), "--ticks", "1000000")
     rc, err = peers.finish(second, 10)
     print("second player:", err.strip())
     assert rc == 3, f"second player's exit code {rc}"
@@ -157,25 +180,24 @@ def case_busy(peers):
 def case_nobody(peers):
     # A port of our own that nobody answers on: bound, so nothing else can take it meanwhile.
     import socket
-    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-    s.bind(("127.0.0.1", 0))
+    s = socket.socket(socket.AF_INET6 if ":" in LOOP else socket.AF_INET, socket.SOCK_DGRAM)
+    s.bind((LOOP, 0))
     try:
-        join = peers.start("join", "--join", f"127.0.0.1:{s.getsockname()[1]}", "--ticks", "10")
+        join = peers.start("join", "--join", at(s.getsockname()[1]), "--ticks", "10")
         rc, err = peers.finish(join, 15)
     finally:
         s.close()
     print("joiner:", err.strip())
-    assert rc == 1 and "No game answered at 127.0.0.1:" in err, (rc, err)
+    assert rc == 1 and f"No game answered at {at('')}" in err, (rc, err)
 
 
 def case_options(peers):
     """The network options' own messages: the version, an IPv6 address, a host nobody joins, the help."""
     done = subprocess.run([peers.sim, "--version"], capture_output=True, text=True, timeout=30)
     assert done.returncode == 0 and re.fullmatch(r"marvoke-sim \d+\.\d+(\.\d+)?\n", done.stdout), done
-    done = subprocess.run([peers.sim, "--no-render", "--join", "::1"], capture_output=True, text=True, timeout=30)
+    done = subprocess.run([peers.sim, "--no-render", "--join", "[::1"], capture_output=True, text=True, timeout=30)
     assert done.returncode == 2, done
-    assert done.stderr == "marvoke-sim: --join ::1: '::1' looks like an IPv6 address: IPv6 is not supported yet\n", \
-        done.stderr
+    assert done.stderr == "marvoke-sim: --join [::1: '[::1' is not written [IPv6 address]:PORT\n", done.stderr
     host = peers.start("host", "--host", "0", "--wait", "1")
     rc, err = peers.finish(host, 20)
     print("host nobody joined:", err.strip())
@@ -203,9 +225,9 @@ def paced_match(peers, ticks, name, delay_ms=25, spectators=()):
     host = peers.start(name + "host", "--host", "0", "--ticks", str(ticks), "--storm", "30", "--storm-seed", "5",
                        "--seed", "21", "--trace", os.path.join(peers.folder, name + "host.jsonl"))
     port = peers.host_port(host)
-    relay = Relay(0, port, Faults(delay_ms=delay_ms), seed=3).start()
+    relay = relay_to(port, Faults(delay_ms=delay_ms), 3)
     try:
-        join = peers.start(name + "join", "--join", f"127.0.0.1:{relay.port}", "--ticks", str(ticks), "--storm",
+        join = peers.start(name + "join", "--join", at(relay.port), "--ticks", str(ticks), "--storm",
                            "30", "--storm-seed", "6", "--trace", os.path.join(peers.folder, name + "join.jsonl"))
         for s in spectators:
             s(port)
@@ -214,6 +236,7 @@ def paced_match(peers, ticks, name, delay_ms=25, spectators=()):
     finally:
         relay.close()
     assert hrc == 0 and jrc == 0, f"exit codes host {hrc} ({herr}), join {jrc} ({jerr})"
+    family_said(peers, name + "host", name + "join")
     return json.loads(peers.out(name + "host").strip().splitlines()[-1]), json.loads(
         peers.out(name + "join").strip().splitlines()[-1])
 
@@ -223,9 +246,9 @@ def case_drop(peers, ticks, silence, hold_ms=None):
     host = peers.start("host", "--host", "0", "--ticks", str(ticks), "--storm", "30", "--storm-seed", "5",
                        "--seed", "21", "--trace", os.path.join(peers.folder, "host.jsonl"), *extra)
     port = peers.host_port(host)
-    relay = Relay(0, port, Faults(delay_ms=25), seed=3).start()
+    relay = relay_to(port, Faults(delay_ms=25), 3)
     try:
-        join = peers.start("join", "--join", f"127.0.0.1:{relay.port}", "--ticks", str(ticks), "--storm", "30",
+        join = peers.start("join", "--join", at(relay.port), "--ticks", str(ticks), "--storm", "30",
                            "--storm-seed", "6", "--trace", os.path.join(peers.folder, "join.jsonl"), *extra)
         time.sleep(2.0)
         assert host.poll() is None and join.poll() is None, "a peer ended before the link went down"
@@ -262,8 +285,8 @@ def case_rejoin(peers, ticks):
     host = peers.start("host", "--host", "0", "--ticks", str(ticks), "--storm", "30", "--storm-seed", "5",
                        "--seed", "21", "--trace", os.path.join(peers.folder, "host.jsonl"))
     port = peers.host_port(host)
-    relay = Relay(0, port, Faults(delay_ms=25), seed=3).start()
-    join_args = ["--join", f"127.0.0.1:{relay.port}", "--ticks", str(ticks), "--storm", "30", "--storm-seed", "6",
+    relay = relay_to(port, Faults(delay_ms=25), 3)
+    join_args = ["--join", at(relay.port), "--ticks", str(ticks), "--storm", "30", "--storm-seed", "6",
                  "--trace", os.path.join(peers.folder, "join.jsonl")]
     try:
         first = peers.start("first", *join_args, home="joiner")
@@ -283,13 +306,14 @@ def case_rejoin(peers, ticks):
     print("again:", jrc, peers.out("again").strip(), jerr.strip())
     assert hrc == 0 and jrc == 0, "the returning game did not play the match to its end"
     traces_equal(peers.folder, ["host", "join"], ticks)
+    family_said(peers, "host", "again")
     assert not os.listdir(os.path.join(peers.folder, "joiner", "state", "marvoke")), "the seat was kept after the end"
 
 
 def case_rejoinwait(peers):
     host = peers.start("host", "--host", "0", "--ticks", "1000000", "--storm", "20", "--test-hold-ms", "2500")
     port = peers.host_port(host)
-    first = peers.start("first", "--join", f"127.0.0.1:{port}", "--ticks", "1000000", "--storm", "20",
+    first = peers.start("first", "--join", at(port), "--ticks", "1000000", "--storm", "20",
                         home="joiner")
     time.sleep(1.5)
     os.kill(first.pid, signal.SIGKILL)
@@ -297,7 +321,7 @@ def case_rejoinwait(peers):
     killed = time.monotonic()
     stderr_until(host, rb"Connection lost, trying to reconnect", 10)
     stderr_until(host, rb"The other player's game ended\. Waiting \d+ s for them to come back", 10)
-    stranger = peers.start("stranger", "--join", f"127.0.0.1:{port}", "--ticks", "100", home="stranger")
+    stranger = peers.start("stranger", "--join", at(port), "--ticks", "100", home="stranger")
     src, serr = peers.finish(stranger, 10)
     print("stranger:", src, serr.strip())
     assert src == 3 and "This match is waiting for its own player" in serr, (src, serr)
@@ -313,16 +337,16 @@ def case_watch(peers, ticks):
     watchers = {}
 
     def early(port):
-        watchers["early"] = peers.start("early", "--watch", f"127.0.0.1:{port}", "--ticks", str(ticks), "--trace",
+        watchers["early"] = peers.start("early", "--watch", at(port), "--ticks", str(ticks), "--trace",
                                         os.path.join(peers.folder, "early.jsonl"))
 
     def late_and_frozen(port):
-        frozen = peers.start("frozen", "--watch", f"127.0.0.1:{port}", "--ticks", str(ticks))
+        frozen = peers.start("frozen", "--watch", at(port), "--ticks", str(ticks))
         time.sleep(1.5)
         os.kill(frozen.pid, signal.SIGSTOP)
         watchers["frozen"] = frozen
         time.sleep(2.0)
-        watchers["late"] = peers.start("late", "--watch", f"127.0.0.1:{port}", "--ticks", str(ticks), "--trace",
+        watchers["late"] = peers.start("late", "--watch", at(port), "--ticks", str(ticks), "--trace",
                                        os.path.join(peers.folder, "late.jsonl"))
 
     try:
@@ -335,9 +359,8 @@ def case_watch(peers, ticks):
         print(f"{n}: exit {rc}", peers.out(n).strip(), err.strip())
     assert results["early"][0] == 0 and results["late"][0] == 0, results
     traces_equal(peers.folder, ["host", "join", "early", "late"], ticks)
-    # The frozen one was let go, and says so once it runs again.
-    assert results["frozen"][0] == 1 and ("dropped" in results["frozen"][1] or
-                                          "stopped sending" in results["frozen"][1]), results["frozen"]
+    # The frozen one was let go, and says so once it runs again, whether or not the host's word of it arrived.
+    assert results["frozen"][0] == 1 and "The host dropped this spectator" in results["frozen"][1], results["frozen"]
     late = json.loads(peers.out("late").strip().splitlines()[-1])
     assert late["caught_up_ticks"] > 0, late
     print(f"pace alone {alone['ticks_per_second']} ticks/s, watched by three (one frozen) "
@@ -351,7 +374,18 @@ def main():
     p.add_argument("--case", required=True, choices=["faults", "killed", "busy", "nobody", "watch", "drop", "dropend",
                                                     "options", "rejoin", "rejoinwait"])
     p.add_argument("--ticks", type=int, default=None)
+    p.add_argument("--ipv6", action="store_true", help="over ::1 instead of 127.0.0.1")
     a = p.parse_args()
+    if a.ipv6:
+        global LOOP
+        LOOP = "::1"
+        import socket
+        try:
+            with socket.socket(socket.AF_INET6, socket.SOCK_DGRAM) as probe:
+                probe.bind(("::1", 0))
+        except OSError as e:
+            print(f"skipped: this machine has no IPv6 loopback address (::1): {e}")
+            sys.exit(77)
     with tempfile.TemporaryDirectory(prefix="marvoke-net-") as folder:
         peers = Peers(a.sim, folder)
         try:
@@ -363,6 +397,7 @@ def main():
                 hrc, _, jrc, _ = case_drop(peers, a.ticks or 600, 10.0)
                 assert hrc == 0 and jrc == 0, "the match did not resume"
                 traces_equal(peers.folder, ["host", "join"], a.ticks or 600)
+                family_said(peers, "host", "join")
             elif a.case == "dropend":
                 hrc, herr, jrc, jerr = case_drop(peers, a.ticks or 600, 6.0, hold_ms=3000)
                 # The joiner gives up after its window; the host waits the longer one a crashed game gets.

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """A UDP relay on loopback that damages the traffic between two game peers: seeded delay with jitter, loss,
 duplication and reordering, each way on its own. Clients send to the relay's port; each client gets its own
-socket towards the target, so the target sees the relay as the client.
+socket towards the target, so the target sees the relay as the client. On 127.0.0.1, or on ::1 with --ipv6.
 
 Run alone:  relay.py --listen PORT --target PORT [--delay MS --jitter MS --loss P --dup P --reorder P --seed N]
-            [--duration SECONDS]
+            [--duration SECONDS] [--ipv6]
 It stops by itself after --duration seconds (default 600)."""
 
 import argparse
@@ -27,15 +27,18 @@ class Faults:
 
 
 class Relay:
-    """Forwards datagrams between clients of `listen_port` and `target_port` on 127.0.0.1."""
+    """Forwards datagrams between clients of `listen_port` and `target_port` on `host` (127.0.0.1 or ::1)."""
 
     def __init__(self, listen_port, target_port, faults, seed=1, host="127.0.0.1"):
         self.host = host
+        self.family = socket.AF_INET6 if ":" in host else socket.AF_INET
+        # The IP and UDP headers of each datagram, counted in the byte figures.
+        self.headers = 48 if self.family == socket.AF_INET6 else 28
         self.target = (host, target_port)
         self.faults = faults
         self.rng = random.Random(seed)
         self.sel = selectors.DefaultSelector()
-        self.front = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.front = socket.socket(self.family, socket.SOCK_DGRAM)
         self.front.bind((host, listen_port))
         self.front.setblocking(False)
         self.port = self.front.getsockname()[1]
@@ -73,7 +76,7 @@ class Relay:
     def _back(self, client):
         sock = self.backs.get(client)
         if sock is None:
-            sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+            sock = socket.socket(self.family, socket.SOCK_DGRAM)
             sock.bind((self.host, 0))
             sock.setblocking(False)
             self.backs[client] = sock
@@ -101,12 +104,12 @@ class Relay:
                         payload, addr = key.fileobj.recvfrom(65536)
                     except BlockingIOError:
                         break
-                    # What the peers sent, with the 28 bytes of IPv4 and UDP headers of each datagram.
+                    # What the peers sent, with the IP and UDP headers of each datagram.
                     if key.data is None:
-                        self.stats["bytes_to_target"] += len(payload) + 28
+                        self.stats["bytes_to_target"] += len(payload) + self.headers
                         self._schedule(self._back(addr), payload, self.target)
                     else:
-                        self.stats["bytes_from_target"] += len(payload) + 28
+                        self.stats["bytes_from_target"] += len(payload) + self.headers
                         self._schedule(self.front, payload, key.data)
             now = time.monotonic()
             while self.queue and self.queue[0][0] <= now:
@@ -148,8 +151,10 @@ def main():
     p.add_argument("--reorder", type=float, default=0.0)
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--duration", type=float, default=600.0)
+    p.add_argument("--ipv6", action="store_true", help="on ::1 instead of 127.0.0.1")
     a = p.parse_args()
-    relay = Relay(a.listen, a.target, Faults(a.delay, a.jitter, a.loss, a.dup, a.reorder), a.seed)
+    relay = Relay(a.listen, a.target, Faults(a.delay, a.jitter, a.loss, a.dup, a.reorder), a.seed,
+                  "::1" if a.ipv6 else "127.0.0.1")
     print(relay.port, flush=True)
     try:
         relay.run(a.duration)

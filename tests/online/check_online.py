@@ -14,6 +14,8 @@ a match under key storms, one case per run:
   windows          two windows of the game on one home segment meet by code and play (tests/test_onlinewindow.cpp)
   tampered         on one home segment, a datagram of the match is replayed twice and a forged copy injected
                    towards the joiner: all three are dropped and the match goes on, traces identical
+  middle           the chat service swaps the public key in each description it passes on: both players refuse
+                   the link with the tampering message, and no match starts
 
 Each match must be played to the end on both sides with identical traces. Every process started here is ended
 by its PID and every wait is bounded; the rig is removed even when a case fails."""
@@ -213,6 +215,33 @@ def failure(rig, sim, case):
     print(f"{case}: {p.err().strip()} ({p.seconds:.1f} s)")
 
 
+def middle(rig, sim):
+    rig.home(1, "cone")
+    a, b = rig.peer(1), rig.peer(1)
+    rig.start_servers(middle=True)
+    common = ["--server", DOMAIN, "--ticks", "100", "--wait", "30"]
+    host = Player(rig, sim, a, "host", "--invite", *common)
+    code = host.read_until(rb"Invite code: ([0-9A-Z]{3}-[0-9A-Z]{3})\n", 15).group(1).decode()
+    join = Player(rig, sim, b, "join", "--join", code, *common)
+    bound = 15
+    tampered = 0
+    for p in (join, host):
+        rc = p.finish(bound + 10)
+        assert rc == 1, f"{p.name} exited {rc}: {p.err()}"
+        assert "path:" not in p.text(), f"{p.name} found a path: {p.text()!r}"
+        # The side whose description is late may see the other leave before it hears a swapped key.
+        said = p.err()
+        tampered += "The connection was tampered with on the way" in said
+        assert "The connection was tampered with on the way" in said or "The other player left." in said, \
+            f"{p.name}: {said!r}"
+    assert tampered >= 1, "no side found the swapped key"
+    swaps = rig.log("prosody").count("marvoke_middle: swapped a key")
+    assert 1 <= swaps <= 2, f"the server swapped {swaps} keys"
+    assert join.seconds <= bound, f"the joiner's message took {join.seconds:.1f} s, bound {bound} s"
+    print(f"middle: host {host.err().strip()!r} after {host.seconds:.1f} s; join {join.err().strip()!r} "
+          f"after {join.seconds:.1f} s")
+
+
 GARBAGE = """
 import socket, sys
 s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
@@ -239,7 +268,7 @@ def main():
     p.add_argument("--sim", required=True)
     p.add_argument("--window-test")
     p.add_argument("--case", required=True,
-                   choices=[*MATCHES, "tampered", "wrong-code", "unreachable", "garbage", "windows"])
+                   choices=[*MATCHES, "tampered", "middle", "wrong-code", "unreachable", "garbage", "windows"])
     p.add_argument("--ticks", type=int, default=400)
     a = p.parse_args()
     if os.geteuid() != 0:
@@ -251,6 +280,8 @@ def main():
         try:
             if a.case == "windows":
                 windows(rig, a.window_test)
+            elif a.case == "middle":
+                middle(rig, a.sim)
             elif a.case in MATCHES or a.case == "tampered":
                 match(rig, a.sim, a.case, a.ticks)
             else:

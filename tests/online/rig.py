@@ -21,6 +21,27 @@ SERVER6 = "2001:db8::10"
 SECRET = "rig-turn-secret"
 
 
+# A chat-service module that sits in the middle: before the service passes a private message on, the public key
+# line of a game description in it is replaced by another valid key (the X25519 base point, whose secret is 1).
+# It counts what it swapped in its log, so a test can tell it was in the way.
+MIDDLE_MODULE = r"""
+local base64 = require "util.encodings".base64;
+local other = "09" .. string.rep("00", 31);
+module:hook("message/full", function(event)
+    for offer in event.stanza:childtags("offer", "urn:marvoke:online:2") do
+        local plain = offer[1] and base64.decode(offer[1]);
+        if plain then
+            local swapped, n = plain:gsub("\nkey %x+\n", "\nkey " .. other .. "\n", 1);
+            if n == 1 then
+                offer[1] = base64.encode(swapped);
+                module:log("info", "marvoke_middle: swapped a key");
+            end
+        end
+    end
+end, 10);
+"""
+
+
 def run(*args, check=True):
     r = subprocess.run(list(args), stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=20)
     if check and r.returncode != 0:
@@ -143,10 +164,15 @@ table inet filter {{
             self._sh(r, "nft flush ruleset", f"nft -f {os.path.join(self.folder, r + '.nft')}")
 
     # --- servers
-    def start_servers(self, prosody_config=None):
+    def start_servers(self, prosody_config=None, middle=False):
+        """middle: the chat service swaps the public key in each game description it passes on, as a server in
+        the middle would (mod_marvoke_middle below)."""
         conf = os.path.join(self.folder, "prosody.cfg.lua")
         with open(conf, "w") as f:
-            f.write(prosody_config or self.prosody_config())
+            f.write(prosody_config or self.prosody_config(middle))
+        if middle:
+            with open(os.path.join(self.folder, "mod_marvoke_middle.lua"), "w") as f:
+                f.write(MIDDLE_MODULE)
         self.prosody = self.spawn(self.pub, ["prosody", "-F", "--config", conf], "prosody")
         self.turn = self.spawn(self.pub, [
             "turnserver", "-n", "--no-cli", "--use-auth-secret", f"--static-auth-secret={SECRET}",
@@ -157,7 +183,7 @@ table inet filter {{
             "turnserver")
         self.wait_port(self.pub, SERVER4, 5222)
 
-    def prosody_config(self):
+    def prosody_config(self, middle=False):
         d = self.folder
         return f"""
 run_as_root = true
@@ -170,6 +196,7 @@ allow_unencrypted_plain_auth = true
 interfaces = {{ "{SERVER4}", "{SERVER6}" }}
 c2s_ports = {{ 5222 }}
 log = {{ debug = "{d}/prosody.log" }}
+plugin_paths = {{ "{d}" }}
 modules_enabled = {{ "saslauth", "disco", "turn_external", "limits", "ping" }}
 modules_disabled = {{ "s2s" }}
 turn_external_secret = "{SECRET}"
@@ -180,7 +207,7 @@ VirtualHost "{DOMAIN}"
 Component "rooms.{DOMAIN}" "muc"
   muc_room_default_public = false
   muc_room_locking = true
-"""
+""" + ('  modules_enabled = { "marvoke_middle" }\n' if middle else "")
 
     def spawn(self, ns, argv, name):
         out = open(os.path.join(self.folder, name + ".log"), "wb")
