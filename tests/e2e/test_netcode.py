@@ -25,6 +25,8 @@ from xsession import Failure, Rejected, checked_run, installed_game, missing, po
 CODE = re.compile(r"^[0-9A-Z]{3}-[0-9A-Z]{3,4}$")
 PATH = re.compile(r"^(direct|relayed), \d+ ms$")
 INVITE = "Host on the Internet"
+# The corner of the game area where the path and round trip show, each window its own round trip.
+CORNER = (785 - 142, 2, 140, 16)
 
 
 def code_shown(player):
@@ -44,7 +46,7 @@ def code_shown(player):
     walk("/org/a11y/atspi/accessible/root", 0)
 
     def probe():
-        texts = [player.a11y.call(app, f, "org.a11y.atspi.Text.GetText", "0", "-1")[0] for f in fields]
+        texts = [player.a11y.call(app, f, "org.a11y.atspi.Text.GetText", "int32 0", "int32 -1")[0] for f in fields]
         codes = [t for t in texts if CODE.match(t)]
         return codes[0] if len(codes) == 1 else Rejected(texts)
     return poll(f"{player.tag}: an invite code in a field of the window", probe, 20, 0.3)
@@ -121,11 +123,11 @@ def run(session, binary, out, report, sound, a11y, rig, homes):
         player.origin = (s.left, s.top)
     ng.bullet_power_10(host)
     meet(session, host, join, report)
-    ng.same_picture([host, join], "at the start", report)
+    ng.same_picture([host, join], "at the start, but for the corner", report, CORNER)
     ng.moves(host, join, 1, "c", 1, report)
     join.focus()
     ng.moves(join, host, 2, "j", -1, report)
-    ng.same_picture([host, join], "after both ships moved", report)
+    ng.same_picture([host, join], "after both ships moved, but for the corner", report, CORNER)
     ng.match_end(host, join, report)
 
     # The joiner leaves from the page; the host hears of it, and both programs then close cleanly.

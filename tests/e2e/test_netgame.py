@@ -161,16 +161,26 @@ def still_both(host, join, number):
     return host.still(number)[0], join.still(number)[0]
 
 
-def same_picture(windows, what, report):
-    """Every window, with nothing moving, shows the same game area to the pixel as the first."""
+def same_picture(windows, what, report, ignore=None):
+    """Every window, with nothing moving, shows the same game area to the pixel as the first, but for the
+    rectangle ignore (left, top, width, height in the game area) if given."""
     names = " and ".join(w.tag for w in windows)
+
+    def pixels(scene):
+        if not ignore:
+            return scene.area.data
+        x, y, w, h = ignore
+        rows = [scene.area.row(r) for r in range(scene.area.height)]
+        for r in range(y, y + h):
+            rows[r] = rows[r][:x * 3] + bytes(w * 3) + rows[r][(x + w) * 3:]
+        return b"".join(rows)
 
     def probe():
         scenes = [w.scene() for w in windows]
         if not all(scenes):
             return Rejected(f"game areas shown: {[bool(s) for s in scenes]}")
-        differ = {w.tag: sum(x != y for x, y in zip(scenes[0].area.data, s.area.data))
-                  for w, s in zip(windows[1:], scenes[1:])}
+        first = pixels(scenes[0])
+        differ = {w.tag: sum(x != y for x, y in zip(first, pixels(s))) for w, s in zip(windows[1:], scenes[1:])}
         return scenes if not any(differ.values()) else Rejected(f"bytes differing from {windows[0].tag}: {differ}")
     try:
         poll(f"the same picture in {names} {what}", probe, 5, 0.2)
