@@ -36,29 +36,15 @@ std::unique_ptr<Spectator> Spectator::watch(const std::string& address, std::uin
         return nullptr;
     }
     to.port = port;
-    s->host_ = socketHost(nullptr, 1);
-    if (s->host_ == nullptr) {
-        error = "Cannot open a UDP socket.";
-        return nullptr;
-    }
-    ENetAddress own{};
-    if (numeric && numeric->family == Family::ipv6) {
-        // ENet connects to the bridge on loopback, which carries its datagrams to the host and back.
-        std::string why;
-        std::unique_ptr<JoinBridge> bridge;
-        if (enet_socket_get_address(s->host_->socket, &own) == 0) {
-            bridge = JoinBridge::open(*numeric, port, own.port, why);
-        }
-        if (!bridge) {
-            error = "Cannot connect to " + s->where_ + ".";
-            return nullptr;
-        }
-        to.host = htonl(INADDR_LOOPBACK);
-        to.port = bridge->loopbackPort();
-        s->bridge_ = std::move(bridge);
-    }
     s->addressHost_ = to.host;
     s->addressPort_ = to.port;
+    if (numeric && numeric->family == Family::ipv6) {
+        s->ipv6_ = numeric;
+        s->ipv6Port_ = port;
+    }
+    if (!s->open(error)) {
+        return nullptr;
+    }
     s->retryUntil_ = Clock::now() + retryFor;
     if (!s->connect()) {
         error = "Cannot connect to " + s->where_ + ".";
@@ -66,6 +52,32 @@ std::unique_ptr<Spectator> Spectator::watch(const std::string& address, std::uin
     }
     s->status_ = "Connecting to " + s->where_ + " to watch…";
     return s;
+}
+
+bool Spectator::open(std::string& error)
+{
+    host_ = socketHost(nullptr, 1);
+    if (host_ == nullptr) {
+        error = "Cannot open a UDP socket.";
+        return false;
+    }
+    if (ipv6_) {
+        // ENet connects to the bridge on loopback, which carries its datagrams to the host and back.
+        ENetAddress own{};
+        std::string why;
+        std::unique_ptr<JoinBridge> bridge;
+        if (enet_socket_get_address(host_->socket, &own) == 0) {
+            bridge = JoinBridge::open(*ipv6_, ipv6Port_, own.port, why);
+        }
+        if (!bridge) {
+            error = "Cannot connect to " + where_ + ".";
+            return false;
+        }
+        addressHost_ = htonl(INADDR_LOOPBACK);
+        addressPort_ = bridge->loopbackPort();
+        bridge_ = std::move(bridge);
+    }
+    return true;
 }
 
 bool Spectator::connect()
@@ -147,11 +159,13 @@ void Spectator::service(int waitMs)
         retryAt_.reset();
         // Each attempt from a socket of its own: the host may still be resending its goodbye to the last one,
         // and from the same port ENet can take that for the end of the new connection.
+        // Towards an IPv6 host the bridge's socket is the one the host sees: a new one too.
         sentBefore_ += host_->totalSentData;
         receivedBefore_ += host_->totalReceivedData;
+        bridge_.reset();
         enet_host_destroy(host_);
-        host_ = socketHost(nullptr, 1);
-        if (host_ == nullptr || !connect()) {
+        std::string error;
+        if (!open(error) || !connect()) {
             fail(EndReason::unreachable, "Cannot connect to " + where_ + ".");
             return;
         }

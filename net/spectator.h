@@ -51,6 +51,8 @@ private:
     void onReceive(std::span<const std::uint8_t> bytes);
     void onDisconnect(std::uint32_t data);
     void fail(EndReason reason, std::string status);
+    // The socket of one attempt (and the bridge towards an IPv6 host): each attempt has its own.
+    [[nodiscard]] bool open(std::string& error);
     bool connect();
     void fill();
     // Sends what ENet has queued, over the bridge too.
@@ -64,6 +66,8 @@ private:
     ENetHost* host_ = nullptr;
     ENetPeer* peer_ = nullptr;
     std::unique_ptr<Bridge> bridge_;  // towards an IPv6 host
+    std::optional<IpAddress> ipv6_;    // the IPv6 host and its port, for each attempt's bridge
+    std::uint16_t ipv6Port_ = 0;
     Phase phase_ = Phase::waiting;
     EndReason end_ = EndReason::none;
     std::string status_;
