@@ -217,6 +217,13 @@ void pumpUntil(const std::function<void()>& turn, const std::function<bool()>& d
     }
 }
 
+// A folder of this test program's own under the test folder: test runs side by side on one machine (another
+// build's, or this one's cases in parallel) would otherwise empty and fill the same one under each other.
+std::filesystem::path ownFolder(const std::string& name)
+{
+    return std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
+}
+
 StartInfo someStart()
 {
     return StartInfo{0x1234, MatchSettings{7, 3, 2, 1, 9, true}, false};
@@ -500,7 +507,7 @@ TEST(NetSession, MisbehavingPeerEndsTheMatch)
 // Different hashes for one tick stop both sides and leave a report with both sides' last ticks.
 TEST(NetSession, GamesOutOfStepStopBothSidesWithAReport)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "marvoke-out-of-step";
+    const std::filesystem::path folder = ownFolder("marvoke-out-of-step");
     std::filesystem::remove_all(folder);
     SessionConfig hc, jc;
     hc.reportFolder = (folder / "host").string();
@@ -545,6 +552,7 @@ TEST(NetSession, GamesOutOfStepStopBothSidesWithAReport)
     EXPECT_LT(std::filesystem::file_size(p.host->reportPath()), 64U * 1024U) << "a report's size is bounded";
     EXPECT_LT(played.host.size(), 200U) << "the host went on after the games parted";
     EXPECT_LT(played.join.size(), 200U) << "the joiner went on after the games parted";
+    std::filesystem::remove_all(folder);
 }
 
 // A spectator is untrusted: one that sends what only a player may, floods, or acknowledges bytes it was never
@@ -666,7 +674,7 @@ TEST(NetWatch, ASpectatorThatAskedBeforeTheMatchKeepsWatching)
 // file out of the state folder.
 TEST(NetSeat, KeptPerHostPrivateAndRefusedWhenDamagedOrStale)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "marvoke-seats";
+    const std::filesystem::path folder = ownFolder("marvoke-seats");
     std::filesystem::remove_all(folder);
     const SeatStore store(folder.string());
     const SeatToken token{0x0123456789abcdefULL, 0xfedcba9876543210ULL};
@@ -706,6 +714,7 @@ TEST(NetSeat, KeptPerHostPrivateAndRefusedWhenDamagedOrStale)
         EXPECT_EQ(entry.path().parent_path(), folder) << entry.path();
     }
     EXPECT_FALSE(std::filesystem::exists(folder.parent_path().parent_path() / "evil"));
+    std::filesystem::remove_all(folder);
 }
 
 // A flood of junk datagrams at the host's port does not stop a match: every turn's work is bounded.
@@ -1062,6 +1071,13 @@ struct Seated {
         relay = std::make_unique<Relay>(host->session().port());
         join = joiner();
     }
+    ~Seated()
+    {
+        join.reset();
+        relay.reset();
+        host.reset();
+        std::filesystem::remove_all(config.stateFolder);
+    }
     std::unique_ptr<Player> joiner() const
     {
         std::string error;
@@ -1083,7 +1099,7 @@ struct Seated {
 // the host sent the whole match so far to a joiner that still held it, which ended the match as malformed.
 TEST(NetRejoin, ALinkLostBeforeTheFirstTickComesBackAsAHeldLink)
 {
-    Seated m(std::filesystem::path(::testing::TempDir()) / "marvoke-rejoin-first");
+    Seated m(ownFolder("marvoke-rejoin-first"));
     m.host->running = false;
     m.join->running = false;
     m.until([&] { return m.host->started && m.join->started; });
@@ -1124,7 +1140,7 @@ TEST(NetRejoin, APauseJustBeforeACrashIsPlayedTheSameOnBothSides)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Seated m(std::filesystem::path(::testing::TempDir()) / "marvoke-rejoin-pause");
+        Seated m(ownFolder("marvoke-rejoin-pause"));
         m.host->pausePresses = c.host;
         m.join->pausePresses = c.join;
         m.join->stopAt = crashAt;
