@@ -160,7 +160,8 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
         return nullptr;
     }
     s->where_ = endpointText(address, port);
-    s->returning_ = SeatStore(config.stateFolder).load(s->where_);
+    s->seatKey_ = config.seatKey.empty() ? s->where_ : config.seatKey;
+    s->returning_ = SeatStore(config.stateFolder).load(s->seatKey_);
     s->lookupPort_ = port;
     if (const std::optional<IpAddress> numeric = numericAddress(address)) {
         s->addresses_ = {*numeric};
@@ -933,7 +934,7 @@ void Session::finish(EndReason reason, std::string status, std::uint32_t disconn
     setStatus(std::move(status));
     if (role_ == Role::join) {
         // The match is over, with or without a goodbye heard: its seat is no use any more.
-        SeatStore(config_.stateFolder).forget(where_);
+        SeatStore(config_.stateFolder).forget(seatKey_);
     }
     if (peer_ != nullptr) {
         enet_peer_disconnect_later(peer_, disconnectData);
@@ -956,7 +957,7 @@ void Session::onSeat(const Seat& st)
     }
     seat_ = st.token;
     returning_.reset();
-    if (!SeatStore(config_.stateFolder).save(where_, seat_)) {
+    if (!SeatStore(config_.stateFolder).save(seatKey_, seat_)) {
         // Only a return after this game ends without a goodbye needs it; the match goes on.
         seat_ = st.token;
     }
@@ -1051,6 +1052,28 @@ void Session::holdTimers(Clock::time_point now)
         attempt_ = enet_host_connect(host_, &to, 1, 0);
         attemptUntil_ = now + attemptTime;
     }
+}
+
+void Session::retarget(std::uint16_t port)
+{
+    if (role_ != Role::join) {
+        return;
+    }
+    ENetAddress to{};
+    enet_address_set_host_ip(&to, "127.0.0.1");
+    targetHost_ = to.host;
+    targetPort_ = port;
+    // An attempt under way goes to the old way, which is dead: the next goes to the new one at once.
+    if (attempt_ != nullptr) {
+        enet_peer_reset(attempt_);
+        attempt_ = nullptr;
+    }
+    nextAttempt_ = Clock::now();
+}
+
+std::uint16_t Session::playerPort() const
+{
+    return role_ == Role::host && peer_ != nullptr ? peer_->address.port : 0;
 }
 
 void Session::resend(std::uint32_t heard)

@@ -53,6 +53,9 @@ struct SessionConfig {
     std::chrono::milliseconds rejoinWindow{60000};
     // Where the joiner keeps its seat tokens (see SeatStore); empty: nowhere, and no return after a crash.
     std::string stateFolder;
+    // What the joiner files its seat under; empty: the host's address as given. Over an invite code the address
+    // is a loopback port of the moment, so the seat is filed under the code.
+    std::string seatKey;
     // The host listens on 127.0.0.1 only: the online bridge is its one way in, so no one on the LAN can take
     // the place of the player who came by invite code.
     bool loopbackOnly = false;
@@ -115,6 +118,12 @@ public:
     bool stalled() const;
     // Where the report on games out of step went, once written.
     const std::string& reportPath() const { return reportPath_; }
+
+    // The joiner's way to the host changed (over an invite code, a new path with a new loopback port): the
+    // reconnect of a held match goes to 127.0.0.1:`port` from now on.
+    void retarget(std::uint16_t port);
+    // The host's: the UDP port the player's connection comes from, 0 while there is none.
+    std::uint16_t playerPort() const;
 
     // Closes the connection once what was sent has arrived, telling the other side; the phase turns to ended.
     void leave();
@@ -214,6 +223,7 @@ private:
     EndReason end_ = EndReason::none;
     std::string status_;
     std::string where_;  // the host's address as the joiner gave it
+    std::string seatKey_;  // what the seat is filed under
     std::string lookupName_;
     std::uint16_t lookupPort_ = 0;
     std::optional<NameLookup> lookup_;  // a name lookup under way
