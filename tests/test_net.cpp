@@ -217,13 +217,6 @@ void pumpUntil(const std::function<void()>& turn, const std::function<bool()>& d
     }
 }
 
-// A folder of this test program's own under the test folder: test runs side by side on one machine (another
-// build's, or this one's cases in parallel) would otherwise empty and fill the same one under each other.
-std::filesystem::path ownFolder(const std::string& name)
-{
-    return std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
-}
-
 StartInfo someStart()
 {
     return StartInfo{0x1234, MatchSettings{7, 3, 2, 1, 9, true}, false};
@@ -504,6 +497,13 @@ TEST(NetSession, MisbehavingPeerEndsTheMatch)
     }
 }
 
+// A folder of this test process's own under the temporary folder: several test runs (other checkouts, ctest's
+// parallel jobs) share /tmp, and one run's clean start must not remove another's files mid-test.
+std::filesystem::path ownFolder(const std::string& name)
+{
+    return std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
+}
+
 // Different hashes for one tick stop both sides and leave a report with both sides' last ticks.
 TEST(NetSession, GamesOutOfStepStopBothSidesWithAReport)
 {
@@ -552,6 +552,7 @@ TEST(NetSession, GamesOutOfStepStopBothSidesWithAReport)
     EXPECT_LT(std::filesystem::file_size(p.host->reportPath()), 64U * 1024U) << "a report's size is bounded";
     EXPECT_LT(played.host.size(), 200U) << "the host went on after the games parted";
     EXPECT_LT(played.join.size(), 200U) << "the joiner went on after the games parted";
+    p = Pair{};
     std::filesystem::remove_all(folder);
 }
 
@@ -1109,7 +1110,7 @@ struct Seated {
     std::unique_ptr<Relay> relay;
     std::unique_ptr<Player> join;
 
-    explicit Seated(const std::filesystem::path& folder)
+    explicit Seated(const std::filesystem::path& folder) : folder_(folder)
     {
         std::filesystem::remove_all(folder);
         config.peerTimeout = std::chrono::milliseconds(1000);
@@ -1118,13 +1119,6 @@ struct Seated {
         host = std::make_unique<Player>(Session::host(0, someStart, config, error));
         relay = std::make_unique<Relay>(host->session().port());
         join = joiner();
-    }
-    ~Seated()
-    {
-        join.reset();
-        relay.reset();
-        host.reset();
-        std::filesystem::remove_all(config.stateFolder);
     }
     std::unique_ptr<Player> joiner() const
     {
@@ -1141,6 +1135,18 @@ struct Seated {
         }
         playUntil(*relay, players, done, limit);
     }
+    ~Seated()
+    {
+        join.reset();
+        host.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    Seated(const Seated&) = delete;
+    Seated& operator=(const Seated&) = delete;
+
+private:
+    std::filesystem::path folder_;
 };
 
 // A link lost after the match began but before its first tick was taken for a game that had lost everything:
@@ -1523,13 +1529,25 @@ TEST(NetIpv6, AFloodOfSourcesNeitherKeepsAPlayerOutNorCutsOneOff)
     }
 }
 
-// A name whose first address does not answer is tried at the next, whichever family each is, within the connect
-// limit; an online host (on 127.0.0.1 only) is never reached over IPv6; when no address answers, the joiner says
-// so once the limit is over.
+// A name with only an IPv6 address is reached through the bridge; a name whose first address does not answer
+// is tried at the next, whichever family each is, within the connect limit; an online host (on 127.0.0.1 only)
+// is never reached over IPv6; when no address answers, the joiner says so once the limit is over.
 TEST(NetIpv6, EachAddressOfANameIsTriedInTurn)
 {
     if (!haveIpv6Loopback()) {
         GTEST_SKIP() << noIpv6;
+    }
+    // A name with only an IPv6 address plays over IPv6.
+    {
+        SessionConfig sixOnly;
+        sixOnly.resolver = [](const std::string&) { return Resolved{{*numericAddress("::1")}, {}}; };
+        Pair six{listening(), nullptr};
+        std::string error;
+        six.join = Session::join("sixonly", six.host->port(), sixOnly, error);
+        pumpUntil([&] { six.turn(); }, [&] { return six.join->phase() != Phase::waiting; });
+        EXPECT_EQ(six.join->phase(), Phase::playing) << six.join->status();
+        EXPECT_TRUE(six.join->ipv6());
+        EXPECT_TRUE(six.host->ipv6());
     }
     SessionConfig loopbackOnly;
     loopbackOnly.loopbackOnly = true;
