@@ -188,8 +188,17 @@ void Spectator::service(int waitMs)
     const auto now = Clock::now();
     if (retryAt_ && now >= *retryAt_ && phase_ == Phase::waiting) {
         retryAt_.reset();
-        if (!connect()) {
+        // Each attempt from a socket of its own (and, towards an IPv6 host, a bridge of its own, whose socket is
+        // the one the host sees): the host may still be resending its goodbye to the last attempt, and from the
+        // same port ENet can take that for the end of the new connection.
+        sentBefore_ += host_->totalSentData;
+        receivedBefore_ += host_->totalReceivedData;
+        bridge_.reset();
+        enet_host_destroy(host_);
+        host_ = socketHost(nullptr, 1);
+        if (host_ == nullptr || !aimAt(tried_)) {
             fail(EndReason::unreachable, "Cannot connect to " + where_ + ".");
+            return;
         }
     }
     if (phase_ != Phase::ended && peer_ != nullptr) {
@@ -345,6 +354,15 @@ std::optional<TickInput> Spectator::next()
     ready_.pop_front();
     ++given_;
     return in;
+}
+
+Traffic Spectator::traffic() const
+{
+    // What went through the sockets of earlier attempts counts too.
+    Traffic t = trafficOf(host_);
+    t.bytesSent += sentBefore_;
+    t.bytesReceived += receivedBefore_;
+    return t;
 }
 
 }  // namespace marvoke::net

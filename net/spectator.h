@@ -43,7 +43,8 @@ public:
     std::size_t pending() const { return ready_.size(); }
     // The match is over and every one of its ticks has been given out.
     bool finished() const { return endTicks_ && given_ >= *endTicks_; }
-    Traffic traffic() const { return trafficOf(host_); }
+    // Bytes through its sockets so far, earlier attempts' included (packets: the present one only).
+    Traffic traffic() const;
     bool closed() const { return peer_ == nullptr; }
 
 private:
@@ -94,6 +95,8 @@ private:
     std::optional<std::uint32_t> endTicks_;
     std::deque<TickInput> ready_;  // decoded ahead of play, a bounded number
     std::uint32_t given_ = 0;
+    std::uint64_t sentBefore_ = 0;  // through the sockets of earlier attempts
+    std::uint64_t receivedBefore_ = 0;
 };
 
 }  // namespace marvoke::net
