@@ -63,7 +63,7 @@ struct SessionConfig {
     std::chrono::milliseconds reconnectWindow{30000};
     // The host waits this long for a joiner whose game ended without a goodbye to come back.
     std::chrono::milliseconds rejoinWindow{60000};
-    // Where the joiner keeps its seat tokens (see SeatStore); empty: nowhere, and no return after a crash.
+    // Where either side keeps its seat (see SeatStore); empty: nowhere, and no return after a crash.
     std::string stateFolder;
     // The host listens on 127.0.0.1 only: the online bridge is its one way in, so no one on the LAN can take
     // the place of the player who came by invite code.
@@ -207,6 +207,14 @@ private:
     void endStream();
     // The host's status while it listens, after what just happened (if anything).
     std::string waiting(const std::string& before = {}) const;
+    // The name this side's seat is kept under: the host's address as joined, or the port hosted on.
+    std::string seatName() const;
+    // A host that found its seat kept from a match its game lost waits for that match's joiner only.
+    bool awaitingReturn() const;
+    std::string waitingForReturn(Clock::time_point now) const;
+    void sendMatchSoFar();
+    void forgetHashesAfter(long ran);
+    void onHostBack(const Rejoin& r);
 
     Role role_;
     SessionConfig config_;
@@ -294,7 +302,10 @@ private:
     Clock::time_point nextAttempt_{};
     bool resuming_ = false;  // the joiner has asked to come back and waits for the answer
     Clock::time_point holdSince_{};
-    std::optional<SeatToken> returning_;  // the joiner's kept seat, shown instead of a greeting
+    // This side's kept seat: a joiner shows it instead of a greeting; a host waits for its joiner until
+    // returnUntil_.
+    std::optional<SeatToken> returning_;
+    Clock::time_point returnUntil_{};
     // The returning game's catch-up: the match so far as the host sent it, and how far it has been played.
     replay::ReplayStream catch_;
     SettingValues catchLast_;

@@ -1016,9 +1016,11 @@ struct Seated {
     }
     void until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(15000))
     {
-        std::vector<Player*> players{host.get()};
-        if (join) {
-            players.push_back(join.get());
+        std::vector<Player*> players;
+        for (Player* p : {host.get(), join.get()}) {
+            if (p != nullptr) {
+                players.push_back(p);
+            }
         }
         playUntil(*relay, players, done, limit);
     }
@@ -1106,6 +1108,60 @@ TEST(NetRejoin, APauseJustBeforeACrashIsPlayedTheSameOnBothSides)
         }
         EXPECT_EQ(changes, pauses) << "a Pause that was clicked did not run, or one ran that nobody clicked";
     }
+}
+
+// A host whose game ended without a goodbye and that hosts again on its port: before, it took the joiner's
+// return for a new player's greeting and started another match, which the joiner stopped as malformed. The new
+// host must wait for its own joiner only, turning a stranger away, take the match so far from the joiner, and
+// run the same inputs as the joiner over the whole match.
+TEST(NetRejoin, AHostThatHostsAgainTakesTheMatchUpFromTheJoiner)
+{
+    constexpr long crashAt = 90;
+    Seated m(std::filesystem::path(::testing::TempDir()) / "marvoke-hostreturn");
+    m.join->pausePresses = {crashAt - 3};
+    m.host->stopAt = crashAt;
+    m.until([&] { return static_cast<long>(m.host->ran.size()) >= crashAt || m.host->session().phase() == Phase::ended; });
+    ASSERT_EQ(static_cast<long>(m.host->ran.size()), crashAt) << m.host->session().status();
+    const auto flushed = Clock::now() + std::chrono::milliseconds(100);
+    m.until([&] { return Clock::now() > flushed; });
+    const std::uint16_t port = m.host->session().port();
+    m.relay->blackhole = true;
+    m.host.reset();
+    m.until([&] { return m.join->session().holding().has_value(); });
+    ASSERT_TRUE(m.join->session().holding()) << m.join->session().status();
+
+    std::string error;
+    m.host = std::make_unique<Player>(Session::host(port, someStart, m.config, error));
+    ASSERT_TRUE(m.host->play) << error;
+    EXPECT_NE(m.host->session().status().find("for the other player to come back"), std::string::npos)
+        << m.host->session().status();
+    // A stranger is turned away while the host waits for its own player.
+    std::unique_ptr<Session> stranger = Session::join("127.0.0.1", port, {}, error);
+    ASSERT_TRUE(stranger) << error;
+    pumpUntil([&] {
+        m.host->turn();
+        stranger->service(1);
+    }, [&] { return stranger->phase() == Phase::ended; });
+    EXPECT_EQ(stranger->status(), "This match is waiting for its own player.");
+    EXPECT_FALSE(m.host->started);
+
+    m.relay->blackhole = false;
+    const std::size_t goal = static_cast<std::size_t>(crashAt) + 100;
+    m.until([&] {
+        return (m.host->ran.size() >= goal && m.join->ran.size() >= goal) ||
+               m.host->session().phase() == Phase::ended || m.join->session().phase() == Phase::ended;
+    });
+    ASSERT_GE(m.host->ran.size(), goal) << m.host->session().status();
+    ASSERT_GE(m.join->ran.size(), goal) << m.join->session().status();
+    for (std::size_t t = 0; t < goal; ++t) {
+        ASSERT_EQ(m.host->ran[t], m.join->ran[t]) << "tick " << t + 1;
+    }
+    EXPECT_EQ(m.host->session().phase(), Phase::playing);
+    EXPECT_EQ(m.join->session().phase(), Phase::playing);
+    // The match's end takes both seats with it.
+    m.join->session().leave();
+    m.until([&] { return m.host->session().phase() == Phase::ended; });
+    EXPECT_TRUE(std::filesystem::is_empty(m.config.stateFolder));
 }
 
 // Datagrams of an earlier session, sent again from the joiner's address in the middle of a match: the match
