@@ -152,7 +152,9 @@ std::unique_ptr<Session> Session::host(std::uint16_t port, StartSource start, co
             s->port(), s->port(), [self](std::uint16_t p) { return self->wanted(p); }, s->ipv6Trouble_);
     }
     // A seat kept on this port: this game ended in the middle of a match, whose joiner may still be holding it.
-    s->returning_ = SeatStore(config.stateFolder).load(s->seatName());
+    // Only a seat touched since the rejoin window could have begun: an older one is from a match long over.
+    const auto fresh = std::chrono::ceil<std::chrono::seconds>(config.seatRefresh + config.rejoinWindow).count();
+    s->returning_ = SeatStore(config.stateFolder).load(s->seatName(), static_cast<long>(fresh));
     if (s->returning_) {
         s->returnUntil_ = Clock::now() + config.rejoinWindow;
         s->setStatus(s->waitingForReturn(Clock::now()));
@@ -715,6 +717,7 @@ void Session::play(const StartInfo& start)
     startTaken_ = false;
     lastTake_ = Clock::now();
     lastDelayUpdate_ = lastTake_;
+    seatTouched_ = lastTake_;
     delay_ = delayForRoundTrip(peer_->roundTripTime);
     if (role_ == Role::host) {
         ipv6_ = overIpv6(peer_);
@@ -911,6 +914,14 @@ void Session::checkTimers()
                 setStatus(waiting("A player did not finish joining."));
             }
         }
+    }
+    if (phase_ == Phase::playing && !seat_.empty() && !config_.stateFolder.empty() &&
+        now - seatTouched_ >= config_.seatRefresh) {
+        // Off this thread: a file's time is the only thing touched, and nothing waits for it.
+        seatTouched_ = now;
+        std::thread([store = SeatStore(config_.stateFolder), name = seatName()] {
+            static_cast<void>(store.touch(name));
+        }).detach();
     }
     holdTimers(now);
     if (checkSilence(now)) {

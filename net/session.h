@@ -65,6 +65,8 @@ struct SessionConfig {
     std::chrono::milliseconds rejoinWindow{60000};
     // Where either side keeps its seat (see SeatStore); empty: nowhere, and no return after a crash.
     std::string stateFolder;
+    // How often a match in progress marks its seat as still in use, so that a long match can be returned to.
+    std::chrono::milliseconds seatRefresh{60000};
     // The host listens on 127.0.0.1 only: the online bridge is its one way in, so no one on the LAN can take
     // the place of the player who came by invite code.
     bool loopbackOnly = false;
@@ -306,6 +308,7 @@ private:
     // returnUntil_.
     std::optional<SeatToken> returning_;
     Clock::time_point returnUntil_{};
+    Clock::time_point seatTouched_{};
     // The returning game's catch-up: the match so far as the host sent it, and how far it has been played.
     replay::ReplayStream catch_;
     SettingValues catchLast_;

@@ -990,14 +990,17 @@ void playUntil(Relay& relay, const std::vector<Player*>& players, const std::fun
         done, limit);
 }
 
-// A host and a joiner that keeps its seat in `folder`, through a relay; silence counts after a short second.
+// A host and a joiner that keep their seats in a folder of this process's own (tests may run side by side),
+// through a relay; silence counts after a short second.
 struct Seated {
+    std::filesystem::path folder;
     SessionConfig config;
     std::unique_ptr<Player> host;
     std::unique_ptr<Relay> relay;
     std::unique_ptr<Player> join;
 
-    explicit Seated(const std::filesystem::path& folder)
+    explicit Seated(const std::string& name)
+        : folder(std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid())))
     {
         std::filesystem::remove_all(folder);
         config.peerTimeout = std::chrono::milliseconds(1000);
@@ -1007,6 +1010,15 @@ struct Seated {
         relay = std::make_unique<Relay>(host->session().port());
         join = joiner();
     }
+    ~Seated()
+    {
+        join.reset();
+        host.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    Seated(const Seated&) = delete;
+    Seated& operator=(const Seated&) = delete;
     std::unique_ptr<Player> joiner() const
     {
         std::string error;
@@ -1030,7 +1042,7 @@ struct Seated {
 // the host sent the whole match so far to a joiner that still held it, which ended the match as malformed.
 TEST(NetRejoin, ALinkLostBeforeTheFirstTickComesBackAsAHeldLink)
 {
-    Seated m(std::filesystem::path(::testing::TempDir()) / "marvoke-rejoin-first");
+    Seated m("marvoke-rejoin-first");
     m.host->running = false;
     m.join->running = false;
     m.until([&] { return m.host->started && m.join->started; });
@@ -1071,10 +1083,11 @@ TEST(NetRejoin, APauseJustBeforeACrashIsPlayedTheSameOnBothSides)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Seated m(std::filesystem::path(::testing::TempDir()) / "marvoke-rejoin-pause");
+        Seated m("marvoke-rejoin-pause");
         m.host->pausePresses = c.host;
         m.join->pausePresses = c.join;
         m.join->stopAt = crashAt;
+
         m.until([&] { return static_cast<long>(m.join->ran.size()) >= crashAt || m.join->session().phase() == Phase::ended; });
         ASSERT_EQ(static_cast<long>(m.join->ran.size()), crashAt) << m.join->session().status();
         // What the joiner stamped on its last tick goes out; then its game ends, and the link is down as its
@@ -1117,7 +1130,7 @@ TEST(NetRejoin, APauseJustBeforeACrashIsPlayedTheSameOnBothSides)
 TEST(NetRejoin, AHostThatHostsAgainTakesTheMatchUpFromTheJoiner)
 {
     constexpr long crashAt = 90;
-    Seated m(std::filesystem::path(::testing::TempDir()) / "marvoke-hostreturn");
+    Seated m("marvoke-hostreturn");
     m.join->pausePresses = {crashAt - 3};
     m.host->stopAt = crashAt;
     m.until([&] { return static_cast<long>(m.host->ran.size()) >= crashAt || m.host->session().phase() == Phase::ended; });
@@ -1162,6 +1175,38 @@ TEST(NetRejoin, AHostThatHostsAgainTakesTheMatchUpFromTheJoiner)
     m.join->session().leave();
     m.until([&] { return m.host->session().phase() == Phase::ended; });
     EXPECT_TRUE(std::filesystem::is_empty(m.config.stateFolder));
+}
+
+// Both seats were written once, at the match's start, and ignored 15 minutes later: a game that crashed in a
+// longer match could not come back. A match in progress must keep marking its seats as in use.
+TEST(NetRejoin, ALongMatchKeepsItsSeatsFresh)
+{
+    Seated m("marvoke-seat-age");
+    const std::filesystem::path& folder = m.folder;
+    m.config.seatRefresh = std::chrono::milliseconds(100);
+    std::string error;
+    m.host = std::make_unique<Player>(Session::host(0, someStart, m.config, error));
+    m.relay = std::make_unique<Relay>(m.host->session().port());
+    m.join = m.joiner();
+    m.until([&] { return m.host->ran.size() >= 20 && m.join->ran.size() >= 20; });
+    ASSERT_GE(m.join->ran.size(), 20U) << m.join->session().status();
+    const std::vector<std::string> names = {"127.0.0.1:" + std::to_string(m.relay->port()),
+                                            "host-" + std::to_string(m.host->session().port())};
+    const SeatStore store(folder.string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::filesystem::last_write_time(entry.path(), std::filesystem::last_write_time(entry.path()) -
+                                                           std::chrono::seconds(SeatStore::maxAgeSeconds + 60));
+    }
+    for (const std::string& n : names) {
+        ASSERT_FALSE(store.load(n)) << n << ": the seats were not aged";
+    }
+    const auto later = Clock::now() + std::chrono::milliseconds(600);
+    m.until([&] { return Clock::now() > later; });
+    for (const std::string& n : names) {
+        EXPECT_TRUE(store.load(n)) << n << " was not kept fresh during the match";
+        EXPECT_TRUE(store.load(n, 5)) << n;
+    }
+    EXPECT_EQ(m.host->session().phase(), Phase::playing) << m.host->session().status();
 }
 
 // Datagrams of an earlier session, sent again from the joiner's address in the middle of a match: the match
