@@ -11,7 +11,6 @@
 #include <enet/enet.h>
 
 #include <arpa/inet.h>
-#include <netdb.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -20,9 +19,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <random>
-#include <thread>
 
 namespace marvoke::net {
 
@@ -97,12 +94,6 @@ void writeTrace(std::ostream& out, const char* side, const TraceRecord* records,
 }
 
 }  // namespace
-
-// The answer of a lookup's thread, once it has one.
-struct Session::Lookup {
-    std::mutex mutex;
-    std::optional<Resolved> result;
-};
 
 Session::Session(Role role, const SessionConfig& config)
     : role_(role), config_(config), watchers_(config.watchLimits)
@@ -186,15 +177,9 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
         return s;
     }
     // A name: the system's resolver may take many seconds, so it runs on a thread of its own, and what it
-    // finds is picked up by service(). The thread shares only the Lookup; it may outlive the session.
+    // finds is picked up by service().
     s->lookupName_ = address;
-    s->lookup_ = std::make_shared<Lookup>();
-    s->lookupDeadline_ = Clock::now() + config.lookupTimeout;
-    std::thread([lookup = s->lookup_, resolver = config.resolver, address] {
-        Resolved r = resolver ? resolver(address) : Resolved{{}, "no resolver"};
-        const std::lock_guard<std::mutex> hold(lookup->mutex);
-        lookup->result = std::move(r);
-    }).detach();
+    s->lookup_.emplace(address, config.resolver, config.lookupTimeout);
     s->setStatus("Looking up " + address + "…");
     return s;
 }
@@ -234,11 +219,7 @@ void Session::connectTo(const IpAddress& address)
     }
     handshaking_ = true;
     // Each of a name's addresses gets its share of the limit, so that all of them are tried within it.
-    auto limit = config_.connectTimeout;
-    if (addresses_.size() > 1) {
-        limit = std::max(minAttempt, config_.connectTimeout / static_cast<int>(addresses_.size()));
-    }
-    deadline_ = Clock::now() + limit;
+    deadline_ = Clock::now() + attemptLimit(config_.connectTimeout, addresses_.size());
     setStatus("Connecting to " + where_ + "…");
 }
 
@@ -282,55 +263,18 @@ void Session::pollLookup()
     if (!lookup_) {
         return;
     }
-    std::optional<Resolved> found;
-    {
-        const std::lock_guard<std::mutex> hold(lookup_->mutex);
-        found = std::move(lookup_->result);
-    }
-    if (!found && Clock::now() < lookupDeadline_) {
+    std::optional<Resolved> found = lookup_->poll();
+    if (!found) {
         return;
     }
     lookup_.reset();
-    if (!found) {
-        const auto limit = std::chrono::duration_cast<std::chrono::seconds>(config_.lookupTimeout).count();
-        finish(EndReason::unreachable,
-               "Could not look up " + lookupName_ + ": no answer within " + std::to_string(limit) + " s.", byeLeft);
-    } else if (found->addresses.empty()) {
-        const std::string why = found->error.empty() ? "no address found" : found->error;
-        finish(EndReason::unreachable, "Could not look up " + lookupName_ + ": " + why + ".", byeLeft);
-    } else {
-        addresses_ = std::move(found->addresses);
-        if (addresses_.size() > maxAddresses) {
-            addresses_.resize(maxAddresses);
-        }
-        tried_ = 0;
-        connectTo(addresses_.front());
+    if (found->addresses.empty()) {
+        finish(EndReason::unreachable, "Could not look up " + lookupName_ + ": " + found->error + ".", byeLeft);
+        return;
     }
-}
-
-Resolved systemResolver(const std::string& name)
-{
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_DGRAM;
-    addrinfo* list = nullptr;
-    const int r = getaddrinfo(name.c_str(), nullptr, &hints, &list);
-    if (r != 0 || list == nullptr) {
-        return {{}, r == 0 || r == EAI_NONAME || r == EAI_NODATA ? "no such host" : gai_strerror(r)};
-    }
-    // In the resolver's order (its preference between the families), each address once.
-    Resolved found;
-    for (const addrinfo* a = list; a != nullptr && found.addresses.size() < maxAddresses; a = a->ai_next) {
-        const std::optional<IpAddress> ip = ipAddress(a->ai_addr);
-        if (ip && std::find(found.addresses.begin(), found.addresses.end(), *ip) == found.addresses.end()) {
-            found.addresses.push_back(*ip);
-        }
-    }
-    freeaddrinfo(list);
-    if (found.addresses.empty()) {
-        found.error = "no address found";
-    }
-    return found;
+    addresses_ = std::move(found->addresses);
+    tried_ = 0;
+    connectTo(addresses_.front());
 }
 
 std::string Session::seatName() const

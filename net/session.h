@@ -16,6 +16,7 @@
 #include "game/version.h"
 #include "net/address.h"
 #include "net/lockstep.h"
+#include "net/lookup.h"
 #include "net/message.h"
 #include "net/watchers.h"
 #include "replay/replayfile.h"
@@ -35,19 +36,6 @@ struct StartInfo {
     MatchSettings settings;
     bool paused = false;
 };
-
-// What a name lookup found: its addresses of either family, in the order to try them, or why there are none.
-struct Resolved {
-    std::vector<IpAddress> addresses;
-    std::string error;
-};
-// Looks a host name up; it may take as long as the system's resolver does, and runs on a thread of its own.
-using Resolver = std::function<Resolved(const std::string& name)>;
-// The system's resolver: IPv4 and IPv6 addresses, at most maxAddresses of them.
-Resolved systemResolver(const std::string& name);
-// A name's addresses tried in turn, each for a share of the connect limit, but never less than minAttempt.
-constexpr std::size_t maxAddresses = 4;
-constexpr std::chrono::milliseconds minAttempt{1500};
 
 struct SessionConfig {
     std::string version = gameVersion();
@@ -235,9 +223,7 @@ private:
     std::string where_;  // the host's address as the joiner gave it
     std::string lookupName_;
     std::uint16_t lookupPort_ = 0;
-    struct Lookup;
-    std::shared_ptr<Lookup> lookup_;  // a name lookup under way, shared with its thread
-    Clock::time_point lookupDeadline_{};
+    std::optional<NameLookup> lookup_;  // a name lookup under way
     // When each of the host's peer slots was first seen held by a peer that is not the player.
     std::vector<Clock::time_point> slotSince_;
     StartSource startSource_;

@@ -27,45 +27,85 @@ std::unique_ptr<Spectator> Spectator::watch(const std::string& address, std::uin
     }
     std::unique_ptr<Spectator> s(new Spectator(config));
     s->where_ = endpointText(address, port);
-    const std::optional<IpAddress> numeric = numericAddress(address);
-    ENetAddress to{};
-    if (numeric) {
-        to.host = numeric->ipv4();
-    } else if (enet_address_set_host(&to, address.c_str()) != 0) {
-        error = "Cannot find the host '" + address + "'.";
-        return nullptr;
-    }
-    to.port = port;
+    s->port_ = port;
     s->host_ = socketHost(nullptr, 1);
     if (s->host_ == nullptr) {
         error = "Cannot open a UDP socket.";
         return nullptr;
     }
-    ENetAddress own{};
-    if (numeric && numeric->family == Family::ipv6) {
-        // ENet connects to the bridge on loopback, which carries its datagrams to the host and back.
-        std::string why;
-        std::unique_ptr<JoinBridge> bridge;
-        if (enet_socket_get_address(s->host_->socket, &own) == 0) {
-            bridge = JoinBridge::open(*numeric, port, own.port, why);
-        }
-        if (!bridge) {
+    s->retryUntil_ = Clock::now() + retryFor;
+    if (const std::optional<IpAddress> numeric = numericAddress(address)) {
+        s->addresses_ = {*numeric};
+        if (!s->aimAt(0)) {
             error = "Cannot connect to " + s->where_ + ".";
             return nullptr;
         }
-        to.host = htonl(INADDR_LOOPBACK);
-        to.port = bridge->loopbackPort();
-        s->bridge_ = std::move(bridge);
+        s->status_ = "Connecting to " + s->where_ + " to watch…";
+        return s;
     }
-    s->addressHost_ = to.host;
-    s->addressPort_ = to.port;
-    s->retryUntil_ = Clock::now() + retryFor;
-    if (!s->connect()) {
-        error = "Cannot connect to " + s->where_ + ".";
-        return nullptr;
-    }
-    s->status_ = "Connecting to " + s->where_ + " to watch…";
+    // A name is looked up off this thread, as the players' sessions do.
+    s->lookupName_ = address;
+    s->lookup_.emplace(address, config.resolver, config.lookupTimeout);
+    s->status_ = "Looking up " + address + "…";
     return s;
+}
+
+bool Spectator::aimAt(std::size_t index)
+{
+    tried_ = index;
+    const IpAddress& a = addresses_[index];
+    bridge_.reset();
+    addressHost_ = a.ipv4();
+    addressPort_ = port_;
+    if (a.family == Family::ipv6) {
+        // ENet connects to the bridge on loopback, which carries its datagrams to the host and back.
+        ENetAddress own{};
+        std::string why;
+        std::unique_ptr<JoinBridge> bridge;
+        if (enet_socket_get_address(host_->socket, &own) == 0) {
+            bridge = JoinBridge::open(a, port_, own.port, why);
+        }
+        if (!bridge) {
+            return false;
+        }
+        addressHost_ = htonl(INADDR_LOOPBACK);
+        addressPort_ = bridge->loopbackPort();
+        bridge_ = std::move(bridge);
+    }
+    return connect();
+}
+
+bool Spectator::nextAddress()
+{
+    while (tried_ + 1 < addresses_.size()) {
+        if (peer_ != nullptr) {
+            enet_peer_reset(peer_);
+            peer_ = nullptr;
+        }
+        if (aimAt(tried_ + 1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Spectator::pollLookup()
+{
+    std::optional<Resolved> found = lookup_->poll();
+    if (!found) {
+        return;
+    }
+    lookup_.reset();
+    if (found->addresses.empty()) {
+        fail(EndReason::unreachable, "Could not look up " + lookupName_ + ": " + found->error + ".");
+        return;
+    }
+    addresses_ = std::move(found->addresses);
+    if (!aimAt(0) && !nextAddress()) {
+        fail(EndReason::unreachable, "Cannot connect to " + where_ + ".");
+        return;
+    }
+    status_ = "Connecting to " + where_ + " to watch…";
 }
 
 bool Spectator::connect()
@@ -75,7 +115,7 @@ bool Spectator::connect()
     to.port = addressPort_;
     peer_ = enet_host_connect(host_, &to, 1, 0);
     connected_ = false;
-    deadline_ = Clock::now() + config_.connectTimeout;
+    deadline_ = Clock::now() + attemptLimit(config_.connectTimeout, addresses_.size());
     return peer_ != nullptr;
 }
 
@@ -94,6 +134,9 @@ void Spectator::service(int waitMs)
 {
     if (host_ == nullptr) {
         return;
+    }
+    if (lookup_) {
+        pollLookup();
     }
     const auto began = Clock::now();
     if (connected_ && lastService_ != Clock::time_point{} && began - lastService_ > config_.watchLimits.silence) {
@@ -155,7 +198,7 @@ void Spectator::service(int waitMs)
             enet_peer_reset(peer_);
             peer_ = nullptr;
             retryAt_ = now + retryEvery;
-        } else if (!connected_ && now > deadline_) {
+        } else if (!connected_ && now > deadline_ && (everAnswered_ || !nextAddress())) {
             fail(EndReason::unreachable, "No game answered at " + where_ + ".");
         } else if (connected_ && now - lastHeard_ > config_.peerTimeout) {
             fail(EndReason::lost, "The match at " + where_ + " stopped sending; watching has ended.");
@@ -255,6 +298,9 @@ void Spectator::onDisconnect(std::uint32_t data)
         fail(EndReason::malformed, "The host dropped this spectator for its messages.");
         break;
     default:
+        if (!connected_ && !everAnswered_ && nextAddress()) {
+            break;
+        }
         fail(EndReason::lost, connected_ ? "The connection to the match was lost; watching has ended."
                                          : "No game answered at " + where_ + ".");
         break;

@@ -8,9 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/tick.h"
 #include "net/bridge.h"
+#include "net/lookup.h"
 #include "net/session.h"
 #include "replay/replayfile.h"
 
@@ -52,6 +54,11 @@ private:
     void onDisconnect(std::uint32_t data);
     void fail(EndReason reason, std::string status);
     bool connect();
+    // Points the connection at the address tried (through the bridge for IPv6) and connects; false if it cannot.
+    bool aimAt(std::size_t index);
+    // The address tried found no game: the next one that can be tried, if any (true).
+    bool nextAddress();
+    void pollLookup();
     void fill();
     // Sends what ENet has queued, over the bridge too.
     void flush();
@@ -68,6 +75,11 @@ private:
     EndReason end_ = EndReason::none;
     std::string status_;
     std::string where_;
+    std::uint16_t port_ = 0;
+    std::string lookupName_;
+    std::optional<NameLookup> lookup_;
+    std::vector<IpAddress> addresses_;  // the host's, as given or as its name was found
+    std::size_t tried_ = 0;
     std::uint32_t addressHost_ = 0;  // the host's address as ENet keeps it, for asking again
     std::uint16_t addressPort_ = 0;
     bool connected_ = false;

@@ -45,8 +45,8 @@ TEST(CommandLine, OptionsHelpAndRefusals)
     }
 }
 
-// --host takes an optional port after it, --join an address with an optional port; both are checked before the
-// window opens, and neither goes with the other or with --replay.
+// --host takes an optional port after it, --join an address (a name, IPv4 or IPv6) with an optional port; both
+// are checked before the window opens, and neither goes with the other or with --replay.
 TEST(CommandLine, NetworkOptions)
 {
     struct Case {
@@ -67,6 +67,11 @@ TEST(CommandLine, NetworkOptions)
         {{"marvoke", "--join", "box.lan:6000"}, true, std::nullopt, "box.lan:6000", ""},
         {{"marvoke", "--join", "box.lan:99999"}, false, std::nullopt, "", "not a port number"},
         {{"marvoke", "--join", "a;b"}, false, std::nullopt, "", "not a host name"},
+        {{"marvoke", "--join", "::1"}, true, std::nullopt, "::1", ""},
+        {{"marvoke", "--join", "[2001:db8::1]:47123"}, true, std::nullopt, "[2001:db8::1]:47123", ""},
+        {{"marvoke", "--join", "[2001:db8::1"}, false, std::nullopt, "", "is not written [IPv6 address]:PORT"},
+        {{"marvoke", "--join", "[2001:db8::1]:0"}, false, std::nullopt, "", "not a port number"},
+        {{"marvoke", "--join", "2001:db8::zz"}, false, std::nullopt, "", "is not an IPv6 address"},
         {{"marvoke", "--join"}, false, std::nullopt, "", "Missing value"},
         {{"marvoke", "--host", "--join", "h"}, false, std::nullopt, "", "exclude each other"},
         {{"marvoke", "--join", "h", "--replay", "m.mvr"}, false, std::nullopt, "", "exclude each other"},

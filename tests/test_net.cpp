@@ -24,6 +24,7 @@
 #include "net/netplay.h"
 #include "net/seatstore.h"
 #include "net/session.h"
+#include "net/spectator.h"
 #include "net/watchers.h"
 #include "support/udp_relay.h"
 
@@ -1554,6 +1555,152 @@ TEST(NetIpv6, EachAddressOfANameIsTriedInTurn)
     EXPECT_EQ(lost->status(), "No game answered at nobody:" + std::to_string(silent) + ".");
     // Each address had its share, at least minAttempt: both were tried, neither for the whole limit.
     EXPECT_GE(took, 2 * minAttempt.count()) << "ms";
+}
+
+// A spectator given a name looked it up on the caller's thread, for IPv4 only: the window stood still for as
+// long as the resolver took, and a host whose name has only an IPv6 address could not be watched. The lookup
+// must run aside within its limit, and the first address that answers, of either family, is watched.
+TEST(NetWatch, ASpectatorLooksANameUpAsideAndWatchesOverEitherFamily)
+{
+    if (!haveIpv6Loopback()) {
+        GTEST_SKIP() << noIpv6;
+    }
+    SessionConfig silent;
+    silent.lookupTimeout = std::chrono::milliseconds(1000);
+    silent.resolver = [](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::seconds(20));
+        return Resolved{};
+    };
+    std::string error;
+    std::unique_ptr<Spectator> lost = Spectator::watch("nosuchhost.invalid", 4000, silent, error);
+    ASSERT_TRUE(lost) << error;
+    EXPECT_EQ(lost->status(), "Looking up nosuchhost.invalid…");
+    auto longest = Clock::duration{};
+    pumpUntil(
+        [&] {
+            const auto t = Clock::now();
+            lost->service(0);
+            longest = std::max(longest, Clock::now() - t);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        },
+        [&] { return lost->phase() == Phase::ended; }, std::chrono::milliseconds(5000));
+    EXPECT_EQ(lost->status(), "Could not look up nosuchhost.invalid: no answer within 1 s.");
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), 200);
+
+    // A name with only an IPv6 address is watched over IPv6; one whose IPv6 address finds no game (the online
+    // host listens on 127.0.0.1 only) is watched at its next address.
+    struct Case {
+        bool loopbackOnly;
+        std::vector<const char*> addresses;
+    };
+    for (const Case& c : {Case{false, {"::1"}}, Case{true, {"::1", "127.0.0.1"}}}) {
+        SessionConfig hostConfig;
+        hostConfig.loopbackOnly = c.loopbackOnly;
+        Pair p = connectPair(hostConfig);
+        pumpUntil([&] { p.turn(); }, [&] { return p.join->phase() == Phase::playing; });
+        p.host->beginStream(replay::ReplayHeader{.gameVersion = gameVersion()});
+        SessionConfig named;
+        named.resolver = [&c](const std::string&) {
+            Resolved r;
+            for (const char* a : c.addresses) {
+                r.addresses.push_back(*numericAddress(a));
+            }
+            return r;
+        };
+        std::unique_ptr<Spectator> w = Spectator::watch("ourhost", p.host->port(), named, error);
+        ASSERT_TRUE(w) << error;
+        pumpUntil([&] { p.turn(); w->service(1); }, [&] { return w->started() || w->phase() == Phase::ended; },
+                  std::chrono::milliseconds(8000));
+        EXPECT_TRUE(w->started()) << c.addresses.size() << ": " << w->status();
+        EXPECT_EQ(w->status(), "Watching the match at ourhost:" + std::to_string(p.host->port()) + ".");
+        EXPECT_EQ(p.host->watching(), 1) << c.addresses.size();
+    }
+}
+
+// The host's bridge must keep IPv6 peers apart as ENet keeps IPv4 peers apart (each its own loopback port, each
+// answer back to its own peer), pass datagrams whole or not at all, and let a silent peer's slot go.
+TEST(NetBridge, EachIpv6PeerGetsItsOwnLoopbackPortAndIdleOnesAreLetGo)
+{
+    if (!haveIpv6Loopback()) {
+        GTEST_SKIP() << noIpv6;
+    }
+    // A plain socket on 127.0.0.1 in ENet's place.
+    const int enet = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+    sockaddr_in e{};
+    e.sin_family = AF_INET;
+    e.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof e;
+    ASSERT_EQ(bind(enet, reinterpret_cast<const sockaddr*>(&e), sizeof e), 0);
+    ASSERT_EQ(getsockname(enet, reinterpret_cast<sockaddr*>(&e), &len), 0);
+    // The bridge on a free IPv6 port, found by binding and letting go of it.
+    const int probe = socket(AF_INET6, SOCK_DGRAM, 0);
+    sockaddr_in6 b{};
+    b.sin6_family = AF_INET6;
+    b.sin6_addr = in6addr_loopback;
+    ASSERT_EQ(bind(probe, reinterpret_cast<const sockaddr*>(&b), sizeof b), 0);
+    len = sizeof b;
+    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&b), &len), 0);
+    close(probe);
+    std::string error;
+    std::unique_ptr<HostBridge> bridge = HostBridge::open(ntohs(b.sin6_port), ntohs(e.sin_port), {}, error);
+    ASSERT_TRUE(bridge) << error;
+
+    std::array<int, 2> peers{};
+    for (int& p : peers) {
+        p = socket(AF_INET6, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+        ASSERT_EQ(connect(p, reinterpret_cast<const sockaddr*>(&b), sizeof b), 0);
+    }
+    const auto now = Bridge::Clock::now();
+    const auto pumpFor = [&](Bridge::Clock::time_point at) {
+        for (int i = 0; i < 20; ++i) {
+            bridge->pump(at);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    // Each peer's datagram reaches ENet from a loopback port of its own; the too large one not at all.
+    std::array<std::uint16_t, 2> seen{};
+    const Bytes big(5000, 0xab);
+    ASSERT_EQ(send(peers[0], big.data(), big.size(), 0), static_cast<ssize_t>(big.size()));
+    for (std::size_t i = 0; i < peers.size(); ++i) {
+        const std::uint8_t mark = static_cast<std::uint8_t>(0xa0 + i);
+        ASSERT_EQ(send(peers[i], &mark, 1, 0), 1);
+    }
+    pumpFor(now);
+    for (std::size_t i = 0; i < peers.size(); ++i) {
+        std::array<std::uint8_t, 8192> buf{};
+        sockaddr_in from{};
+        len = sizeof from;
+        const ssize_t n = recvfrom(enet, buf.data(), buf.size(), 0, reinterpret_cast<sockaddr*>(&from), &len);
+        ASSERT_EQ(n, 1) << "datagram " << i;
+        EXPECT_EQ(buf[0], 0xa0 + i);
+        EXPECT_EQ(from.sin_addr.s_addr, htonl(INADDR_LOOPBACK));
+        seen[i] = ntohs(from.sin_port);
+        EXPECT_TRUE(bridge->carries(seen[i]));
+    }
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_EQ(bridge->inUse(), 2U);
+    // ENet's answer to each loopback port goes back to that peer only.
+    for (std::size_t i = 0; i < peers.size(); ++i) {
+        sockaddr_in to = e;
+        to.sin_port = htons(seen[i]);
+        const std::uint8_t mark = static_cast<std::uint8_t>(0xb0 + i);
+        ASSERT_EQ(sendto(enet, &mark, 1, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to), 1);
+    }
+    pumpFor(now);
+    for (std::size_t i = 0; i < peers.size(); ++i) {
+        std::uint8_t got = 0;
+        EXPECT_EQ(recv(peers[i], &got, 1, 0), 1) << "peer " << i;
+        EXPECT_EQ(got, 0xb0 + i);
+        EXPECT_EQ(recv(peers[i], &got, 1, 0), -1) << "peer " << i << " got another's answer";
+    }
+    // Silent past the limit: both slots are let go.
+    pumpFor(now + HostBridge::idleLimit + std::chrono::seconds(1));
+    EXPECT_EQ(bridge->inUse(), 0U);
+    EXPECT_FALSE(bridge->carries(seen[0]));
+    for (const int p : peers) {
+        close(p);
+    }
+    close(enet);
 }
 
 TEST(NetEndpoint, AddressAndPortAreChecked)

@@ -5,10 +5,12 @@
 #include <glib-unix.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <libgupnp-igd/gupnp-simple-igd-thread.h>
 #include <nice/agent.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <memory>
@@ -17,6 +19,13 @@
 namespace marvoke::online {
 
 namespace {
+
+// How long the description waits for the home router to map a port; a router that answers does so within a
+// tenth of a second, and without one the wait is all it costs.
+constexpr guint upnpWaitMs = 500;
+constexpr std::size_t maxUpnpMappings = 4;
+// Server-reflexive type preference as libnice gives it, a local preference just below its own STUN candidates.
+constexpr guint32 upnpPriority = (100u << 24) | (0x1ffeu << 8) | 255u;
 
 // Every address a server's name stands for, numeric, each family.
 std::vector<std::string> addressesOf(const std::string& host)
@@ -61,9 +70,55 @@ struct PathCallbacks {
             p->fail("No network address to play on was found here.");
             return;
         }
-        const std::string text(sdp);
+        p->gathered_ = std::string(sdp);
         g_free(sdp);
-        p->events_.described(text);
+        p->describeWhenReady();
+    }
+    // libnice asks the router itself too, but drops a mapped port as redundant when a STUN server has already
+    // reported the same public address (with another port): behind a symmetric router that STUN port is of no use
+    // to the other player, while the mapped one is reachable from anywhere. So the mapping is asked for here.
+    static void upnpMapped(GUPnPSimpleIgd*, gchar* proto, gchar* externalIp, gchar*, guint externalPort,
+                           gchar* localIp, guint localPort, gchar*, gpointer data)
+    {
+        auto* p = static_cast<PathFinder*>(data);
+        NiceAddress ext{};
+        NiceAddress local{};
+        if (proto == nullptr || g_strcmp0(proto, "UDP") != 0 || externalPort == 0 || externalPort > 65535 ||
+            localPort == 0 || localPort > 65535 || !nice_address_set_from_string(&ext, externalIp) ||
+            !nice_address_set_from_string(&local, localIp) || nice_address_ip_version(&ext) != 4 ||
+            nice_address_is_private(&ext)) {
+            return;
+        }
+        std::array<char, NICE_ADDRESS_STRING_LEN> e{}, l{};
+        nice_address_to_string(&ext, e.data());
+        nice_address_to_string(&local, l.data());
+        const std::string line = "a=candidate:upnp" + std::to_string(p->upnpCandidates_.size() + 1) + " 1 UDP " +
+                                 std::to_string(upnpPriority) + " " + e.data() + " " + std::to_string(externalPort) +
+                                 " typ srflx raddr " + l.data() + " rport " + std::to_string(localPort);
+        for (const std::string& known : p->upnpCandidates_) {
+            if (known.substr(known.find(" 1 UDP ")) == line.substr(line.find(" 1 UDP "))) {
+                return;  // the router says the same again, as when it renews a mapping
+            }
+        }
+        if (p->upnpCandidates_.size() < maxUpnpMappings) {
+            p->upnpCandidates_.push_back(line);
+            p->upnpMapped_.emplace_back(l.data(), static_cast<std::uint16_t>(localPort));
+        }
+        p->upnpWaiting_ = std::max(0, p->upnpWaiting_ - 1);
+        p->describeWhenReady();
+    }
+    static void upnpRefused(GUPnPSimpleIgd*, GError*, gchar*, guint, gchar*, guint, gchar*, gpointer data)
+    {
+        auto* p = static_cast<PathFinder*>(data);
+        p->upnpWaiting_ = std::max(0, p->upnpWaiting_ - 1);
+        p->describeWhenReady();
+    }
+    static gboolean upnpWaited(gpointer data)
+    {
+        auto* p = static_cast<PathFinder*>(data);
+        p->upnpWaiting_ = 0;
+        p->describeWhenReady();
+        return G_SOURCE_REMOVE;
     }
     static void stateChanged(NiceAgent*, guint, guint, guint state, gpointer data)
     {
@@ -137,6 +192,15 @@ PathFinder::PathFinder(bool controlling, bool relayOnly, std::uint16_t enetPort,
     thread_ = std::thread([this] {
         g_main_context_push_thread_default(context_);
         g_main_loop_run(loop_);
+        if (igd_ != nullptr) {
+            // The router is asked to drop the mappings; the UPnP thread finishes that on its way out.
+            g_signal_handlers_disconnect_by_data(igd_, this);
+            for (const auto& [address, port] : upnpMapped_) {
+                gupnp_simple_igd_remove_port_local(igd_, "UDP", address.c_str(), port);
+            }
+            g_object_unref(igd_);
+            igd_ = nullptr;
+        }
         if (agent_ != nullptr) {
             g_signal_handlers_disconnect_by_data(agent_, this);
             nice_agent_attach_recv(agent_, stream_, 1, context_, nullptr, nullptr);
@@ -210,8 +274,8 @@ void PathFinder::begin(const Services& s)
         fail("The network library could not be set up.");
         return;
     }
-    g_object_set(agent_, "controlling-mode", controlling_ ? TRUE : FALSE, "ice-tcp", FALSE, "upnp", TRUE,
-                 "upnp-timeout", 500, "force-relay", relayOnly_ ? TRUE : FALSE, nullptr);
+    g_object_set(agent_, "controlling-mode", controlling_ ? TRUE : FALSE, "ice-tcp", FALSE, "upnp", FALSE,
+                 "force-relay", relayOnly_ ? TRUE : FALSE, nullptr);
     for (const std::string& ip : addressesOf(s.stunHost)) {
         if (ip.find(':') == std::string::npos) {
             g_object_set(agent_, "stun-server", ip.c_str(), "stun-server-port", static_cast<guint>(s.stunPort),
@@ -245,10 +309,61 @@ void PathFinder::begin(const Services& s)
         fail("No network address to play on was found here.");
         return;
     }
+    if (!relayOnly_) {
+        askRouter();
+    }
     GSource* t = g_timeout_source_new_seconds(pathSeconds);
     g_source_set_callback(t, &PathCallbacks::timedOut, this, nullptr);
     g_source_attach(t, context_);
     g_source_unref(t);
+}
+
+void PathFinder::askRouter()
+{
+    GSList* locals = nice_agent_get_local_candidates(agent_, stream_, 1);
+    for (GSList* i = locals; i != nullptr; i = i->next) {
+        auto* c = static_cast<NiceCandidate*>(i->data);
+        if (c->type != NICE_CANDIDATE_TYPE_HOST || c->transport != NICE_CANDIDATE_TRANSPORT_UDP ||
+            nice_address_ip_version(&c->addr) != 4 || !nice_address_is_private(&c->addr) ||
+            upnpWaiting_ >= static_cast<int>(maxUpnpMappings)) {
+            continue;
+        }
+        if (igd_ == nullptr) {
+            // Its signals come on the context that is this thread's default now: the path's own.
+            igd_ = GUPNP_SIMPLE_IGD(gupnp_simple_igd_thread_new());
+            g_signal_connect(igd_, "mapped-external-port", G_CALLBACK(&PathCallbacks::upnpMapped), this);
+            g_signal_connect(igd_, "error-mapping-port", G_CALLBACK(&PathCallbacks::upnpRefused), this);
+        }
+        std::array<char, NICE_ADDRESS_STRING_LEN> text{};
+        nice_address_to_string(&c->addr, text.data());
+        const guint port = nice_address_get_port(&c->addr);
+        gupnp_simple_igd_add_port(igd_, "UDP", static_cast<guint16>(port), text.data(), static_cast<guint16>(port),
+                                  0, "Marvoke");
+        ++upnpWaiting_;
+    }
+    g_slist_free_full(locals, reinterpret_cast<GDestroyNotify>(&nice_candidate_free));
+    if (upnpWaiting_ > 0) {
+        GSource* t = g_timeout_source_new(upnpWaitMs);
+        g_source_set_callback(t, &PathCallbacks::upnpWaited, this, nullptr);
+        g_source_attach(t, context_);
+        g_source_unref(t);
+    }
+}
+
+void PathFinder::describeWhenReady()
+{
+    if (!gathered_ || upnpWaiting_ > 0 || described_ || done_) {
+        return;
+    }
+    described_ = true;
+    std::string sdp = *gathered_;
+    if (!sdp.empty() && sdp.back() != '\n') {
+        sdp += '\n';
+    }
+    for (const std::string& line : upnpCandidates_) {
+        sdp += line + "\n";
+    }
+    events_.described(sdp);
 }
 
 void PathFinder::report()

@@ -16,6 +16,7 @@
 typedef struct _GMainContext GMainContext;
 typedef struct _GMainLoop GMainLoop;
 typedef struct _NiceAgent NiceAgent;
+typedef struct _GUPnPSimpleIgd GUPnPSimpleIgd;
 
 namespace marvoke::online {
 
@@ -61,6 +62,8 @@ private:
     void fromEnet();
     void fail(const std::string& message);
     void report();
+    void askRouter();
+    void describeWhenReady();
 
     friend struct PathCallbacks;
     bool controlling_;
@@ -81,6 +84,13 @@ private:
     bool ipv6_ = false;
     std::string pair_;
     std::optional<Sealer> sealer_;
+    // Ports the home router maps for this side by UPnP, added to the description as server-reflexive candidates.
+    GUPnPSimpleIgd* igd_ = nullptr;
+    int upnpWaiting_ = 0;                       // mappings asked for and neither made nor refused yet
+    std::vector<std::string> upnpCandidates_;   // "a=candidate:…" lines of the ports mapped
+    std::vector<std::pair<std::string, std::uint16_t>> upnpMapped_;  // local address and port, to release
+    std::optional<std::string> gathered_;       // the description as libnice made it
+    bool described_ = false;
     mutable std::mutex countersMutex_;
     Counters counters_;
     std::thread thread_;

@@ -8,6 +8,8 @@ a match under key storms, one case per run:
   relay-only       both ask for --relay-only                      path relayed
   ipv6             both homes IPv6 only, no translation           path direct, IPv6
   same-home        both players on one home segment               path direct
+  upnp             both behind symmetric routers, the host's      path direct, to the port its router mapped
+                   router offering UPnP (miniupnpd)
   wrong-code       a code no one hosts: its message, quickly
   unreachable      no server listens: its message within the bound
   garbage          the server answers garbage: its message within the bound
@@ -25,6 +27,7 @@ import json
 import os
 import re
 import selectors
+import shutil
 import signal
 import socket
 import subprocess
@@ -106,7 +109,11 @@ MATCHES = {
     "relay-only": ("cone", "cone", True, ["--relay-only"], {"relayed"}, "IPv4"),
     "ipv6": ("cone", "cone", False, [], {"direct"}, "IPv6"),
     "same-home": ("cone", None, True, [], {"direct"}, "IPv4"),
+    "upnp": ("symmetric", "symmetric", True, [], {"direct"}, "IPv4"),
 }
+# Cases whose first home's router also runs miniupnpd: a port it maps for the player is reachable from any
+# address, so even two symmetric routers find a direct path.
+UPNP = {"upnp"}
 
 
 # Run in the router's namespace: waits for a sealed datagram of the match from the host on its way to the joiner
@@ -151,7 +158,7 @@ sys.exit(1)
 
 def match(rig, sim, case, ticks):
     nat1, nat2, ipv4, extra, paths, family = MATCHES["same-home" if case == "tampered" else case]
-    rig.home(1, nat1, ipv4, not ipv4)
+    rig.home(1, nat1, ipv4, not ipv4, upnp=case in UPNP)
     if nat2 is not None:
         rig.home(2, nat2, ipv4, not ipv4)
     a = rig.peer(1)
@@ -183,6 +190,17 @@ def match(rig, sim, case, ticks):
         dropped = results["join"][3]["dropped"]
         assert dropped >= 3, f"the joiner dropped {dropped} datagrams of the 3 replayed or forged"
         assert results["host"][3]["dropped"] == 0, "the host dropped datagrams no one touched"
+    if case in UPNP:
+        # The router mapped a port for the player behind it, the other player reached it there, and the mapping
+        # was given back when the match ended.
+        with open(os.path.join(rig.folder, "upnp1.log"), errors="replace") as f:
+            upnp = f.read()
+        mapped = re.findall(r"AddPortMapping: ext port (\d+) to 10\.0\.1\.11:(\d+) protocol UDP", upnp)
+        assert mapped, f"miniupnpd mapped no port: {upnp[-3000:]}"
+        pair = re.search(r"the pair at the end: \w+ \S+ - (\w+) ([\d.]+):(\d+)", results["join"][4])
+        assert pair and pair.group(2) == rig.homes[1]["wan4"] and pair.group(3) in {m[0] for m in mapped}, \
+            f"the joiner's path does not end at a mapped port {mapped}: {pair and pair.group(0)}"
+        assert re.search(r"DeletePortMapping: external port: " + pair.group(3), upnp), "the mapping was kept"
     for name, (path, fam, summary, online, err) in results.items():
         found = re.search(r"found a \w+ path in ([\d.]+) s", err)
         pair = re.search(r"the pair at the end: (.*)", err)
@@ -273,6 +291,9 @@ def main():
     a = p.parse_args()
     if os.geteuid() != 0:
         print("skipped: making network namespaces needs root", file=sys.stderr)
+        return 77
+    if a.case in UPNP and shutil.which("miniupnpd", path=os.environ.get("PATH", "") + ":/usr/sbin") is None:
+        print("skipped: no miniupnpd (Debian miniupnpd-nftables)", file=sys.stderr)
         return 77
     # A test runner's timeout ends this script with SIGTERM: the rig is removed on the way out all the same.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))

@@ -19,6 +19,9 @@ DOMAIN = "chat.rig.test"
 SERVER4 = "203.0.113.10"
 SERVER6 = "2001:db8::10"
 SECRET = "rig-turn-secret"
+# The public address block of a home router that offers UPnP; the namespaces have no way out, so nothing sent
+# there leaves the rig.
+UPNP_NET = "198.20.0"
 
 
 # A chat-service module that sits in the middle: before the service passes a private message on, the public key
@@ -70,6 +73,7 @@ class Rig:
         self.procs = []
         self.folder = tempfile.mkdtemp(prefix="marvoke-rig-")
         self.homes = {}
+        self.upnp_net = False
         self.pub = self._netns("pub")
         self._sh(self.pub, "ip link set lo up",
                  "ip link add br0 type bridge", "ip link set br0 up",
@@ -102,20 +106,45 @@ class Rig:
         self._sh(ns_a, f"ip link set {tmp_a} name {name_a}", f"ip link set {name_a} up")
         self._sh(ns_b, f"ip link set {tmp_b} name {name_b}", f"ip link set {name_b} up")
 
-    def home(self, index, nat="cone", ipv4=True, ipv6=False):
-        """A home segment behind a router: nat is "cone" or "symmetric" for IPv4; IPv6 is routed untranslated."""
+    def home(self, index, nat="cone", ipv4=True, ipv6=False, upnp=False):
+        """A home segment behind a router: nat is "cone" or "symmetric" for IPv4; IPv6 is routed untranslated.
+        upnp: the router also runs miniupnpd for its LAN, on a public address outside the documentation blocks
+        (UPNP_NET), since miniupnpd refuses to map ports behind any reserved address."""
         r = self._netns(f"r{index}")
         wan4, wan6 = f"203.0.113.{20 + index}", f"2001:db8::{20 + index}"
+        gateway4 = SERVER4
+        if upnp:
+            wan4, gateway4 = f"{UPNP_NET}.{20 + index}", f"{UPNP_NET}.1"
+            if not self.upnp_net:
+                self.upnp_net = True
+                self._sh(self.pub, f"ip addr add {gateway4}/24 dev br0", "sysctl -q -w net.ipv4.ip_forward=1",
+                         "sysctl -q -w net.ipv4.conf.all.send_redirects=0",
+                         "sysctl -q -w net.ipv4.conf.br0.send_redirects=0")
         lan6 = f"2001:db8:{index}::"
         self._veth(r, "wan", self.pub, f"h{index}")
         self._sh(self.pub, f"ip link set h{index} master br0",
                  f"ip -6 route add {lan6}/64 via {wan6}")
         self._sh(r, "ip link set lo up", "ip link add lan type bridge", "ip link set lan up",
                  f"ip addr add {wan4}/24 dev wan", f"ip -6 addr add {wan6}/64 dev wan nodad",
-                 f"ip route add default via {SERVER4}", f"ip -6 route add default via {SERVER6}",
+                 f"ip route add default via {gateway4}", f"ip -6 route add default via {SERVER6}",
                  f"ip addr add 10.0.{index}.1/24 dev lan", f"ip -6 addr add {lan6}1/64 dev lan nodad",
                  "sysctl -q -w net.ipv4.ip_forward=1", "sysctl -q -w net.ipv6.conf.all.forwarding=1")
         random = " fully-random" if nat == "symmetric" else ""
+        # miniupnpd adds its port forwardings to the chains named in its config: a filter chain the forward chain
+        # jumps to (an accept in a base chain of another table would not overrule this table's drop), and
+        # prerouting/postrouting chains in a NAT table of its own.
+        upnp_jump = "jump miniupnpd;" if upnp else ""
+        upnp_chains = """
+  chain miniupnpd { }
+""" if upnp else ""
+        upnp_nat = """
+table inet upnpnat {
+  chain pre { type nat hook prerouting priority -100; policy accept; jump prerouting_miniupnpd; }
+  chain post { type nat hook postrouting priority 90; policy accept; jump postrouting_miniupnpd; }
+  chain prerouting_miniupnpd { }
+  chain postrouting_miniupnpd { }
+}
+""" if upnp else ""
         rules = f"""
 table ip nat {{
   chain post {{ type nat hook postrouting priority 100; oifname "wan" masquerade{random}; }}
@@ -124,16 +153,50 @@ table inet filter {{
   chain input {{ type filter hook input priority 0; policy drop;
     ct state established,related accept; iifname {{ "lo", "lan" }} accept; meta l4proto ipv6-icmp accept; }}
   chain forward {{ type filter hook forward priority 0; policy drop;
-    ct state established,related accept; iifname "lan" oifname {{ "wan", "lan" }} accept;
+    ct state established,related accept; iifname "lan" oifname {{ "wan", "lan" }} accept; {upnp_jump}
     meta l4proto ipv6-icmp icmpv6 type {{ echo-request, nd-neighbor-solicit, nd-neighbor-advert }} accept; }}
-}}
-"""
+{upnp_chains}}}
+{upnp_nat}"""
         path = os.path.join(self.folder, f"{r}.nft")
         with open(path, "w") as f:
             f.write(rules)
         self._sh(r, f"nft -f {path}")
-        self.homes[index] = {"router": r, "lan6": lan6, "ipv4": ipv4, "ipv6": ipv6, "peers": 0}
+        self.homes[index] = {"router": r, "lan6": lan6, "ipv4": ipv4, "ipv6": ipv6, "peers": 0, "wan4": wan4}
+        if upnp:
+            self.start_upnp(index)
         return r
+
+    def start_upnp(self, index):
+        """miniupnpd on home `index`'s router, in the foreground with the test's own config (no system service);
+        its log (name upnpN) says each mapping it made."""
+        r = self.homes[index]["router"]
+        conf = os.path.join(self.folder, f"miniupnpd{index}.conf")
+        with open(conf, "w") as f:
+            f.write(f"""ext_ifname=wan
+listening_ip=lan
+port=0
+enable_upnp=yes
+enable_natpmp=no
+secure_mode=yes
+system_uptime=no
+uuid=3d3cec3a-8cf0-11e0-98ee-00000000000{index}
+upnp_table_name=filter
+upnp_nat_table_name=upnpnat
+upnp_forward_chain=miniupnpd
+upnp_nat_chain=prerouting_miniupnpd
+upnp_nat_postrouting_chain=postrouting_miniupnpd
+lease_file={self.folder}/upnp{index}.leases
+allow 1024-65535 10.0.{index}.0/24 1024-65535
+deny 0-65535 0.0.0.0/0 0-65535
+""")
+        self.spawn(r, ["miniupnpd", "-d", "-f", conf, "-P", os.path.join(self.folder, f"upnp{index}.pid")],
+                   f"upnp{index}")
+        end = time.monotonic() + 10
+        while time.monotonic() < end:
+            if "Listening for SSDP" in self.log(f"upnp{index}") or "HTTP listening on port" in self.log(f"upnp{index}"):
+                return
+            time.sleep(0.1)
+        raise RuntimeError(f"miniupnpd did not start:\n{self.log(f'upnp{index}')}")
 
     def peer(self, index):
         """A namespace for one player in home `index`; returns its name."""
