@@ -15,7 +15,7 @@
 #include "app/matchdriver.h"
 #include "game/settings.h"
 #include "input/controlsconfig.h"
-#include "input/controlssaver.h"
+#include "input/filesaver.h"
 #include "input/gamepads.h"
 #include "render/sheets.h"
 #include "music/musicengine.h"

@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+#include "app/serversetting.h"
+#include "input/filesaver.h"
 #include "net/seatstore.h"
 #include "replay/tape.h"
 #include "net/online/invitecode.h"
@@ -35,7 +37,21 @@ NetSection::NetSection(MatchDriver& driver, Pcg32& random, TNetworkBox* box, QSt
     connect(box_, &TNetworkBox::watchRequested, this, [this](const QString& a) { watch(a); });
     connect(box_, &TNetworkBox::leaveRequested, this, &NetSection::leave);
     connect(box_, &TNetworkBox::inviteRequested, this, [this](const QString& server) { invite(server); });
-    box_->serverEdit()->setText(online::defaultServer);
+    // The server last gone online through, unless there is none or its file was not usable; no message box for
+    // a setting this small, the reason goes to the log.
+    const LoadedServer saved = loadserver(serversettingpath());
+    if (!saved.ok()) {
+        qWarning("The server saved in %s was not used: %s", qPrintable(serversettingpath()),
+                 qPrintable(saved.problem));
+    }
+    savedServer_ = saved.server;
+    box_->serverEdit()->setText(saved.server.isEmpty() ? QString(online::defaultServer) : saved.server);
+    serverSaver_ = new FileSaver(serversettingpath(), this);
+    connect(serverSaver_, &FileSaver::saved, this, [](const QString& problem) {
+        if (!problem.isEmpty()) {
+            qWarning("%s", qPrintable(problem));
+        }
+    });
 }
 
 void NetSection::setServer(const QString& server)
@@ -89,6 +105,11 @@ bool NetSection::openLink(online::Side side, const QString& server, const std::s
     if (!a.ok()) {
         setstatus(tr("Cannot use the server \"%1\": %2.").arg(server.left(60), librarytext("Online", a.error)));
         return false;
+    }
+    // Kept for the next run, written on the saver's thread.
+    if (const QString used = server.trimmed(); used != savedServer_) {
+        savedServer_ = used;
+        serverSaver_->write([path = serverSaver_->path(), used] { return saveserver(path, used); });
     }
     online::LinkConfig lc;
     lc.side = side;

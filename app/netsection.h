@@ -21,6 +21,7 @@ class QTimer;
 
 namespace marvoke {
 
+class FileSaver;
 class TNetworkBox;
 
 class NetSection : public QObject, public TickSource {
@@ -113,6 +114,8 @@ private:
     Pcg32& random_;
     TNetworkBox* box_;
     QString reportFolder_;
+    FileSaver* serverSaver_ = nullptr;  // keeps the server gone online through, off the window's thread
+    QString savedServer_;               // what the file holds, as far as this window knows
     QTimer* pumpTimer_;
     QTimer* closeTimer_;
     std::unique_ptr<net::NetPlay> play_;

@@ -221,7 +221,9 @@ int runNetPeer(const NetPeerOptions& o)
                 stalled = false;
             }
         }
-        if (net.phase() == net::Phase::ended && !net.ready()) {
+        // The other side may leave right after its last tick, in the same turn as this side plays its own last
+        // one: a match played to the end is not a failure.
+        if (played < o.ticks && net.phase() == net::Phase::ended && !net.ready()) {
             std::fprintf(stderr, "marvoke-sim: %s\n", net.status().c_str());
             return net.endReason() == net::EndReason::refused ? 3 : 1;
         }

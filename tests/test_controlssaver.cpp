@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "input/controlssaver.h"
+#include "input/filesaver.h"
 
 namespace marvoke {
 namespace {

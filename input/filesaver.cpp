@@ -1,5 +1,5 @@
-// ControlsSaver: one worker thread writing the controls file, its outcomes collected on the owner's thread.
-#include "input/controlssaver.h"
+// FileSaver: one worker thread writing a settings file, its outcomes collected on the owner's thread.
+#include "input/filesaver.h"
 
 #include <QTimer>
 
@@ -11,14 +11,14 @@ constexpr int pollMilliseconds = 10;  // how often the owner looks for a finishe
 
 }  // namespace
 
-ControlsSaver::ControlsSaver(QString path, QObject* parent)
+FileSaver::FileSaver(QString path, QObject* parent)
     : QObject(parent), path_(std::move(path)), poll_(new QTimer(this)), worker_([this] { work(); })
 {
     poll_->setInterval(pollMilliseconds);
-    connect(poll_, &QTimer::timeout, this, &ControlsSaver::tell);
+    connect(poll_, &QTimer::timeout, this, &FileSaver::tell);
 }
 
-ControlsSaver::~ControlsSaver()
+FileSaver::~FileSaver()
 {
     {
         const std::lock_guard lock(mutex_);
@@ -28,17 +28,17 @@ ControlsSaver::~ControlsSaver()
     worker_.join();
 }
 
-void ControlsSaver::save(const Controls& controls)
+void FileSaver::write(std::function<QString()> job)
 {
     {
         const std::lock_guard lock(mutex_);
-        waiting_ = controls;
+        waiting_ = std::move(job);
     }
     wake_.notify_one();
     poll_->start();
 }
 
-void ControlsSaver::work()
+void FileSaver::work()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -46,18 +46,18 @@ void ControlsSaver::work()
         if (!waiting_) {
             return;  // stopping, and nothing left to write
         }
-        const Controls controls = *waiting_;
+        const std::function<QString()> job = std::move(*waiting_);
         waiting_.reset();
         writing_ = true;
         lock.unlock();
-        const SavedControls result = savecontrols(path_, controls);
+        const QString problem = job();
         lock.lock();
         writing_ = false;
-        outcomes_.push_back(result.problem);
+        outcomes_.push_back(problem);
     }
 }
 
-void ControlsSaver::tell()
+void FileSaver::tell()
 {
     std::vector<QString> outcomes;
     {
@@ -70,6 +70,11 @@ void ControlsSaver::tell()
     for (const QString& problem : outcomes) {
         emit saved(problem);
     }
+}
+
+void ControlsSaver::save(const Controls& controls)
+{
+    write([path = path(), controls] { return savecontrols(path, controls).problem; });
 }
 
 }  // namespace marvoke
