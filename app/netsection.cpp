@@ -123,6 +123,11 @@ bool NetSection::openLink(online::Side side, const QString& server, const std::s
         setstatus(librarytext("Online", error));
         return false;
     }
+    code_ = code;
+    comeback_.reset();
+    if (side == online::Side::join && !watchByCode_) {
+        comeback_.emplace(lc);
+    }
     pathFound_ = false;
     box_->setActive(true);
     setstatus(tr("Connecting to the server…"));
@@ -134,10 +139,10 @@ void NetSection::pumpLink()
 {
     const online::LinkStatus st = link_->status();
     if (st.stage == online::Stage::failed) {
-        // The server's own words may stand inside it, so it is bounded like any outside text.
         // The server's own words may stand inside it: bounded like any text from outside.
         const QString why = librarytext("Online", st.message).left(maxShownText);
         dropLink();
+        watchByCode_ = false;
         if (play_) {
             play_->session().leave();
             finish();
@@ -159,19 +164,9 @@ void NetSection::pumpLink()
     case online::Stage::connected:
         if (!pathFound_) {
             pathFound_ = true;
-            if (!play_) {
-                net::SessionConfig config;
-                config.reportFolder = reportFolder_.toStdString();
-                std::string error;
-                auto session = net::Session::join("127.0.0.1", st.loopbackPort, config, error);
-                if (!session) {
-                    dropLink();
-                    box_->setActive(false);
-                    pumpTimer_->stop();
-                    setstatus(librarytext("Network", error));
-                    return;
-                }
-                play_ = std::make_unique<net::NetPlay>(std::move(session));
+            linkFound(st);
+            if (!link_) {
+                return;
             }
         }
         if (!playing) {
@@ -183,9 +178,40 @@ void NetSection::pumpLink()
     }
     if (playing && std::chrono::steady_clock::now() - pathShown_ > std::chrono::seconds(1)) {
         pathShown_ = std::chrono::steady_clock::now();
+        // The host has a path per peer: the player's is the one whose bridge the player's connection comes from.
+        const online::PathInfo* mine = online::pathFrom(st, play_->session().playerPort());
+        const online::Path kind = mine != nullptr ? mine->path : st.path;
         setPathText(tr("%1, %2 ms")
-                        .arg(st.path == online::Path::relayed ? tr("relayed") : tr("direct"))
+                        .arg(kind == online::Path::relayed ? tr("relayed") : tr("direct"))
                         .arg(play_->session().roundTrip()));
+    }
+}
+
+// The joiner's or the spectator's path is there: its session goes over the path's loopback port.
+void NetSection::linkFound(const online::LinkStatus& st)
+{
+    std::string error;
+    if (watchByCode_) {
+        spectator_ = net::Spectator::watch("127.0.0.1", st.loopbackPort, net::SessionConfig{}, error);
+    } else if (!play_) {
+        net::SessionConfig config;
+        config.reportFolder = reportFolder_.toStdString();
+        // The seat is filed under the code, since the loopback port is new each time: joining by the same
+        // code after a crash finds it.
+        config.stateFolder = net::stateFolder();
+        config.seatKey = "code " + code_;
+        auto session = net::Session::join("127.0.0.1", st.loopbackPort, config, error);
+        if (session) {
+            play_ = std::make_unique<net::NetPlay>(std::move(session));
+        }
+    } else {
+        return;
+    }
+    if (!play_ && !spectator_) {
+        dropLink();
+        box_->setActive(false);
+        pumpTimer_->stop();
+        setstatus(librarytext("Network", error));
     }
 }
 
@@ -285,6 +311,21 @@ bool NetSection::watch(const QString& address)
     if (active()) {
         return false;
     }
+    if (online::looksLikeCode(address.toStdString())) {
+        const std::optional<std::string> canonical = online::parseCode(address.toStdString());
+        if (!canonical) {
+            setstatus(tr("\"%1\" is not an invite code: six letters and digits, like K7M-Q2P.").arg(address.left(20)));
+            return false;
+        }
+        closing_.reset();
+        closeTimer_->stop();
+        watchByCode_ = true;
+        if (!openLink(online::Side::join, box_->serverEdit()->text(), *canonical)) {
+            watchByCode_ = false;
+            return false;
+        }
+        return true;
+    }
     const net::Endpoint e = net::parseEndpoint(address.toStdString());
     if (!e.ok()) {
         setstatus(tr("Cannot watch \"%1\": %2.").arg(address, librarytext("Network", e.error)));
@@ -350,6 +391,8 @@ void NetSection::pumpwatch()
 void NetSection::finishwatch()
 {
     const QString why = librarytext("Network", spectator_->status());
+    dropLink();
+    watchByCode_ = false;
     const bool wasPlaying = playing_;
     driver_.setsource(nullptr);
     pumpTimer_->stop();
@@ -388,6 +431,7 @@ void NetSection::leave()
     }
     if (link_ && !play_) {
         dropLink();
+        watchByCode_ = false;
         pumpTimer_->stop();
         box_->setActive(false);
         setstatus(tr("You left the network game."));
@@ -425,11 +469,21 @@ void NetSection::pump()
     if (link_) {
         pumpLink();
     }
+    if (spectator_) {
+        pumpwatch();
+        return;
+    }
     if (!play_) {
         return;
     }
     net::Session& s = play_->session();
     s.service(0);
+    if (comeback_) {
+        if (std::unique_ptr<online::Link> fresh = comeback_->service(s)) {
+            comeback_->retire(std::move(link_));
+            link_ = std::move(fresh);
+        }
+    }
     if (const std::optional<std::uint64_t> seed = play_->takeStart()) {
         startmatch(*seed, play_->shared());
         // The match's start opens the stream that spectators and a returning player follow.
@@ -468,6 +522,9 @@ void NetSection::flushgoodbye()
 void NetSection::finish()
 {
     dropLink();
+    if (comeback_) {
+        comeback_->stop();
+    }
     const QString why = librarytext("Network", play_->session().status());
     const bool wasPlaying = playing_;
     driver_.setsource(nullptr);

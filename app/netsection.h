@@ -15,6 +15,7 @@
 #include "app/matchdriver.h"
 #include "net/netplay.h"
 #include "net/spectator.h"
+#include "net/online/comeback.h"
 #include "net/online/link.h"
 
 class QTimer;
@@ -106,6 +107,7 @@ private:
     void startmatch(std::uint64_t seed, const SettingValues& settings);
     void setstatus(const QString& text);
     bool openLink(online::Side side, const QString& server, const std::string& code);
+    void linkFound(const online::LinkStatus& st);
     void pumpLink();
     void dropLink();
     void setPathText(const QString& text);
@@ -137,6 +139,10 @@ private:
     std::function<SettingValues()> controls_;
     std::unique_ptr<online::Link> link_;
     bool pathFound_ = false;
+    std::string code_;            // the code joined or watched by, canonical
+    bool watchByCode_ = false;    // the link found is for watching, not playing
+    // A joiner's held match over a code finds a new path through it.
+    std::optional<online::Comeback> comeback_;
     QString pathText_;
     std::chrono::steady_clock::time_point pathShown_{};
     // Links being closed: closing one waits for the server's goodbye and the relay's release, off this thread.

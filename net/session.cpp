@@ -170,7 +170,8 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
         return nullptr;
     }
     s->where_ = endpointText(address, port);
-    s->returning_ = SeatStore(config.stateFolder).load(s->where_);
+    s->seatKey_ = config.seatKey.empty() ? s->where_ : config.seatKey;
+    s->returning_ = SeatStore(config.stateFolder).load(s->seatKey_);
     s->lookupPort_ = port;
     if (const std::optional<IpAddress> numeric = numericAddress(address)) {
         s->addresses_ = {*numeric};
@@ -280,7 +281,7 @@ void Session::pollLookup()
 
 std::string Session::seatName() const
 {
-    return role_ == Role::host ? "host-" + std::to_string(port()) : where_;
+    return role_ == Role::host ? "host-" + std::to_string(port()) : seatKey_;
 }
 
 bool Session::awaitingReturn() const
@@ -1102,6 +1103,28 @@ void Session::holdTimers(Clock::time_point now)
         attempt_ = enet_host_connect(host_, &to, 1, 0);
         attemptUntil_ = now + attemptTime;
     }
+}
+
+void Session::retarget(std::uint16_t port)
+{
+    if (role_ != Role::join) {
+        return;
+    }
+    ENetAddress to{};
+    enet_address_set_host_ip(&to, "127.0.0.1");
+    targetHost_ = to.host;
+    targetPort_ = port;
+    // An attempt under way goes to the old way, which is dead: the next goes to the new one at once.
+    if (attempt_ != nullptr) {
+        enet_peer_reset(attempt_);
+        attempt_ = nullptr;
+    }
+    nextAttempt_ = Clock::now();
+}
+
+std::uint16_t Session::playerPort() const
+{
+    return role_ == Role::host && peer_ != nullptr ? peer_->address.port : 0;
 }
 
 void Session::resend(std::uint32_t heard)

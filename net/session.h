@@ -55,6 +55,9 @@ struct SessionConfig {
     std::string stateFolder;
     // How often a match in progress marks its seat as still in use, so that a long match can be returned to.
     std::chrono::milliseconds seatRefresh{60000};
+    // What the joiner files its seat under; empty: the host's address as given. Over an invite code the address
+    // is a loopback port of the moment, so the seat is filed under the code.
+    std::string seatKey;
     // The host listens on 127.0.0.1 only: the online bridge is its one way in, so no one on the LAN can take
     // the place of the player who came by invite code.
     bool loopbackOnly = false;
@@ -117,6 +120,12 @@ public:
     bool stalled() const;
     // Where the report on games out of step went, once written.
     const std::string& reportPath() const { return reportPath_; }
+
+    // The joiner's way to the host changed (over an invite code, a new path with a new loopback port): the
+    // reconnect of a held match goes to 127.0.0.1:`port` from now on.
+    void retarget(std::uint16_t port);
+    // The host's: the UDP port the player's connection comes from, 0 while there is none.
+    std::uint16_t playerPort() const;
 
     // Closes the connection once what was sent has arrived, telling the other side; the phase turns to ended.
     void leave();
@@ -197,7 +206,7 @@ private:
     void endStream();
     // The host's status while it listens, after what just happened (if anything).
     std::string waiting(const std::string& before = {}) const;
-    // The name this side's seat is kept under: the host's address as joined, or the port hosted on.
+    // The name this side's seat is kept under: the joiner's seat key, or the port hosted on.
     std::string seatName() const;
     // A host that found its seat kept from a match its game lost waits for that match's joiner only.
     bool awaitingReturn() const;
@@ -221,6 +230,7 @@ private:
     EndReason end_ = EndReason::none;
     std::string status_;
     std::string where_;  // the host's address as the joiner gave it
+    std::string seatKey_;  // what the seat is filed under
     std::string lookupName_;
     std::uint16_t lookupPort_ = 0;
     std::optional<NameLookup> lookup_;  // a name lookup under way

@@ -17,7 +17,7 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(clang libclang-rt-14-dev)
   # The Internet play tests run their own XMPP and TURN servers in network namespaces.
-  packages+=(prosody coturn nftables iproute2)
+  packages+=(prosody coturn nftables iproute2 conntrack)
   # A home router offering UPnP port mapping in the rig (the package has no service of its own).
   packages+=(miniupnpd-nftables)
 fi

@@ -58,11 +58,13 @@ constexpr const char* usageafter =
     "  --invite          play the left ship over the Internet: sign in to the --server, print the line\n"
     "                    \"Invite code: CODE\" and wait for the player who joins with it\n"
     "  --join CODE       (a code rather than an address) join that game over the Internet through --server\n"
-    "  --server HOST[:PORT]  the XMPP server for --invite and --join CODE, default play.marvoke.org\n"
+    "  --server HOST[:PORT]  the XMPP server for --invite, --join CODE and --watch CODE, default\n"
+    "                    play.marvoke.org\n"
     "  --relay-only      over the Internet: only relayed paths, so the other side never learns this address\n"
     "  --watch ADDR[:PORT]  watch the network match hosted at ADDR (port 47123 unless given) from its start to\n"
     "                    its end, without playing; --trace writes it as the players' traces do, and --ticks\n"
     "                    gives the length its start line names\n"
+    "  --watch CODE      (a code rather than an address) watch that game over the Internet through --server\n"
     "  --wait SECONDS    over the network: how long to wait for a player to join or a stalled game to go on,\n"
     "                    default 30\n"
     "  --version         print the version and exit\n";
@@ -110,6 +112,7 @@ struct Options {
     bool relayOnly = false;
     std::optional<std::string> watch;
     std::optional<int> testHoldMs;  // a hidden option for tests: the held link's window in milliseconds
+    int testTickMs = 0;  // a hidden option for tests: a network peer plays at most one tick this often
     int waitSeconds = 30;
     std::string frames;
     std::string record;
@@ -189,6 +192,9 @@ std::optional<bool> parseoption(std::string_view arg, std::string_view value, Op
         o.testHoldMs = ms;
         return ok;
     }
+    if (arg == "--test-tick-ms") {
+        return inrange(value, 0, 1000, o.testTickMs);
+    }
     if (arg == "--watch") {
         o.watch = std::string(value);
         return !value.empty();
@@ -217,8 +223,9 @@ bool compatible(const Options& o)
         refusal = "--host, --invite, --join and --watch exclude each other";
     } else if (o.watch && (!o.script.empty() || o.storm > 0 || !o.replay.empty())) {
         refusal = "a spectator plays nothing: --watch takes no --script, --storm or --replay";
-    } else if ((o.server || o.relayOnly) && !o.invite && !(o.join && online::looksLikeCode(*o.join))) {
-        refusal = "--server and --relay-only are for --invite and --join CODE";
+    } else if ((o.server || o.relayOnly) && !o.invite && !(o.join && online::looksLikeCode(*o.join)) &&
+               !(o.watch && online::looksLikeCode(*o.watch))) {
+        refusal = "--server and --relay-only are for --invite, --join CODE and --watch CODE";
     } else if (network && o.config.settings.rightPlayer() == 1) {
         refusal = "the computer player is off in a network game";
     } else if (network && (o.check || !o.frames.empty())) {
@@ -514,6 +521,7 @@ int runnetwork(const Options& o, KeyScript& script, Outputs& out)
         p.reconnectWindow = std::chrono::milliseconds(*o.testHoldMs);
         p.rejoinWindow = std::chrono::milliseconds(2 * *o.testHoldMs);
     }
+    p.tickInterval = std::chrono::milliseconds(o.testTickMs);
     p.stateFolder = net::stateFolder();
     p.reportFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/marvoke";
@@ -531,14 +539,32 @@ int runnetwork(const Options& o, KeyScript& script, Outputs& out)
 // Watching a network match to its end.
 int runwatch(const Options& o, Outputs& out)
 {
-    const net::Endpoint e = net::parseEndpoint(*o.watch);
-    if (!e.ok()) {
-        std::fprintf(stderr, "marvoke-sim: --watch %s: %s\n", o.watch->c_str(), e.error.c_str());
-        return 2;
-    }
     SpectatorOptions w;
-    w.address = e.host;
-    w.port = e.port;
+    if (online::looksLikeCode(*o.watch)) {
+        const online::ServerAddress e = online::parseServer(o.server.value_or(online::defaultServer));
+        if (!e.ok()) {
+            std::fprintf(stderr, "marvoke-sim: --server %s: %s\n", o.server.value_or("").c_str(), e.error.c_str());
+            return 2;
+        }
+        const std::optional<std::string> code = online::parseCode(*o.watch);
+        if (!code) {
+            std::fprintf(stderr, "marvoke-sim: --watch %s: not an invite code\n", o.watch->c_str());
+            return 2;
+        }
+        w.online = true;
+        w.server = e.host;
+        w.serverPort = e.port;
+        w.relayOnly = o.relayOnly;
+        w.code = *code;
+    } else {
+        const net::Endpoint e = net::parseEndpoint(*o.watch);
+        if (!e.ok()) {
+            std::fprintf(stderr, "marvoke-sim: --watch %s: %s\n", o.watch->c_str(), e.error.c_str());
+            return 2;
+        }
+        w.address = e.host;
+        w.port = e.port;
+    }
     w.ticks = o.ticks;
     w.trace = out.trace ? out.tracestream() : nullptr;
     w.waitSeconds = o.waitSeconds;

@@ -34,11 +34,19 @@ struct NetPeerOptions {
     std::optional<std::chrono::milliseconds> reconnectWindow;  // tests only: shorter than the game's own
     std::optional<std::chrono::milliseconds> rejoinWindow;     // tests only
     std::string stateFolder;  // where a joiner keeps its seat, to come back after a crash
+    // Tests only: at most one tick this often, as the window's timer paces a match; 0: as fast as the inputs come.
+    std::chrono::milliseconds tickInterval{0};
 };
 
 struct SpectatorOptions {
     std::string address;
     std::uint16_t port = 0;
+    // By invite code over the Internet, as a player joins.
+    bool online = false;
+    std::string server;
+    std::uint16_t serverPort = 0;
+    std::string code;
+    bool relayOnly = false;
     long ticks = 1200;  // the length the trace's start line gives, as the players' own do
     std::FILE* trace = nullptr;
     int waitSeconds = 30;  // for the match to go on

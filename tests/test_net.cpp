@@ -925,6 +925,54 @@ TEST(NetSession, HeartbeatsKeepAMatchAliveWhileTheReliableStreamIsHeld)
     EXPECT_GE(hostRan.size(), before + 40) << p.host->status();
 }
 
+// A joiner whose way to the host died for good (over an invite code: the old path's loopback bridge) must
+// reconnect where it is told, not keep knocking at the dead way: after retarget() the held match resumes over
+// the new way with no tick lost or run twice, and the seat is filed under the key it was given, not the port.
+TEST(NetSession, AHeldJoinerReconnectsWhereItIsRetargeted)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "marvoke-retarget";
+    std::filesystem::remove_all(folder);
+    SessionConfig quick;
+    quick.peerTimeout = std::chrono::milliseconds(600);
+    std::unique_ptr<Session> host = listening(quick);
+    auto oldWay = std::make_unique<Relay>(host->port());
+    SessionConfig joinConfig = quick;
+    joinConfig.stateFolder = folder.string();
+    joinConfig.seatKey = "code K7MQ2P";
+    std::string error;
+    Pair p{std::move(host), Session::join("127.0.0.1", oldWay->port(), joinConfig, error)};
+    ASSERT_TRUE(p.join) << error;
+    std::vector<std::pair<Input, Input>> hostRan, joinRan;
+    playOn(p, *oldWay, 30, hostRan, joinRan, std::chrono::milliseconds(10000));
+    ASSERT_GE(joinRan.size(), 30U) << p.join->status();
+    p.host->beginStream(replay::ReplayHeader{});
+    EXPECT_TRUE(SeatStore(folder.string()).load("code K7MQ2P")) << "the seat was not filed under its key";
+    EXPECT_FALSE(SeatStore(folder.string()).load("127.0.0.1:" + std::to_string(oldWay->port())));
+
+    // The old way goes silent for good: both hold.
+    oldWay->dropToHost = [](const Bytes&) { return true; };
+    Relay newWay(p.host->port());
+    pumpUntil(
+        [&] {
+            p.turn();
+            newWay.pump();
+        },
+        [&] { return p.join->holding() && p.host->holding(); }, std::chrono::milliseconds(5000));
+    ASSERT_TRUE(p.join->holding()) << p.join->status();
+    oldWay.reset();
+    p.join->retarget(newWay.port());
+    bool held = false;
+    playOn(p, newWay, 30, hostRan, joinRan, std::chrono::milliseconds(8000), &held);
+    EXPECT_EQ(p.host->phase(), Phase::playing) << p.host->status();
+    EXPECT_EQ(p.join->phase(), Phase::playing) << p.join->status();
+    EXPECT_FALSE(p.join->holding()) << p.join->status();
+    ASSERT_GE(std::min(hostRan.size(), joinRan.size()), 60U) << p.join->status();
+    for (std::size_t i = 0; i < std::min(hostRan.size(), joinRan.size()); ++i) {
+        ASSERT_EQ(hostRan[i].first, joinRan[i].first) << "tick " << i + 1;
+        ASSERT_EQ(hostRan[i].second, joinRan[i].second) << "tick " << i + 1;
+    }
+}
+
 // One side of a match played as the window plays it: a NetPlay, its controls, and the tick inputs its match core
 // was given. Its Pause box follows the agreed state whenever that changes, and is otherwise the player's own.
 struct Player {

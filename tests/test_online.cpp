@@ -167,8 +167,10 @@ TEST_F(Online, DescriptionsFromTheOtherSideAreChecked)
     }
 }
 
-// A code's room name and confirmation key must be the same for both players and differ with the code and the
-// server's chat service; the room must not be the code itself (nor its case-folded form), which the server sees.
+// A code's room name, confirmation key and room password must be the same for everyone who has the code and
+// differ with the code and the server's chat service; the room must not be the code itself (nor its case-folded
+// form), which the server sees, and the password, which the server sees too, must give away neither the code
+// nor the key.
 TEST_F(Online, CodesGiveTheSameRoomAndKeyOnBothSidesAndNothingElse)
 {
     const std::optional<CodeKeys> a = deriveCodeKeys("K7MQ2P", "rooms.example.org");
@@ -181,14 +183,21 @@ TEST_F(Online, CodesGiveTheSameRoomAndKeyOnBothSidesAndNothingElse)
     EXPECT_EQ(a->room.size(), 32u);
     EXPECT_EQ(a->room.find_first_not_of("0123456789abcdef"), std::string::npos) << a->room;
     EXPECT_EQ(a->room.find("k7mq2p"), std::string::npos);
+    const std::string password = roomPassword(*a);
+    EXPECT_EQ(roomPassword(*again), password);
+    EXPECT_EQ(password.size(), 32u);
+    EXPECT_NE(password, a->room);
+    EXPECT_EQ(password.find("k7mq2p"), std::string::npos);
     for (const CodeKeys* o : {&*otherCode, &*otherServer}) {
         EXPECT_NE(o->room, a->room);
         EXPECT_NE(o->confirm, a->confirm);
+        EXPECT_NE(roomPassword(*o), password);
     }
     // The room is published to the server, the key never: the one must not be a part of the other.
     std::array<char, 65> hex{};
     sodium_bin2hex(hex.data(), hex.size(), a->confirm.data(), a->confirm.size());
     EXPECT_EQ(std::string(hex.data()).find(a->room.substr(0, 8)), std::string::npos);
+    EXPECT_EQ(std::string(hex.data()).find(password.substr(0, 8)), std::string::npos);
 }
 
 // A server in the middle swaps the public keys in the descriptions it passes on (or rewrites the candidates to

@@ -1,6 +1,7 @@
 // Two windows meet by invite code through a real XMPP and TURN server: one hosts on the Internet and shows the
 // code, the other joins with it, and both play; neither window stops answering while they sign in, meet and find
-// a path; Leave ends the match on both; a mistyped code and a code no one hosts get their own messages.
+// a path; a third window watches by the same code; Leave ends the match on both; a mistyped code and a code no one
+// hosts get their own messages.
 // Run only by tests/online/check_online.py (case "windows") inside its namespace rig, which names the server in
 // MARVOKE_ONLINE_SERVER; anywhere else there is no server to meet at, so it is skipped.
 #include <gtest/gtest.h>
@@ -70,6 +71,16 @@ TEST(OnlineWindow, TwoWindowsMeetByCodePlayAndLeave)
     // A network step on the window's thread would hold it for seconds (a TCP connect, ICE's checks).
     EXPECT_LT(meter.longestMs(), 1000);
 
+    // A third window watches by the same code (the host keeps its room open for it) and follows the match; the
+    // host says it is watched.
+    Window watcher(server);
+    watcher.form.NetworkBox1->addressEdit()->setText(code);
+    watcher.form.NetworkBox1->watchButton()->click();
+    ASSERT_TRUE(waitFor([&] { return watcher.net().playing(); }, 30000)) << watcher.net().status().toStdString();
+    EXPECT_TRUE(waitFor([&] { return host.net().status().contains("1 watching"); }, 5000))
+        << host.net().status().toStdString();
+    EXPECT_TRUE(host.form.NetPath->text().startsWith("direct, ")) << host.form.NetPath->text().toStdString();
+
     QTest::qWait(1000);
     join.form.NetworkBox1->leaveButton()->click();
     EXPECT_FALSE(join.net().active());
@@ -77,6 +88,7 @@ TEST(OnlineWindow, TwoWindowsMeetByCodePlayAndLeave)
     ASSERT_TRUE(waitFor([&] { return !host.net().active(); }, 5000)) << host.net().status().toStdString();
     EXPECT_TRUE(host.form.NetworkBox1->codeEdit()->text().isEmpty()) << "the code outlived its game";
     EXPECT_FALSE(host.form.NetPath->isVisible());
+    EXPECT_TRUE(waitFor([&] { return !watcher.net().active(); }, 10000)) << watcher.net().status().toStdString();
 
     // A code that was never hosted, and one mistyped, each with its own message.
     join.form.NetworkBox1->addressEdit()->setText("K7M-Q2P");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace marvoke::online {
 
@@ -26,6 +27,15 @@ struct LinkConfig {
     std::uint16_t enetPort = 0;  // the host's: where its ENet listens on 127.0.0.1
 };
 
+// One path found: the loopback port its bridge speaks to ENet from (on the host, the port of that peer as the
+// host's ENet sees it), its kind and the chosen candidate pair.
+struct PathInfo {
+    std::uint16_t loopbackPort = 0;
+    Path path = Path::none;
+    bool ipv6 = false;
+    std::string pair;
+};
+
 struct LinkStatus {
     Stage stage = Stage::signingIn;
     std::string code;     // the host's invite code, once the server has its room
@@ -34,6 +44,8 @@ struct LinkStatus {
     bool ipv6 = false;
     std::string pair;  // the chosen candidate pair, "host 10.0.1.12:5000 - srflx 203.0.113.21:6000", for notes
     std::uint16_t loopbackPort = 0;  // the joiner's ENet connects here, once connected
+    std::vector<PathInfo> paths;     // every path found and still open: the host has one per peer
+    std::uint64_t newcomersTurnedAway = 0;  // the host's: met while too many were, or came too fast
     std::uint64_t sealedSent = 0;      // datagrams sealed and sent to the other player
     std::uint64_t openedReceived = 0;  // datagrams received whose seal held
     std::uint64_t dropped = 0;         // datagrams received and dropped: forged, damaged or replayed
@@ -45,6 +57,9 @@ struct LinkStatus {
     std::uint64_t xmppBytesReceived = 0;
     double connectSeconds = 0;  // from signing in to a path found
 };
+
+// Finds the path in `paths` whose bridge speaks from `loopbackPort`; null when none does.
+const PathInfo* pathFrom(const LinkStatus& s, std::uint16_t loopbackPort);
 
 // One link; its work runs on threads of its own, status() and the destructor are for the caller's thread.
 class Link {

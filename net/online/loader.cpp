@@ -91,6 +91,16 @@ ServerAddress parseServer(const std::string& text)
     return a;
 }
 
+const PathInfo* pathFrom(const LinkStatus& s, std::uint16_t loopbackPort)
+{
+    for (const PathInfo& p : s.paths) {
+        if (p.loopbackPort == loopbackPort) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
 const char* pathName(Path p)
 {
     switch (p) {

@@ -1,8 +1,11 @@
-// The link itself: signalling, the path and the keys put together; and the module's entry point.
+// The link itself: signalling, the paths and the keys put together; and the module's entry point.
 #include <sodium.h>
 #include <strophe.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <deque>
 #include <mutex>
 
 #include "net/online/link.h"
@@ -16,24 +19,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// One path with its own keys: the joiner has one, the host one per newcomer who knows the code.
+struct Peer {
+    PeerId id = 0;
+    KeyPair keys;
+    std::unique_ptr<PathFinder> path;
+    std::atomic<bool> found{false};  // set on the path's own thread
+    std::atomic<bool> failed{false};
+    Clock::time_point since = Clock::now();
+};
+
 class OnlineLink final : public Link {
 public:
     explicit OnlineLink(const LinkConfig& config) : config_(config), began_(Clock::now())
     {
-        const bool host = config.side == Side::host;
-        path_ = std::make_unique<PathFinder>(
-            host, config.relayOnly, host ? config.enetPort : 0,
-            PathFinder::Events{
-                [this](const std::string& sdp) { signalling_->describe(Description{keys_.publicKey(), sdp}); },
-                [this](Path p, bool ipv6, const std::string& pair) {
-                    std::lock_guard lock(mutex_);
-                    status_.pair = pair;
-                    status_.stage = Stage::connected;
-                    status_.path = p;
-                    status_.ipv6 = ipv6;
-                    status_.connectSeconds = std::chrono::duration<double>(Clock::now() - began_).count();
-                },
-                [this](const std::string& m) { failed(m); }});
         signalling_ = std::make_unique<Signalling>(
             config, Signalling::Events{
                         [this](const std::string& code) {
@@ -41,30 +40,19 @@ public:
                             status_.code = code;
                             status_.stage = Stage::waiting;
                         },
-                        [this](const Services& s) {
-                            {
-                                std::lock_guard lock(mutex_);
-                                status_.stage = Stage::connecting;
-                            }
-                            path_->start(s);
-                        },
-                        [this](const Description& d) {
-                            std::optional<Sealer> sealer =
-                                Sealer::make(keys_, d.key, config_.side == Side::host);
-                            if (!sealer) {
-                                failed("The other player's key was unusable.");
-                                return;
-                            }
-                            path_->setRemote(d.sdp, std::move(*sealer));
-                        },
+                        [this](PeerId id, const Services& s) { met(id, s); },
+                        [this](PeerId id, const Description& d) { described(id, d); },
+                        [this](PeerId id) { departed(id); },
+                        [this] { upkeep(); },
                         [this](const std::string& m) { failed(m); }});
     }
 
     ~OnlineLink() override
     {
-        // The signalling goes first: nothing it hears may reach the path once that is gone.
+        // The signalling goes first: nothing it hears may reach a path once that is gone.
         signalling_.reset();
-        path_.reset();
+        std::lock_guard lock(pathsMutex_);
+        peers_.clear();
     }
 
     LinkStatus status() const override
@@ -74,13 +62,31 @@ public:
             std::lock_guard lock(mutex_);
             s = status_;
         }
-        s.loopbackPort = s.stage == Stage::connected ? path_->loopbackPort() : 0;
-        const PathFinder::Counters c = path_->counters();
-        s.sealedSent = c.sealedSent;
-        s.openedReceived = c.openedReceived;
-        s.dropped = c.dropped;
-        s.bytesSent = c.bytesSent;
-        s.bytesReceived = c.bytesReceived;
+        {
+            std::lock_guard lock(pathsMutex_);
+            PathFinder::Counters c = gone_;
+            for (const auto& p : peers_) {
+                const PathFinder::Counters n = p->path->counters();
+                c.sealedSent += n.sealedSent;
+                c.openedReceived += n.openedReceived;
+                c.dropped += n.dropped;
+                c.bytesSent += n.bytesSent;
+                c.bytesReceived += n.bytesReceived;
+                if (p->found) {
+                    const PathFinder::Found f = p->path->found();
+                    s.paths.push_back(PathInfo{p->path->loopbackPort(), f.path, f.ipv6, f.pair});
+                }
+            }
+            s.sealedSent = c.sealedSent;
+            s.openedReceived = c.openedReceived;
+            s.dropped = c.dropped;
+            s.bytesSent = c.bytesSent;
+            s.bytesReceived = c.bytesReceived;
+            s.newcomersTurnedAway = turnedAway_;
+            if (s.stage == Stage::connected && config_.side == Side::join && !peers_.empty()) {
+                s.loopbackPort = peers_.front()->path->loopbackPort();
+            }
+        }
         const Signalling::Counters x = signalling_->counters();
         s.xmppStanzasSent = x.stanzasSent;
         s.xmppStanzasReceived = x.stanzasReceived;
@@ -90,6 +96,136 @@ public:
     }
 
 private:
+    bool host() const { return config_.side == Side::host; }
+
+    // A newcomer gets a path of its own unless too many are met at once or too many came lately.
+    bool admit(Clock::time_point now)
+    {
+        while (!arrivals_.empty() && now - arrivals_.front() > arrivalWindow) {
+            arrivals_.pop_front();
+        }
+        if (peers_.size() >= maxPaths || arrivals_.size() >= maxArrivals) {
+            ++turnedAway_;
+            return false;
+        }
+        arrivals_.push_back(now);
+        return true;
+    }
+
+    void met(PeerId id, const Services& s)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            if (status_.stage != Stage::connected) {
+                status_.stage = host() ? Stage::waiting : Stage::connecting;
+            }
+        }
+        std::lock_guard lock(pathsMutex_);
+        if (host() && !admit(Clock::now())) {
+            return;
+        }
+        auto peer = std::make_unique<Peer>();
+        peer->id = id;
+        Peer* p = peer.get();
+        peer->path = std::make_unique<PathFinder>(
+            host(), config_.relayOnly, host() ? config_.enetPort : 0,
+            PathFinder::Events{
+                [this, p](const std::string& sdp) { signalling_->describe(p->id, Description{p->keys.publicKey(), sdp}); },
+                [this, p](Path kind, bool ipv6, const std::string& pair) { found(*p, kind, ipv6, pair); },
+                [this, p](const std::string& m) {
+                    p->failed = true;
+                    if (!host()) {
+                        failed(m);
+                    }
+                }});
+        peers_.push_back(std::move(peer));
+        p->path->start(s);
+    }
+
+    void described(PeerId id, const Description& d)
+    {
+        std::lock_guard lock(pathsMutex_);
+        Peer* p = find(id);
+        if (p == nullptr) {
+            return;
+        }
+        std::optional<Sealer> sealer = Sealer::make(p->keys, d.key, host());
+        if (!sealer) {
+            if (host()) {
+                p->failed = true;
+            } else {
+                failed("The other player's key was unusable.");
+            }
+            return;
+        }
+        p->path->setRemote(d.sdp, std::move(*sealer));
+    }
+
+    void departed(PeerId id)
+    {
+        // Once a path is found the server is no longer needed: a newcomer that left the room keeps it.
+        std::lock_guard lock(pathsMutex_);
+        if (Peer* p = find(id); p != nullptr && !p->found) {
+            p->failed = true;
+        }
+    }
+
+    void found(Peer& p, Path kind, bool ipv6, const std::string& pair)
+    {
+        p.found = true;
+        std::lock_guard lock(mutex_);
+        status_.pair = pair;
+        status_.stage = Stage::connected;
+        status_.path = kind;
+        status_.ipv6 = ipv6;
+        if (status_.connectSeconds == 0) {
+            status_.connectSeconds = std::chrono::duration<double>(Clock::now() - began_).count();
+        }
+    }
+
+    // On the signalling thread: the host lets go of paths that failed, never connected within their time, or
+    // carried nothing for a long while (their peer is gone or came back on another path).
+    void upkeep()
+    {
+        if (!host()) {
+            return;
+        }
+        const auto now = Clock::now();
+        std::vector<std::unique_ptr<Peer>> dropped;
+        {
+            std::lock_guard lock(pathsMutex_);
+            for (auto it = peers_.begin(); it != peers_.end();) {
+                Peer& p = **it;
+                const bool stale = p.found ? p.path->idleFor(now) > idleLimit
+                                           : now - p.since > std::chrono::seconds(pathSeconds);
+                if (p.failed || stale) {
+                    const PathFinder::Counters n = p.path->counters();
+                    gone_.sealedSent += n.sealedSent;
+                    gone_.openedReceived += n.openedReceived;
+                    gone_.dropped += n.dropped;
+                    gone_.bytesSent += n.bytesSent;
+                    gone_.bytesReceived += n.bytesReceived;
+                    dropped.push_back(std::move(*it));
+                    it = peers_.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        // Closed outside the lock: giving a relay back may take up to a second.
+        dropped.clear();
+    }
+
+    Peer* find(PeerId id)
+    {
+        for (auto& p : peers_) {
+            if (p->id == id) {
+                return p.get();
+            }
+        }
+        return nullptr;
+    }
+
     void failed(const std::string& m)
     {
         std::lock_guard lock(mutex_);
@@ -101,12 +237,23 @@ private:
         status_.message = m;
     }
 
+    // The player, eight spectators and a few still finding their path.
+    static constexpr std::size_t maxPaths = 12;
+    // Newcomers met within arrivalWindow: more wait until the window has moved on.
+    static constexpr std::size_t maxArrivals = 8;
+    static constexpr auto arrivalWindow = std::chrono::seconds(10);
+    // A found path that carried nothing this long has lost its peer; ENet speaks every second on a live one.
+    static constexpr auto idleLimit = std::chrono::seconds(20);
+
     LinkConfig config_;
     Clock::time_point began_;
-    KeyPair keys_;
     mutable std::mutex mutex_;
     LinkStatus status_;
-    std::unique_ptr<PathFinder> path_;
+    mutable std::mutex pathsMutex_;
+    std::vector<std::unique_ptr<Peer>> peers_;
+    std::deque<Clock::time_point> arrivals_;
+    PathFinder::Counters gone_;
+    std::uint64_t turnedAway_ = 0;
     std::unique_ptr<Signalling> signalling_;
 };
 

@@ -373,6 +373,10 @@ void PathFinder::report()
     }
     done_ = true;
     found_ = true;
+    {
+        std::lock_guard lock(countersMutex_);
+        foundCopy_ = Found{selected_, ipv6_, pair_};
+    }
     events_.found(selected_, ipv6_, pair_);
 }
 
@@ -395,6 +399,9 @@ void PathFinder::fromNetwork(const char* buf, unsigned len)
         std::lock_guard lock(countersMutex_);
         counters_.bytesReceived += len;
         ++(plain ? counters_.openedReceived : counters_.dropped);
+        if (plain) {
+            lastReceived_ = std::chrono::steady_clock::now();
+        }
     }
     const std::uint16_t to = enetPort_ != 0 ? enetPort_ : learntPort_;
     if (!plain || to == 0) {
@@ -440,6 +447,18 @@ void PathFinder::fromEnet()
         ++counters_.sealedSent;
         counters_.bytesSent += sealed.size();
     }
+}
+
+PathFinder::Found PathFinder::found() const
+{
+    std::lock_guard lock(countersMutex_);
+    return foundCopy_;
+}
+
+std::chrono::steady_clock::duration PathFinder::idleFor(std::chrono::steady_clock::time_point now) const
+{
+    std::lock_guard lock(countersMutex_);
+    return now - lastReceived_;
 }
 
 PathFinder::Counters PathFinder::counters() const

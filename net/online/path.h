@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -50,6 +51,16 @@ public:
     // The other side's candidates, and the keys: sealing starts once both are there.
     void setRemote(const std::string& sdp, Sealer sealer);
 
+    // The path found, once it is.
+    struct Found {
+        Path path = Path::none;
+        bool ipv6 = false;
+        std::string pair;
+    };
+    Found found() const;
+    // How long nothing came from the other side through the bridge (since the start, when nothing ever did).
+    std::chrono::steady_clock::duration idleFor(std::chrono::steady_clock::time_point now) const;
+
     struct Counters {
         std::uint64_t sealedSent = 0, openedReceived = 0, dropped = 0, bytesSent = 0, bytesReceived = 0;
     };
@@ -93,6 +104,8 @@ private:
     bool described_ = false;
     mutable std::mutex countersMutex_;
     Counters counters_;
+    Found foundCopy_;  // under countersMutex_, for other threads
+    std::chrono::steady_clock::time_point lastReceived_ = std::chrono::steady_clock::now();
     std::thread thread_;
 };
 

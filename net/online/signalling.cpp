@@ -27,7 +27,9 @@ constexpr const char* descriptionNs = "urn:marvoke:online:2";
 constexpr const char* descriptionHeader = "marvoke-online 2\n";
 constexpr std::size_t maxItems = 16;  // services of the server asked whether they are a chat service
 constexpr std::size_t maxText = 256;  // for a name or credential the server sends
-constexpr int maxCodeTries = 3;       // codes tried when one is taken already
+constexpr int maxCodeTries = 3;
+constexpr const char* tamperedText = "The connection was tampered with on the way: the other player's key did not "
+                                     "match the invite code, so the game did not connect.";       // codes tried when one is taken already
 constexpr auto connectTime = std::chrono::seconds(10);
 constexpr auto answerTime = std::chrono::seconds(5);
 
@@ -72,6 +74,16 @@ std::string newCode()
         code += codeAlphabet[randombytes_uniform(static_cast<std::uint32_t>(codeAlphabet.size()))];
     }
     return code;
+}
+
+// A nick no one else in the room has: the host's is fixed, a newcomer's random.
+std::string newcomerNick()
+{
+    std::array<std::uint8_t, 8> r{};
+    randombytes_buf(r.data(), r.size());
+    std::array<char, 17> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), r.data(), r.size());
+    return std::string("j") + hex.data();
 }
 
 bool hasStatus(xmpp_stanza_t* presence, const char* code)
@@ -185,6 +197,17 @@ Offer readOffer(std::string_view text, const CodeKeys& keys, Side sender)
     return o;
 }
 
+std::string roomPassword(const CodeKeys& keys)
+{
+    static constexpr std::string_view context = "marvoke room password 1";
+    std::array<std::uint8_t, 16> hash{};
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const std::uint8_t*>(context.data()),
+                       context.size(), keys.confirm.data(), keys.confirm.size());
+    std::array<char, 33> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
+    return hex.data();
+}
+
 struct Signalling::State {
     explicit State(Signalling& o) : owner(o) {}
     Signalling& owner;
@@ -205,10 +228,16 @@ struct Signalling::State {
     int codeTries = 0;
     std::string room;  // room@service
     std::string self;  // room@service/nick
-    std::string other; // room@service/othernick
-    bool otherHere = false;
-    bool describedSent = false;
-    bool describedHeard = false;
+    std::string hostJid; // room@service/host, the one the joiner meets
+    bool hostHere = false;
+    // Those met in the room: on the joiner only the host, on the host each newcomer.
+    struct Occupant {
+        std::string jid;
+        PeerId id = 0;
+        bool heard = false;  // its description arrived (or a bad one did)
+    };
+    std::vector<Occupant> occupants;
+    PeerId nextId = 1;
     bool host() const { return owner.config_.side == Side::host; }
 
     void send(const std::string& xml)
@@ -267,37 +296,62 @@ struct Signalling::State {
         step = Step::entering;
         deadline = Clock::now() + answerTime;
         room = codeKeys->room + "@" + muc;
-        self = room + (host() ? "/host" : "/join");
-        other = room + (host() ? "/join" : "/host");
-        send("<presence to='" + escape(self) + "'><x xmlns='http://jabber.org/protocol/muc'/></presence>");
+        self = room + "/" + (host() ? std::string("host") : newcomerNick());
+        hostJid = room + "/host";
+        send("<presence to='" + escape(self) + "'><x xmlns='http://jabber.org/protocol/muc'><password>" +
+             roomPassword(*codeKeys) + "</password></x></presence>");
     }
 
-    void configure(bool lock)
+    // The room is hidden, gone with its last occupant, and closed by a password that only those with the code
+    // can make: the joiner, a returning joiner and spectators. The session decides who plays.
+    void configure()
     {
-        std::string fields =
+        const std::string fields =
             "<field var='FORM_TYPE'><value>http://jabber.org/protocol/muc#roomconfig</value></field>"
             "<field var='muc#roomconfig_publicroom'><value>0</value></field>"
-            "<field var='muc#roomconfig_persistentroom'><value>0</value></field>";
-        if (lock) {
-            // Once the joiner is in, no one else may enter: a password no one knows.
-            std::array<std::uint8_t, 16> secret{};
-            randombytes_buf(secret.data(), secret.size());
-            std::array<char, 33> hex{};
-            sodium_bin2hex(hex.data(), hex.size(), secret.data(), secret.size());
-            fields += "<field var='muc#roomconfig_passwordprotectedroom'><value>1</value></field>"
-                      "<field var='muc#roomconfig_roomsecret'><value>" +
-                      std::string(hex.data()) + "</value></field>";
-        }
-        send("<iq type='set' to='" + escape(room) + "' id='" + (lock ? "lock" : "config") +
-             "'><query xmlns='http://jabber.org/protocol/muc#owner'><x xmlns='jabber:x:data' type='submit'>" + fields +
-             "</x></query></iq>");
+            "<field var='muc#roomconfig_persistentroom'><value>0</value></field>"
+            "<field var='muc#roomconfig_passwordprotectedroom'><value>1</value></field>"
+            "<field var='muc#roomconfig_roomsecret'><value>" + roomPassword(*codeKeys) + "</value></field>";
+        send("<iq type='set' to='" + escape(room) +
+             "' id='config'><query xmlns='http://jabber.org/protocol/muc#owner'><x xmlns='jabber:x:data' "
+             "type='submit'>" + fields + "</x></query></iq>");
     }
 
     void meet()
     {
         step = Step::meeting;
         deadline = Clock::now() + std::chrono::seconds(pathSeconds + 5);
-        owner.events_.met(services);
+        occupants.push_back(Occupant{hostJid, 0, false});
+        owner.events_.met(0, services);
+    }
+
+    Occupant* occupant(const std::string& jid)
+    {
+        for (Occupant& o : occupants) {
+            if (o.jid == jid) {
+                return &o;
+            }
+        }
+        return nullptr;
+    }
+
+    // The host meets each newcomer in its room, as many as it keeps track of.
+    void newcomer(const std::string& jid, bool gone)
+    {
+        Occupant* o = occupant(jid);
+        if (gone) {
+            if (o != nullptr) {
+                const PeerId id = o->id;
+                occupants.erase(occupants.begin() + (o - occupants.data()));
+                owner.events_.departed(id);
+            }
+            return;
+        }
+        if (o != nullptr || occupants.size() >= maxOccupants) {
+            return;
+        }
+        occupants.push_back(Occupant{jid, nextId++, false});
+        owner.events_.met(occupants.back().id, services);
     }
 
     void leaveRoom()
@@ -432,7 +486,7 @@ struct Signalling::State {
                     retryCode();  // someone else's game has this code
                     return;
                 }
-                configure(false);
+                configure();
                 return;
             }
             if (created) {
@@ -441,7 +495,7 @@ struct Signalling::State {
                 fail("There is no game with the code " + groupCode(code) + ": check it, or ask for a new one.");
                 return;
             }
-            if (!otherHere) {
+            if (!hostHere) {
                 leaveRoom();
                 fail("The game with the code " + groupCode(code) + " has ended.");
                 return;
@@ -449,18 +503,21 @@ struct Signalling::State {
             meet();
             return;
         }
-        if (f == other) {
+        if (host()) {
+            if (step == Step::waiting && f != self && f.size() > room.size() + 1 &&
+                f.compare(0, room.size(), room) == 0 && f[room.size()] == '/' && !error) {
+                newcomer(f, gone);
+            }
+            return;
+        }
+        if (f == hostJid) {
             if (gone) {
-                otherHere = false;
+                hostHere = false;
                 if (step == Step::meeting) {
                     fail("The other player left.");
                 }
             } else if (!error) {
-                otherHere = true;
-                if (host() && step == Step::waiting) {
-                    configure(true);
-                    meet();
-                }
+                hostHere = true;
             }
         }
     }
@@ -480,8 +537,12 @@ struct Signalling::State {
     {
         const char* from = xmpp_stanza_get_from(m);
         const char* type = xmpp_stanza_get_type(m);
-        if (from == nullptr || type == nullptr || other.empty() || other != from || std::strcmp(type, "chat") != 0 ||
-            describedHeard || step != Step::meeting) {
+        if (from == nullptr || type == nullptr || std::strcmp(type, "chat") != 0 ||
+            step != (host() ? Step::waiting : Step::meeting)) {
+            return;
+        }
+        Occupant* who = occupant(from);
+        if (who == nullptr || who->heard) {
             return;
         }
         xmpp_stanza_t* offer = xmpp_stanza_get_child_by_name_and_ns(m, "offer", descriptionNs);
@@ -493,33 +554,46 @@ struct Signalling::State {
         if (text != nullptr) {
             xmpp_free(ctx, text);
         }
+        who->heard = true;
+        if (!o.ok() && host()) {
+            // One newcomer's nonsense ends nothing but its own chance to meet the host. A tag that does not
+            // hold can only come from the server (a valid one needs the code): said as a failure, which ends
+            // the link only while it has no path yet; the room stays open for the rest.
+            owner.events_.departed(who->id);
+            if (o.fault == OfferFault::tampered) {
+                owner.events_.failed(tamperedText);
+            }
+            return;
+        }
         if (o.fault == OfferFault::tampered) {
-            fail("The connection was tampered with on the way: the other player's key did not match the invite "
-                 "code, so the game did not connect.");
+            fail(tamperedText);
             return;
         }
         if (!o.ok()) {
             fail("The other player's message was unreadable.");
             return;
         }
-        describedHeard = true;
-        owner.events_.described(*o.description);
+        owner.events_.described(who->id, *o.description);
     }
 
     void flush()
     {
-        std::optional<Description> d;
+        if (step != Step::meeting && step != Step::waiting) {
+            return;
+        }
+        std::vector<std::pair<PeerId, Description>> out;
         {
             std::lock_guard lock(owner.mutex_);
-            if (step == Step::meeting && !describedSent && owner.outgoing_) {
-                d = owner.outgoing_;
-            }
+            out.swap(owner.outgoing_);
         }
-        if (d) {
-            describedSent = true;
-            d->tag = confirmationTag(*codeKeys, owner.config_.side, d->key, d->sdp);
-            send("<message type='chat' to='" + escape(other) + "'><offer xmlns='" + descriptionNs + "'>" +
-                 encodeDescription(*d) + "</offer></message>");
+        for (auto& [id, d] : out) {
+            for (const Occupant& o : occupants) {
+                if (o.id == id) {
+                    d.tag = confirmationTag(*codeKeys, owner.config_.side, d.key, d.sdp);
+                    send("<message type='chat' to='" + escape(o.jid) + "'><offer xmlns='" + descriptionNs + "'>" +
+                         encodeDescription(d) + "</offer></message>");
+                }
+            }
         }
     }
 
@@ -646,10 +720,13 @@ Signalling::~Signalling()
     thread_.join();
 }
 
-void Signalling::describe(const Description& d)
+void Signalling::describe(PeerId peer, const Description& d)
 {
     std::lock_guard lock(mutex_);
-    outgoing_ = d;
+    // Each newcomer is described to once: the queue holds no more than those kept track of.
+    if (outgoing_.size() < maxOccupants) {
+        outgoing_.emplace_back(peer, d);
+    }
 }
 
 Signalling::Counters Signalling::counters() const
@@ -690,6 +767,9 @@ void Signalling::run()
         if (!st.finished && st.conn != nullptr) {
             st.flush();
             st.checkTime();
+        }
+        if (events_.turn) {
+            events_.turn();
         }
     }
     st.finished = true;

@@ -1,11 +1,12 @@
 // Meeting the other player through an XMPP server (libstrophe): anonymous sign-in, the multi-user chat service
-// found by service discovery, a room named by the invite code, STUN/TURN from external service discovery, and
-// one checked, bounded description sent each way, confirmed by a key only the two players can derive from the code.
+// found by service discovery, a room named by the invite code and closed by a password made from it, STUN/TURN
+// from external service discovery, and one checked, bounded description sent each way per meeting, confirmed by
+// a key only those who know the code can derive. The host stays in its room for the whole match, so a returning
+// joiner or a spectator who knows the code meets it too.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -42,12 +43,26 @@ struct [[nodiscard]] Offer {
 };
 Offer readOffer(std::string_view text, const CodeKeys& keys, Side sender);
 
+// The room's password, made from the code's slow hash (so the server learns the code from it no more cheaply
+// than from the room's name).
+std::string roomPassword(const CodeKeys& keys);
+
+// The host's room keeps track of at most this many others at once; more are not met.
+constexpr std::size_t maxOccupants = 24;
+// Who is met in the room: on the joiner always the host (0), on the host a number for each newcomer.
+using PeerId = std::uint32_t;
+
 class Signalling {
 public:
     struct Events {  // called on the signalling thread
         std::function<void(const std::string& code)> hosted;
-        std::function<void(const Services& services)> met;
-        std::function<void(const Description& d)> described;
+        // Someone to make a path with is in the room: on the joiner the host, on the host each newcomer.
+        std::function<void(PeerId peer, const Services& services)> met;
+        std::function<void(PeerId peer, const Description& d)> described;
+        // A newcomer left the room, or sent what cannot be used (host only).
+        std::function<void(PeerId peer)> departed;
+        // Once each turn of the signalling thread, for the owner's own upkeep.
+        std::function<void()> turn;
         std::function<void(const std::string& message)> failed;
     };
     Signalling(const LinkConfig& config, Events events);
@@ -55,8 +70,8 @@ public:
     Signalling(const Signalling&) = delete;
     Signalling& operator=(const Signalling&) = delete;
 
-    // Sends this side's description to the other player once both are in the room; from any thread.
-    void describe(const Description& d);
+    // Sends this side's description to `peer` once both are in the room; from any thread.
+    void describe(PeerId peer, const Description& d);
 
     struct Counters {
         std::uint64_t stanzasSent = 0, stanzasReceived = 0, bytesSent = 0, bytesReceived = 0;
@@ -71,7 +86,7 @@ private:
     Events events_;
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
-    std::optional<Description> outgoing_;
+    std::vector<std::pair<PeerId, Description>> outgoing_;
     Counters counters_;
     std::thread thread_;
     friend struct State;

@@ -16,6 +16,14 @@ a match under key storms, one case per run:
   windows          two windows of the game on one home segment meet by code and play (tests/test_onlinewindow.cpp)
   tampered         on one home segment, a datagram of the match is replayed twice and a forged copy injected
                    towards the joiner: all three are dropped and the match goes on, traces identical
+  drop             the joiner's router loses its line for 10 s mid-match and comes back with its translations
+                   flushed and another public address: the joiner signs in again, finds a new path and the
+                   match resumes, traces identical
+  dropend          the line stays down past the hold (shortened by --test-hold-ms to 8 s so the case stays
+                   short): both sides end the match with its message
+  rejoin           the joiner is killed with SIGKILL mid-match and started again 2 s later with the same home and
+                   the same code: it catches up and both whole-match traces are identical
+  watch            a spectator joins by the code mid-match: its trace is the players'
   middle           the chat service swaps the public key in each description it passes on: both players refuse
                    the link with the tampering message, and no match starts
 
@@ -40,13 +48,13 @@ from rig import DOMAIN, SERVER4, Rig  # noqa: E402
 
 
 class Player:
-    def __init__(self, rig, sim, ns, name, *args):
+    def __init__(self, rig, sim, ns, name, *args, env=None):
         self.name = name
         self.trace = os.path.join(rig.folder, name + ".trace")
         self.errfile = open(os.path.join(rig.folder, name + ".err"), "wb+")
         self.started = time.monotonic()
         self.p = subprocess.Popen(["ip", "netns", "exec", ns, sim, "--no-render", "--trace", self.trace, *args],
-                                  stdout=subprocess.PIPE, stderr=self.errfile, start_new_session=True)
+                                  stdout=subprocess.PIPE, stderr=self.errfile, start_new_session=True, env=env)
         rig.procs.append(self.p)
         self.out = b""
 
@@ -79,6 +87,17 @@ class Player:
         self.out += rest
         self.seconds = time.monotonic() - self.started
         return self.p.returncode
+
+    def err_until(self, pattern, limit):
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            m = re.search(pattern, self.err())
+            if m:
+                return m
+            if self.p.poll() is not None:
+                break
+            time.sleep(0.05)
+        raise AssertionError(f"{self.name}: no {pattern!r} on stderr within {limit} s: {self.err()!r}")
 
     def err(self):
         self.errfile.seek(0)
@@ -165,7 +184,10 @@ def match(rig, sim, case, ticks):
     b = rig.peer(2 if nat2 is not None else 1)
     rig.start_servers()
     if case == "tampered":
-        ticks *= 4  # long enough for the datagrams sent into it
+        # Long enough for the datagrams sent into it: unpaced, 1600 ticks were over in 0.35 s, and on a busy
+        # machine sometimes before the tamperer had seen the match in full swing; at 200 ticks a second, 8 s.
+        ticks *= 4
+        extra = [*extra, "--test-tick-ms", "5"]
     common = ["--server", DOMAIN, "--ticks", str(ticks), "--storm", "40", "--wait", "40", *extra]
     host = Player(rig, sim, a, "host", "--invite", "--storm-seed", "3", *common)
     code = host.read_until(rb"Invite code: ([0-9A-Z]{3}-[0-9A-Z]{3})\n", 15).group(1).decode()
@@ -233,6 +255,92 @@ def failure(rig, sim, case):
     print(f"{case}: {p.err().strip()} ({p.seconds:.1f} s)")
 
 
+def traced(p):
+    try:
+        with open(p.trace, "rb") as f:
+            return f.read().count(b"\n")
+    except OSError:
+        return 0
+
+
+def comeback(rig, sim, case):
+    """A match by code between two cone homes, paced at 100 ticks a second so that it is still on when the
+    line goes down: the joiner's line lost and back, too long, the joiner killed and back, or a spectator."""
+    rig.home(1, "cone")
+    rig.home(2, "cone")
+    a, b = rig.peer(1), rig.peer(2)
+    rig.start_servers()
+    ticks = {"drop": 2000, "dropend": 1000000, "rejoin": 1200, "watch": 1000}[case]
+    common = ["--server", DOMAIN, "--ticks", str(ticks), "--storm", "40", "--wait", "40", "--test-tick-ms", "10"]
+    if case == "dropend":
+        common += ["--test-hold-ms", "8000"]
+    # The joiner's own home folder: its seat is kept there.
+    env = dict(os.environ, XDG_STATE_HOME=os.path.join(rig.folder, "joiner-state"))
+    host = Player(rig, sim, a, "host", "--invite", "--storm-seed", "3", *common)
+    code = host.read_until(rb"Invite code: ([0-9A-Z]{3}-[0-9A-Z]{3})\n", 15).group(1).decode()
+    join_args = ["--join", code, "--storm-seed", "4", *common]
+    join = Player(rig, sim, b, "join", *join_args, env=env)
+    join.err_until(r"found a \w+ path", 20)
+    time.sleep(3)
+    assert host.p.poll() is None and join.p.poll() is None, "a peer ended before the fault"
+    players = [host, join]
+    if case == "drop":
+        rig.link(2, False)
+        time.sleep(10)
+        up = time.monotonic()
+        rig.link(2, True, renumber=True)
+        resumed = float(join.err_until(r"play resumed at monotonic ([\d.]+)", 30).group(1))
+        print(f"drop: play resumed {resumed - up:.2f} s after the line came back")
+    elif case == "dropend":
+        rig.link(2, False)
+        down = time.monotonic()
+        try:
+            for p, want in ((join, r"The connection to the other player was lost"),
+                            (host, r"The other player did not come back within 16 s")):
+                rc = p.finish(30)
+                assert rc == 1, f"{p.name} exited {rc}: {p.err()}"
+                assert re.search(want, p.err()), f"{p.name}: wanted {want!r}, got {p.err()!r}"
+                print(f"dropend {p.name}: ended {time.monotonic() - down:.1f} s after the line went down")
+        finally:
+            rig.link(2, True)
+        return
+    elif case == "rejoin":
+        os.kill(join.p.pid, signal.SIGKILL)
+        join.p.wait()
+        time.sleep(2)
+        join = Player(rig, sim, b, "again", *join_args, env=env)
+        players = [host, join]
+    else:
+        watcher = Player(rig, sim, rig.peer(2), "watch", "--watch", code, "--server", DOMAIN, "--ticks", str(ticks),
+                         "--wait", "40")
+        players.append(watcher)
+    for p in players:
+        rc = p.finish(120)
+        assert rc == 0, f"{p.name} exited {rc}: " + " / ".join(f"{q.name} ({traced(q)} lines): {q.err()}"
+                                                           for q in players)
+    with open(host.trace, "rb") as f:
+        want = f.read()
+    lines = want.count(b"\n")
+    assert lines == ticks + 1, f"the host traced {lines} lines for {ticks} ticks"
+    for p in players[1:]:
+        with open(p.trace, "rb") as f:
+            assert f.read() == want, f"the traces of the host and {p.name} differ"
+    for p in players[:2]:
+        path = re.search(r"^path: (\w+)$", p.text(), re.M)
+        pair = re.search(r"the pair at the end: (.*)", p.err())
+        online = p.online()
+        print(f"{case} {p.name}: path at the end {path and path.group(1)} ({pair and pair.group(1)}), "
+              f"returns {online['returns']} "
+              f"in {online['return_tries']} tries, server bytes of the returns {online['return_xmpp_bytes']}, "
+              f"paths open {online['paths']}, online {json.dumps(online)}")
+    if case == "drop":
+        assert join.online()["returns"] >= 1, "the joiner came back without a new path"
+        pair = re.search(r"the pair at the end: (.*)", join.err())
+        # The line's old public address is gone: a pair still naming it would be the dead one.
+        assert pair and "203.0.113.22:" not in pair.group(1), f"the path after the return is the old one: {pair}"
+    if case == "rejoin":
+        seats = os.path.join(rig.folder, "joiner-state", "marvoke")
+        assert not os.path.isdir(seats) or not os.listdir(seats), "the seat was kept after the end"
 def middle(rig, sim):
     rig.home(1, "cone")
     a, b = rig.peer(1), rig.peer(1)
@@ -281,12 +389,16 @@ def windows(rig, test):
     assert "[  PASSED  ] 1 test" in r.stdout, "the window test did not run"
 
 
+COMEBACKS = ("drop", "dropend", "rejoin", "watch")
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--sim", required=True)
     p.add_argument("--window-test")
     p.add_argument("--case", required=True,
-                   choices=[*MATCHES, "tampered", "middle", "wrong-code", "unreachable", "garbage", "windows"])
+                   choices=[*MATCHES, "tampered", "middle", "wrong-code", "unreachable", "garbage", "windows",
+                            *COMEBACKS])
     p.add_argument("--ticks", type=int, default=400)
     a = p.parse_args()
     if os.geteuid() != 0:
@@ -301,6 +413,8 @@ def main():
         try:
             if a.case == "windows":
                 windows(rig, a.window_test)
+            elif a.case in COMEBACKS:
+                comeback(rig, a.sim, a.case)
             elif a.case == "middle":
                 middle(rig, a.sim)
             elif a.case in MATCHES or a.case == "tampered":

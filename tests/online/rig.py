@@ -216,12 +216,23 @@ deny 0-65535 0.0.0.0/0 0-65535
             self._sh(ns, f"ip addr add 10.0.{index}.{10 + n}/24 dev eth0", f"ip route add default via 10.0.{index}.1")
         return ns
 
-    def link(self, index, up):
-        """Takes home `index`'s line to the public segment down or up; up again also flushes its translations."""
+    def link(self, index, up, renumber=False):
+        """Takes home `index`'s line to the public segment down or up; up again also flushes its translations,
+        and with `renumber` the line comes back with another public IPv4 address, as many lines do after a
+        drop. (Linux keeps a flow's port through a flush when it is free, so a new address is what makes sure
+        that nothing of the old mapping still answers.)"""
         r = self.homes[index]["router"]
         self._sh(r, f"ip link set wan {'up' if up else 'down'}")
         if up:
-            self._sh(r, f"ip route replace default via {SERVER4}", f"ip -6 route replace default via {SERVER6}")
+            if renumber:
+                self._sh(r, "ip -4 addr flush dev wan", f"ip addr add 203.0.113.{40 + index}/24 dev wan")
+            self._sh(r, f"ip route replace default via {SERVER4}")
+            # The line's IPv6 address comes back a moment after the line: its route is tried until it takes.
+            for _ in range(50 if self.homes[index]["ipv6"] else 0):
+                if run("ip", "netns", "exec", r, "ip", "-6", "route", "replace", "default", "via", SERVER6,
+                       check=False).returncode == 0:
+                    break
+                time.sleep(0.05)
             run("ip", "netns", "exec", r, "conntrack", "-F", check=False)
             # Without conntrack-tools, flushing the ruleset and loading it again also starts the table afresh.
             self._sh(r, "nft flush ruleset", f"nft -f {os.path.join(self.folder, r + '.nft')}")
