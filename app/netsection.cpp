@@ -200,6 +200,7 @@ void NetSection::linkFound(const online::LinkStatus& st)
         // code after a crash finds it.
         config.stateFolder = net::stateFolder();
         config.seatKey = "code " + code_;
+        config.hostShownAs = online::groupCode(code_);
         auto session = net::Session::join("127.0.0.1", st.loopbackPort, config, error);
         if (session) {
             play_ = std::make_unique<net::NetPlay>(std::move(session));

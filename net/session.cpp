@@ -171,6 +171,9 @@ std::unique_ptr<Session> Session::join(const std::string& address, std::uint16_t
     }
     s->where_ = endpointText(address, port);
     s->seatKey_ = config.seatKey.empty() ? s->where_ : config.seatKey;
+    if (!config.hostShownAs.empty()) {
+        s->where_ = config.hostShownAs;
+    }
     s->returning_ = SeatStore(config.stateFolder).load(s->seatKey_);
     s->lookupPort_ = port;
     if (const std::optional<IpAddress> numeric = numericAddress(address)) {

@@ -58,6 +58,9 @@ struct SessionConfig {
     // What the joiner files its seat under; empty: the host's address as given. Over an invite code the address
     // is a loopback port of the moment, so the seat is filed under the code.
     std::string seatKey;
+    // How the joiner's messages name the host ("The host at … is already playing"); empty: by its address. Over an
+    // invite code the address is only the loopback bridge's, so the code names it.
+    std::string hostShownAs;
     // The host listens on 127.0.0.1 only: the online bridge is its one way in, so no one on the LAN can take
     // the place of the player who came by invite code.
     bool loopbackOnly = false;

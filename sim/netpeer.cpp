@@ -178,6 +178,7 @@ private:
         if (o_.online && !o_.host) {
             // The loopback port of the path is new each time: the seat is the code's.
             cfg.seatKey = "code " + o_.code;
+            cfg.hostShownAs = online::groupCode(o_.code);
         }
         std::string error;
         if (o_.host) {

@@ -134,9 +134,9 @@ private:
                 [this, p](Path kind, bool ipv6, const std::string& pair) { found(*p, kind, ipv6, pair); },
                 [this, p](const std::string& m) {
                     p->failed = true;
-                    if (!host()) {
-                        failed(m);
-                    }
+                    // Until the first path is found the host meets its player as the joiner meets the host: a
+                    // path that fails ends the link with its reason (once one is found, failed() keeps it).
+                    failed(m);
                 }});
         peers_.push_back(std::move(peer));
         p->path->start(s);
@@ -163,10 +163,19 @@ private:
 
     void departed(PeerId id)
     {
-        // Once a path is found the server is no longer needed: a newcomer that left the room keeps it.
-        std::lock_guard lock(pathsMutex_);
-        if (Peer* p = find(id); p != nullptr && !p->found) {
-            p->failed = true;
+        // Once a path is found the server is no longer needed: a newcomer that left the room keeps it. One that
+        // left before, while the host still waits for its player, was that player giving up (as failed() says
+        // only then).
+        bool gaveUp = false;
+        {
+            std::lock_guard lock(pathsMutex_);
+            if (Peer* p = find(id); p != nullptr && !p->found) {
+                p->failed = true;
+                gaveUp = true;
+            }
+        }
+        if (gaveUp) {
+            failed("The other player left.");
         }
     }
 
@@ -196,8 +205,9 @@ private:
             std::lock_guard lock(pathsMutex_);
             for (auto it = peers_.begin(); it != peers_.end();) {
                 Peer& p = **it;
+                // A path's own timer says when it gave up (and why); this is only in case it never does.
                 const bool stale = p.found ? p.path->idleFor(now) > idleLimit
-                                           : now - p.since > std::chrono::seconds(pathSeconds);
+                                           : now - p.since > std::chrono::seconds(pathSeconds + 5);
                 if (p.failed || stale) {
                     const PathFinder::Counters n = p.path->counters();
                     gone_.sealedSent += n.sealedSent;

@@ -556,13 +556,13 @@ struct Signalling::State {
         }
         who->heard = true;
         if (!o.ok() && host()) {
-            // One newcomer's nonsense ends nothing but its own chance to meet the host. A tag that does not
-            // hold can only come from the server (a valid one needs the code): said as a failure, which ends
-            // the link only while it has no path yet; the room stays open for the rest.
+            // Said as a failure, which ends the host's link only while it has no path yet (as it ended the
+            // meeting before); once the match runs, one newcomer's nonsense ends nothing but its own chance to
+            // meet the host, and the room stays open for the rest. A tag that does not hold can only come from
+            // the server: a valid one needs the code.
+            owner.events_.failed(o.fault == OfferFault::tampered ? tamperedText
+                                                                  : "The other player's message was unreadable.");
             owner.events_.departed(who->id);
-            if (o.fault == OfferFault::tampered) {
-                owner.events_.failed(tamperedText);
-            }
             return;
         }
         if (o.fault == OfferFault::tampered) {

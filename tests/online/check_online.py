@@ -23,7 +23,8 @@ a match under key storms, one case per run:
                    short): both sides end the match with its message
   rejoin           the joiner is killed with SIGKILL mid-match and started again 2 s later with the same home and
                    the same code: it catches up and both whole-match traces are identical
-  watch            a spectator joins by the code mid-match: its trace is the players'
+  watch            a spectator joins by the code mid-match: its trace is the players'; a second player with
+                   the code is turned away
   middle           the chat service swaps the public key in each description it passes on: both players refuse
                    the link with the tampering message, and no match starts
 
@@ -315,6 +316,12 @@ def comeback(rig, sim, case):
         watcher = Player(rig, sim, rig.peer(2), "watch", "--watch", code, "--server", DOMAIN, "--ticks", str(ticks),
                          "--wait", "40")
         players.append(watcher)
+        # Someone else with the code and a home of its own gets a path too, but the session turns it away as a
+        # second player.
+        stranger = Player(rig, sim, rig.peer(1), "stranger", "--join", code, *common)
+        rc = stranger.finish(40)
+        assert rc == 3 and f"The host at {code} is already playing with someone else" in stranger.err(), \
+            f"the stranger exited {rc}: {stranger.err()!r}"
     for p in players:
         rc = p.finish(120)
         assert rc == 0, f"{p.name} exited {rc}: " + " / ".join(f"{q.name} ({traced(q)} lines): {q.err()}"
