@@ -374,10 +374,6 @@
         <translation>Na portu UDP %1 nelze naslouchat: nepoužívá ho jiný program?</translation>
     </message>
     <message>
-        <source>Cannot find the host &apos;%1&apos;.</source>
-        <translation>Hostitel „%1“ nebyl nalezen.</translation>
-    </message>
-    <message>
         <source>Cannot open a UDP socket.</source>
         <translation>Nelze otevřít soket UDP.</translation>
     </message>

@@ -374,10 +374,6 @@
         <translation>UDP-Port %1 kann nicht geöffnet werden: Benutzt ihn ein anderes Programm?</translation>
     </message>
     <message>
-        <source>Cannot find the host &apos;%1&apos;.</source>
-        <translation>Der Host „%1“ wurde nicht gefunden.</translation>
-    </message>
-    <message>
         <source>Cannot open a UDP socket.</source>
         <translation>Es kann kein UDP-Socket geöffnet werden.</translation>
     </message>

@@ -374,10 +374,6 @@
         <translation>No se puede escuchar en el puerto UDP %1: ¿lo usa otro programa?</translation>
     </message>
     <message>
-        <source>Cannot find the host &apos;%1&apos;.</source>
-        <translation>No se encuentra el host «%1».</translation>
-    </message>
-    <message>
         <source>Cannot open a UDP socket.</source>
         <translation>No se puede abrir un socket UDP.</translation>
     </message>

@@ -374,10 +374,6 @@
         <translation>Impossible d’écouter sur le port UDP %1 : un autre programme l’utilise-t-il ?</translation>
     </message>
     <message>
-        <source>Cannot find the host &apos;%1&apos;.</source>
-        <translation>L’hôte « %1 » est introuvable.</translation>
-    </message>
-    <message>
         <source>Cannot open a UDP socket.</source>
         <translation>Impossible d’ouvrir un socket UDP.</translation>
     </message>

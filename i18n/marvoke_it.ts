@@ -374,10 +374,6 @@
         <translation>Impossibile ascoltare sulla porta UDP %1: la usa un altro programma?</translation>
     </message>
     <message>
-        <source>Cannot find the host &apos;%1&apos;.</source>
-        <translation>Impossibile trovare l’host «%1».</translation>
-    </message>
-    <message>
         <source>Cannot open a UDP socket.</source>
         <translation>Impossibile aprire un socket UDP.</translation>
     </message>

@@ -374,10 +374,6 @@
         <translation>Kan niet luisteren op UDP-poort %1: gebruikt een ander programma hem?</translation>
     </message>
     <message>
-        <source>Cannot find the host &apos;%1&apos;.</source>
-        <translation>Kan de host ‘%1’ niet vinden.</translation>
-    </message>
-    <message>
         <source>Cannot open a UDP socket.</source>
         <translation>Kan geen UDP-socket openen.</translation>
     </message>

@@ -374,10 +374,6 @@
         <translation>Nie można nasłuchiwać na porcie UDP %1: czy używa go inny program?</translation>
     </message>
     <message>
-        <source>Cannot find the host &apos;%1&apos;.</source>
-        <translation>Nie znaleziono hosta „%1”.</translation>
-    </message>
-    <message>
         <source>Cannot open a UDP socket.</source>
         <translation>Nie można otworzyć gniazda UDP.</translation>
     </message>

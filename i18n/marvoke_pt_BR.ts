@@ -374,10 +374,6 @@
         <translation>Não foi possível escutar na porta UDP %1: outro programa a está usando?</translation>
     </message>
     <message>
-        <source>Cannot find the host &apos;%1&apos;.</source>
-        <translation>O host &quot;%1&quot; não foi encontrado.</translation>
-    </message>
-    <message>
         <source>Cannot open a UDP socket.</source>
         <translation>Não foi possível abrir um socket UDP.</translation>
     </message>

@@ -374,10 +374,6 @@
         <translation>Не удаётся слушать UDP-порт %1: может быть, его занимает другая программа?</translation>
     </message>
     <message>
-        <source>Cannot find the host &apos;%1&apos;.</source>
-        <translation>Хост «%1» не найден.</translation>
-    </message>
-    <message>
         <source>Cannot open a UDP socket.</source>
         <translation>Не удаётся открыть UDP-сокет.</translation>
     </message>

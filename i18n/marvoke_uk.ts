@@ -374,10 +374,6 @@
         <translation>Не вдається слухати UDP-порт %1: можливо, його займає інша програма?</translation>
     </message>
     <message>
-        <source>Cannot find the host &apos;%1&apos;.</source>
-        <translation>Хост «%1» не знайдено.</translation>
-    </message>
-    <message>
         <source>Cannot open a UDP socket.</source>
         <translation>Не вдається відкрити UDP-сокет.</translation>
     </message>

@@ -495,10 +495,17 @@ TEST(NetSession, MisbehavingPeerEndsTheMatch)
     }
 }
 
+// A folder of this test process's own under the temporary folder: several test runs (other checkouts, ctest's
+// parallel jobs) share /tmp, and one run's clean start must not remove another's files mid-test.
+std::filesystem::path ownFolder(const std::string& name)
+{
+    return std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
+}
+
 // Different hashes for one tick stop both sides and leave a report with both sides' last ticks.
 TEST(NetSession, GamesOutOfStepStopBothSidesWithAReport)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "marvoke-out-of-step";
+    const std::filesystem::path folder = ownFolder("marvoke-out-of-step");
     std::filesystem::remove_all(folder);
     SessionConfig hc, jc;
     hc.reportFolder = (folder / "host").string();
@@ -543,6 +550,8 @@ TEST(NetSession, GamesOutOfStepStopBothSidesWithAReport)
     EXPECT_LT(std::filesystem::file_size(p.host->reportPath()), 64U * 1024U) << "a report's size is bounded";
     EXPECT_LT(played.host.size(), 200U) << "the host went on after the games parted";
     EXPECT_LT(played.join.size(), 200U) << "the joiner went on after the games parted";
+    p = Pair{};
+    std::filesystem::remove_all(folder);
 }
 
 // A spectator is untrusted: one that sends what only a player may, floods, or acknowledges bytes it was never
@@ -612,7 +621,7 @@ TEST(NetWatch, MisbehavingSpectatorsAreDroppedAndTheMatchGoesOn)
 // file out of the state folder.
 TEST(NetSeat, KeptPerHostPrivateAndRefusedWhenDamagedOrStale)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "marvoke-seats";
+    const std::filesystem::path folder = ownFolder("marvoke-seats");
     std::filesystem::remove_all(folder);
     const SeatStore store(folder.string());
     const SeatToken token{0x0123456789abcdefULL, 0xfedcba9876543210ULL};
@@ -652,6 +661,7 @@ TEST(NetSeat, KeptPerHostPrivateAndRefusedWhenDamagedOrStale)
         EXPECT_EQ(entry.path().parent_path(), folder) << entry.path();
     }
     EXPECT_FALSE(std::filesystem::exists(folder.parent_path().parent_path() / "evil"));
+    std::filesystem::remove_all(folder);
 }
 
 // A flood of junk datagrams at the host's port does not stop a match: every turn's work is bounded.
@@ -1048,8 +1058,7 @@ struct Seated {
     std::unique_ptr<Relay> relay;
     std::unique_ptr<Player> join;
 
-    explicit Seated(const std::string& name)
-        : folder(std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid())))
+    explicit Seated(std::filesystem::path where) : folder(std::move(where))
     {
         std::filesystem::remove_all(folder);
         config.peerTimeout = std::chrono::milliseconds(1000);
@@ -1091,7 +1100,7 @@ struct Seated {
 // the host sent the whole match so far to a joiner that still held it, which ended the match as malformed.
 TEST(NetRejoin, ALinkLostBeforeTheFirstTickComesBackAsAHeldLink)
 {
-    Seated m("marvoke-rejoin-first");
+    Seated m(ownFolder("marvoke-rejoin-first"));
     m.host->running = false;
     m.join->running = false;
     m.until([&] { return m.host->started && m.join->started; });
@@ -1132,7 +1141,7 @@ TEST(NetRejoin, APauseJustBeforeACrashIsPlayedTheSameOnBothSides)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Seated m("marvoke-rejoin-pause");
+        Seated m(ownFolder("marvoke-rejoin-pause"));
         m.host->pausePresses = c.host;
         m.join->pausePresses = c.join;
         m.join->stopAt = crashAt;
@@ -1179,7 +1188,7 @@ TEST(NetRejoin, APauseJustBeforeACrashIsPlayedTheSameOnBothSides)
 TEST(NetRejoin, AHostThatHostsAgainTakesTheMatchUpFromTheJoiner)
 {
     constexpr long crashAt = 90;
-    Seated m("marvoke-hostreturn");
+    Seated m(ownFolder("marvoke-hostreturn"));
     m.join->pausePresses = {crashAt - 3};
     m.host->stopAt = crashAt;
     m.until([&] { return static_cast<long>(m.host->ran.size()) >= crashAt || m.host->session().phase() == Phase::ended; });
@@ -1230,7 +1239,7 @@ TEST(NetRejoin, AHostThatHostsAgainTakesTheMatchUpFromTheJoiner)
 // longer match could not come back. A match in progress must keep marking its seats as in use.
 TEST(NetRejoin, ALongMatchKeepsItsSeatsFresh)
 {
-    Seated m("marvoke-seat-age");
+    Seated m(ownFolder("marvoke-seat-age"));
     const std::filesystem::path& folder = m.folder;
     m.config.seatRefresh = std::chrono::milliseconds(100);
     std::string error;
@@ -1554,13 +1563,25 @@ TEST(NetIpv6, AFloodOfSourcesNeitherKeepsAPlayerOutNorCutsOneOff)
     }
 }
 
-// A name whose first address does not answer is tried at the next, whichever family each is, within the connect
-// limit; an online host (on 127.0.0.1 only) is never reached over IPv6; when no address answers, the joiner says
-// so once the limit is over.
+// A name with only an IPv6 address is reached through the bridge; a name whose first address does not answer
+// is tried at the next, whichever family each is, within the connect limit; an online host (on 127.0.0.1 only)
+// is never reached over IPv6; when no address answers, the joiner says so once the limit is over.
 TEST(NetIpv6, EachAddressOfANameIsTriedInTurn)
 {
     if (!haveIpv6Loopback()) {
         GTEST_SKIP() << noIpv6;
+    }
+    // A name with only an IPv6 address plays over IPv6.
+    {
+        SessionConfig sixOnly;
+        sixOnly.resolver = [](const std::string&) { return Resolved{{*numericAddress("::1")}, {}}; };
+        Pair six{listening(), nullptr};
+        std::string error;
+        six.join = Session::join("sixonly", six.host->port(), sixOnly, error);
+        pumpUntil([&] { six.turn(); }, [&] { return six.join->phase() != Phase::waiting; });
+        EXPECT_EQ(six.join->phase(), Phase::playing) << six.join->status();
+        EXPECT_TRUE(six.join->ipv6());
+        EXPECT_TRUE(six.host->ipv6());
     }
     SessionConfig loopbackOnly;
     loopbackOnly.loopbackOnly = true;

@@ -25,7 +25,6 @@ constexpr Phrase phrases[] = {
     {"Network", QT_TRANSLATE_NOOP("Network", "'%1' is not written [IPv6 address]:PORT")},
     {"Network", QT_TRANSLATE_NOOP("Network", "The network library could not be set up.")},
     {"Network", QT_TRANSLATE_NOOP("Network", "Cannot listen on UDP port %1: is another program using it?")},
-    {"Network", QT_TRANSLATE_NOOP("Network", "Cannot find the host '%1'.")},
     {"Network", QT_TRANSLATE_NOOP("Network", "Cannot open a UDP socket.")},
     {"Network", QT_TRANSLATE_NOOP("Network", "Cannot connect to %1.")},
     {"Network", QT_TRANSLATE_NOOP("Network", "Looking up %1…")},

@@ -7,7 +7,7 @@
            the connection was lost
   busy     a second player trying to join a match in progress is refused with the reason
   nobody   joining a port where no game listens ends with its message, without hanging
-  options  --version, an IPv6 address to join, a host nobody joins within --wait, the help's names
+  options  --version, a mistyped IPv6 address, a host nobody joins within --wait, the help's names
   drop     the link through the relay goes silent for 10 s and comes back with the relay's table flushed (the
            joiner seen from a new port): both hold, reconnect and play on to identical traces
   dropend  a longer silence past the shortened windows ends the match on both sides with its message
@@ -195,7 +195,7 @@ def case_nobody(peers):
 
 
 def case_options(peers):
-    """The network options' own messages: the version, an IPv6 address, a host nobody joins, the help."""
+    """The network options' own messages: the version, a mistyped IPv6 address, a host nobody joins, the help."""
     done = subprocess.run([peers.sim, "--version"], capture_output=True, text=True, timeout=30)
     assert done.returncode == 0 and re.fullmatch(r"marvoke-sim \d+\.\d+(\.\d+)?\n", done.stdout), done
     done = subprocess.run([peers.sim, "--no-render", "--join", "[::1"], capture_output=True, text=True, timeout=30)
