@@ -24,6 +24,10 @@ namespace {
 // tenth of a second, and without one the wait is all it costs.
 constexpr guint upnpWaitMs = 500;
 constexpr std::size_t maxUpnpMappings = 4;
+// How long the router keeps a mapping that is never given back (a game killed, a router that missed the
+// release). The mapping is needed for the other player's first packets; after that the router's connection
+// tracking carries the path, as it does for any flow.
+constexpr guint32 upnpLeaseSeconds = 3600;
 // Server-reflexive type preference as libnice gives it, a local preference just below its own STUN candidates.
 constexpr guint32 upnpPriority = (100u << 24) | (0x1ffeu << 8) | 255u;
 
@@ -338,7 +342,7 @@ void PathFinder::askRouter()
         nice_address_to_string(&c->addr, text.data());
         const guint port = nice_address_get_port(&c->addr);
         gupnp_simple_igd_add_port(igd_, "UDP", static_cast<guint16>(port), text.data(), static_cast<guint16>(port),
-                                  0, "Marvoke");
+                                  upnpLeaseSeconds, "Marvoke");
         ++upnpWaiting_;
     }
     g_slist_free_full(locals, reinterpret_cast<GDestroyNotify>(&nice_candidate_free));

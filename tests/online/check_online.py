@@ -209,7 +209,8 @@ def match(rig, sim, case, ticks):
     with open(host.trace, "rb") as f1, open(join.trace, "rb") as f2:
         assert f1.read() == f2.read(), "the two traces differ"
     if case == "tampered":
-        assert tamper.wait(timeout=35) == 0, rig.log("tamper")
+        pairs = [re.search(r"the pair at the end: .*", r[4]) for r in results.values()]
+        assert tamper.wait(timeout=35) == 0, rig.log("tamper") + " ".join(m.group(0) for m in pairs if m)
         dropped = results["join"][3]["dropped"]
         assert dropped >= 3, f"the joiner dropped {dropped} datagrams of the 3 replayed or forged"
         assert results["host"][3]["dropped"] == 0, "the host dropped datagrams no one touched"
