@@ -530,6 +530,9 @@ void NetSection::finish()
     const bool wasPlaying = playing_;
     driver_.setsource(nullptr);
     pumpTimer_->stop();
+    // The window takes no more ticks of this match, whatever the other side had still confirmed: the
+    // spectators end where this window ended.
+    play_->session().endStream();
     if (!play_->session().closed()) {
         // Kept until the other side has what was sent and the goodbye, or for two seconds at most.
         closing_ = std::move(play_);

@@ -139,6 +139,10 @@ public:
     // then every tick's input as the match core was given it.
     void beginStream(const replay::ReplayHeader& start);
     void record(const TickInput& in);
+    // This side plays no more of the match: the ticks recorded so far are the whole of it, sent to the
+    // spectators with its end before they are let go. Needed when the other player left with inputs still
+    // waiting, which the match would otherwise wait on forever.
+    void endStream();
     // The link went silent and the match waits for it to come back: the time left, while it does.
     std::optional<std::chrono::milliseconds> holding() const;
     // A returning game replays the match so far first: while it does, catchup() gives those ticks' inputs
@@ -206,7 +210,6 @@ private:
     void welcomeBack(ENetPeer* peer, const Rejoin& r);
     void refuse(ENetPeer* peer, RefuseReason reason);
     void serveWatchers(Clock::time_point now);
-    void endStream();
     // The host's status while it listens, after what just happened (if anything).
     std::string waiting(const std::string& before = {}) const;
     // The name this side's seat is kept under: the joiner's seat key, or the port hosted on.

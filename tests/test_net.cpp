@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/random.h"
 #include "net/bridge.h"
 #include "net/lockstep.h"
 #include "net/message.h"
@@ -26,6 +27,7 @@
 #include "net/session.h"
 #include "net/spectator.h"
 #include "net/watchers.h"
+#include "replay/tape.h"
 #include "support/udp_relay.h"
 
 namespace marvoke::net {
@@ -614,6 +616,58 @@ TEST(NetWatch, MisbehavingSpectatorsAreDroppedAndTheMatchGoesOn)
         EXPECT_EQ(p.host->watching(), 0) << c.what;
     }
     EXPECT_EQ(p.host->watchersDropped(), static_cast<int>(cases.size()));
+}
+
+// A spectator that asked before the match began was refused and asked again from the same socket each time; the
+// host's goodbyes to those earlier attempts, still being resent, then reached the connection that watched, and
+// ended it ("The connection to the match was lost") a few seconds into the match.
+TEST(NetWatch, ASpectatorThatAskedBeforeTheMatchKeepsWatching)
+{
+    std::string error;
+    std::unique_ptr<Session> host = Session::host(0, someStart, {}, error);
+    ASSERT_TRUE(host) << error;
+    std::unique_ptr<Spectator> watcher = Spectator::watch("127.0.0.1", host->port(), {}, error);
+    ASSERT_TRUE(watcher) << error;
+    // Several refusals while no one plays.
+    pumpUntil([&] { host->service(1); watcher->service(1); }, [] { return false; }, std::chrono::milliseconds(3000));
+    ASSERT_EQ(watcher->phase(), Phase::waiting) << watcher->status();
+
+    Pair p{std::move(host), nullptr};
+    p.join = Session::join("127.0.0.1", p.host->port(), {}, error);
+    ASSERT_TRUE(p.join) << error;
+    pumpUntil([&] { p.turn(); }, [&] { return p.join->phase() == Phase::playing; });
+    ASSERT_EQ(p.host->phase(), Phase::playing);
+    p.host->beginStream(replay::headerof(replay::StartKind::startup, 0x1234, Pcg32(0x1234).state(),
+                                         replay::countersof(GameState{}), SettingValues{}));
+    long ticks = 0;
+    std::uint32_t seen = 0;
+    // Long enough for every earlier attempt's goodbye to be resent until the host gives it up.
+    pumpUntil(
+        [&] {
+            p.turn();
+            watcher->service(1);
+            while (watcher->next()) {
+                ++seen;
+            }
+            for (Session* s : {p.host.get(), p.join.get()}) {
+                while (s->toStamp()) {
+                    s->stamp({});
+                }
+                while (s->ready()) {
+                    s->take();
+                    if (s == p.host.get()) {
+                        ++ticks;
+                        p.host->record(TickInput{});
+                    }
+                    s->ran(0);
+                }
+            }
+        },
+        [&] { return watcher->phase() == Phase::ended; }, std::chrono::milliseconds(5000));
+    EXPECT_EQ(watcher->phase(), Phase::playing) << watcher->status();
+    EXPECT_EQ(p.host->watching(), 1);
+    EXPECT_GT(seen, 100U) << "the spectator did not follow the match";
+    EXPECT_GT(ticks, 150) << "the match did not run";
 }
 
 // The seat token is what lets a game back into its match: it must come back only for the same host, be

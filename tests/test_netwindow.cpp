@@ -196,6 +196,27 @@ TEST_F(NetWindow, AThirdWindowWatchingShowsTheSameMatch)
     EXPECT_EQ(host.network()->session()->phase(), net::Phase::playing) << "a spectator leaving ended the match";
 }
 
+// The host's window stopped playing when the joiner left, with confirmed ticks still waiting; it never told its
+// spectators that the match was over, so they sat until the silence ended their watching with "stopped sending".
+TEST_F(NetWindow, SpectatorsHearTheMatchIsOverWhenTheJoinerLeaves)
+{
+    connectBoth();
+    TForm1 watch;
+    watch.MediaPlayer1->setOutput(MusicOutput::Offline);
+    watch.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&watch));
+    ASSERT_TRUE(watch.network()->watch(QString("127.0.0.1:%1").arg(host.network()->session()->port())));
+    ASSERT_TRUE(waitFor([&] { return host.network()->status().contains("1 watching") && watch.network()->playing(); }))
+        << watch.network()->status().toStdString();
+    host.driver().keys().press(1, KeyFlag::keyright);
+    ASSERT_TRUE(waitFor([&] { return watch.network()->watched() > 60; }));
+
+    join.network()->leave();
+    ASSERT_TRUE(waitFor([&] { return !host.network()->active(); }));
+    ASSERT_TRUE(waitFor([&] { return !watch.network()->active(); })) << watch.network()->status().toStdString();
+    EXPECT_EQ(watch.network()->status().toStdString(), "The match is over.");
+}
+
 // What a window may have done before a network match, and which window did it.
 enum class Before { fired, won, changedSettings, computerWalked, watchedReplay, earlierMatch };
 enum class Side { host, join };
