@@ -506,7 +506,7 @@ TEST(NetWindowReturn, AWindowHostingAgainTakesTheMatchUpFromTheJoiner)
         join.turn();
         relay.pump();
         return first->sim && first->sim->state().wins1 + first->sim->state().wins2 >= 1 && join.ran > 100;
-    }, std::chrono::milliseconds(60000))) << join.play->session().status();
+    }, 60000)) << join.play->session().status();
     relay.blackhole = true;
     first.reset();
     ASSERT_TRUE(waitFor([&] {
@@ -532,7 +532,7 @@ TEST(NetWindowReturn, AWindowHostingAgainTakesTheMatchUpFromTheJoiner)
         boxDuringCatchUp = boxDuringCatchUp || anyWinBoxOpen();
         return again.network()->playing() && again.network()->session() != nullptr &&
                !again.network()->catchingUp() && again.network()->session()->nextTick() > pastTicks + 60;
-    }, std::chrono::milliseconds(20000))) << again.network()->status().toStdString();
+    }, 20000)) << again.network()->status().toStdString();
     qputenv("XDG_STATE_HOME", oldState);
     EXPECT_FALSE(boxDuringCatchUp) << "the catch-up showed the win of a game played before the return";
     EXPECT_EQ(again.Label18->text(), QString::number(again.game().wins1));
