@@ -271,6 +271,8 @@ bool NetSection::host(int port)
     }
     net::SessionConfig config;
     config.reportFolder = reportFolder_.toStdString();
+    // The seat of a match hosted here is kept there, so that this game can take it up again after a crash.
+    config.stateFolder = net::stateFolder();
     std::string error;
     // The seed and settings are those of the moment a player joins: the host's controls as they stand then.
     auto session = net::Session::host(
@@ -528,6 +530,9 @@ void NetSection::finish()
     const bool wasPlaying = playing_;
     driver_.setsource(nullptr);
     pumpTimer_->stop();
+    // The window takes no more ticks of this match, whatever the other side had still confirmed: the
+    // spectators end where this window ended.
+    play_->session().endStream();
     if (!play_->session().closed()) {
         // Kept until the other side has what was sent and the goodbye, or for two seconds at most.
         closing_ = std::move(play_);

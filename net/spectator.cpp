@@ -188,8 +188,17 @@ void Spectator::service(int waitMs)
     const auto now = Clock::now();
     if (retryAt_ && now >= *retryAt_ && phase_ == Phase::waiting) {
         retryAt_.reset();
-        if (!connect()) {
+        // Each attempt from a socket of its own (and, towards an IPv6 host, a bridge of its own, whose socket is
+        // the one the host sees): the host may still be resending its goodbye to the last attempt, and from the
+        // same port ENet can take that for the end of the new connection.
+        sentBefore_ += host_->totalSentData;
+        receivedBefore_ += host_->totalReceivedData;
+        bridge_.reset();
+        enet_host_destroy(host_);
+        host_ = socketHost(nullptr, 1);
+        if (host_ == nullptr || !aimAt(tried_)) {
             fail(EndReason::unreachable, "Cannot connect to " + where_ + ".");
+            return;
         }
     }
     if (phase_ != Phase::ended && peer_ != nullptr) {
@@ -349,12 +358,12 @@ std::optional<TickInput> Spectator::next()
 
 std::uint64_t Spectator::bytesReceived() const
 {
-    return host_ != nullptr ? host_->totalReceivedData : 0;
+    return receivedBefore_ + (host_ != nullptr ? host_->totalReceivedData : 0);
 }
 
 std::uint64_t Spectator::bytesSent() const
 {
-    return host_ != nullptr ? host_->totalSentData : 0;
+    return sentBefore_ + (host_ != nullptr ? host_->totalSentData : 0);
 }
 
 }  // namespace marvoke::net

@@ -95,6 +95,8 @@ private:
     std::optional<std::uint32_t> endTicks_;
     std::deque<TickInput> ready_;  // decoded ahead of play, a bounded number
     std::uint32_t given_ = 0;
+    std::uint64_t sentBefore_ = 0;  // through the sockets of earlier attempts
+    std::uint64_t receivedBefore_ = 0;
 };
 
 }  // namespace marvoke::net

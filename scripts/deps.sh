@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2
   libfluidsynth-dev libasound2-dev libpulse-dev timgm6mb-soundfont libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils openbox
+  xvfb xauth xdotool xclip imagemagick x11-utils openbox
   dbus-daemon at-spi2-core libglib2.0-bin pulseaudio pulseaudio-utils
   desktop-file-utils appstream python3 file
   scdoc lintian weston qt6-wayland

@@ -34,7 +34,7 @@ XK_KP_1, XK_KP_2, XK_KP_7 = 0xFFB1, 0xFFB2, 0xFFB7
 class Game:
     """One running game window and what the test has learnt of its layout."""
 
-    def __init__(self, session, binary, out, tag, scale=1, extra_env=None):
+    def __init__(self, session, binary, out, tag, scale=1, extra_env=None, argv_prefix=(), args=()):
         self.session = session
         self.out = out
         self.tag = tag
@@ -49,7 +49,9 @@ class Game:
         env.update(extra_env or {})
         os.makedirs(env["HOME"], exist_ok=True)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-        self.process = session.start([binary], f"marvoke-{tag}.log", env)
+        # argv_prefix runs the game through another program (such as `ip netns exec NS`) that ends by executing it,
+        # so the process found here is still the game's.
+        self.process = session.start([*argv_prefix, binary, *args], f"marvoke-{tag}.log", env)
 
         def window():
             if self.process.poll() is not None:

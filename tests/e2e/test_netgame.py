@@ -32,43 +32,35 @@ def free_udp_port():
 class Player(tg.Game):
     """One game window with its own home, data and settings folders."""
 
-    def __init__(self, session, binary, out, tag, env, a11y):
+    def __init__(self, session, binary, out, tag, env, a11y, place=None, argv_prefix=(), args=()):
         home = os.path.join(out, tag)
         folders = {"HOME": home, "XDG_DATA_HOME": os.path.join(home, "data"),
                    "XDG_CONFIG_HOME": os.path.join(home, "config"),
                    "XDG_RUNTIME_DIR": os.path.join(home, "runtime")}
         for folder in folders.values():
             os.makedirs(folder, mode=0o700, exist_ok=True)
-        super().__init__(session, binary, out, tag, extra_env=dict(env, **folders))
+        super().__init__(session, binary, out, tag, extra_env=dict(env, **folders), argv_prefix=argv_prefix,
+                         args=args)
         self.a11y = a11y
         self.paths = {}
-        x, y = PLACES[tag]
+        x, y = place or PLACES[tag]
         session.run("xdotool", "windowmove", "--sync", self.wid, str(x), str(y))
         self.x, self.y = x, y
         tg.opening_page(self)
 
     def accessible(self, wanted):
-        """Finds the accessible objects named by wanted (role, name) pairs; their object paths are kept."""
-        app = self.a11y.application(self.process.pid)
+        """Finds the accessible objects named by wanted (role, name) pairs, or (role, name, group) triples for
+        one inside the group box of that title; their object paths are kept under the wanted key."""
         missing_ = [w for w in wanted if w not in self.paths]
-        nodes = [0]
-
-        def walk(path):
-            if not missing_ or nodes[0] > 800:
-                return
-            nodes[0] += 1
-            name = self.a11y.call(app, path, "org.freedesktop.DBus.Properties.Get", self.a11y.ACCESSIBLE,
-                                  "Name")[0]
-            role = self.a11y.call(app, path, self.a11y.ACCESSIBLE + ".GetRoleName")[0]
-            if (role, name) in missing_:
-                self.paths[(role, name)] = path
-                missing_.remove((role, name))
-            for child_app, child in self.a11y.call(app, path, self.a11y.ACCESSIBLE + ".GetChildren")[0]:
-                if child_app == app:
-                    walk(child)
-        walk("/org/a11y/atspi/accessible/root")
-        if missing_:
-            raise Failure(f"{self.tag}: no accessible object {missing_} among {nodes[0]} looked at")
+        if not missing_:
+            return
+        objects = self.a11y.objects(self.process.pid, 800)
+        for key in missing_:
+            paths = [path for _, role, name, path, above in objects
+                     if (role, name) == key[:2] and (len(key) == 2 or key[2] in above)]
+            if not paths:
+                raise Failure(f"{self.tag}: no accessible object {key} among {len(objects)} looked at")
+            self.paths[key] = paths[0]
 
     def name(self, key):
         app = self.a11y.application(self.process.pid)
@@ -102,10 +94,11 @@ class Player(tg.Game):
         return poll(f"{self.tag}: the network status line", probe, timeout, 0.2)
 
 
-def network_page(player):
-    """Shows the network page and finds its controls: the status line is found by its text while idle."""
+def network_page(player, *more):
+    """Shows the network page and finds its controls (and the more named): the status line is found by its text
+    while idle."""
     player.accessible([("page tab", NETWORK_TAB), ("push button", "Host"), ("push button", "Join"),
-                       ("label", IDLE_STATUS)])
+                       ("label", IDLE_STATUS), *more])
     player.paths[("label", "status")] = player.paths[("label", IDLE_STATUS)]
     player.press(("page tab", NETWORK_TAB))
 
@@ -138,7 +131,7 @@ def bullet_power_10(host):
     host.shot("bullet-power-10")
 
 
-def connect(host, join, port, report):
+def connect(host, join, port, report, before_join=lambda: None):
     network_page(host)
     into_field(host, "Host", str(port))
     host.press(("push button", "Host"))
@@ -146,6 +139,7 @@ def connect(host, join, port, report):
     text = host.wait_status(lambda t: t == waiting)
     report.check("hosting from the page says it waits on the chosen port", None if text == waiting else text)
     host.shot("hosting")
+    before_join()
 
     network_page(join)
     into_field(join, "Join", f"127.0.0.1:{port}")
@@ -153,8 +147,9 @@ def connect(host, join, port, report):
     join.press(("push button", "Join"))
     for player, side in ((host, "left"), (join, "right")):
         text = player.wait_status(lambda t: t.startswith("Playing") or "cannot" in t or "No game" in t, 20)
+        # A second line counts those watching, when anyone is.
         report.check(f"{player.tag}: the status line says the game runs with it as the {side} ship",
-                     None if text == PLAYING.format(side) else f"it reads \"{text}\"")
+                     None if text.split("\n")[0] == PLAYING.format(side) else f"it reads \"{text}\"")
     # Both windows go to the game page by themselves.
     for player in (host, join):
         player.ships(f"{player.tag}: the game page with both ships once the network game started")
@@ -166,19 +161,35 @@ def still_both(host, join, number):
     return host.still(number)[0], join.still(number)[0]
 
 
-def same_picture(host, join, what, report):
-    """Both windows, with nothing moving, show the same game area to the pixel."""
+def same_picture(windows, what, report, ignore=None):
+    """Every window, with nothing moving, shows the same game area to the pixel as the first, but for the
+    rectangle ignore (left, top, width, height in the game area) if given."""
+    names = " and ".join(w.tag for w in windows)
+
+    def pixels(scene):
+        if not ignore:
+            return scene.area.data
+        x, y, w, h = ignore
+        rows = [scene.area.row(r) for r in range(scene.area.height)]
+        for r in range(y, y + h):
+            rows[r] = rows[r][:x * 3] + bytes(w * 3) + rows[r][(x + w) * 3:]
+        return b"".join(rows)
+
     def probe():
-        a, b = host.scene(), join.scene()
-        if not a or not b:
-            return Rejected(f"game areas {bool(a)} and {bool(b)}")
-        differ = sum(x != y for x, y in zip(a.area.data, b.area.data))
-        return (a, b) if differ == 0 else Rejected(f"{differ} bytes differ")
+        scenes = [w.scene() for w in windows]
+        if not all(scenes):
+            return Rejected(f"game areas shown: {[bool(s) for s in scenes]}")
+        first = pixels(scenes[0])
+        differ = {w.tag: sum(x != y for x, y in zip(first, pixels(s))) for w, s in zip(windows[1:], scenes[1:])}
+        return scenes if not any(differ.values()) else Rejected(f"bytes differing from {windows[0].tag}: {differ}")
     try:
-        poll(f"the same picture in both windows {what}", probe, 5, 0.2)
-        report.check(f"both windows show the same game area {what}", None)
+        poll(f"the same picture in {names} {what}", probe, 5, 0.2)
+        report.check(f"{names} show the same game area {what}", None)
     except Failure as failure:
-        report.check(f"both windows show the same game area {what}", failure)
+        report.check(f"{names} show the same game area {what}", failure)
+        for w in windows:
+            w.shot("differs")
+            print(f"     {w.tag} says: {w.status()!r}", flush=True)
 
 
 def moves(mover, other, number, key, direction, report):
@@ -206,9 +217,11 @@ def moves(mover, other, number, key, direction, report):
                  else f"it stood at {resting}, now {a.ship(3 - number)} and {b.ship(3 - number)}")
 
 
-def match_end(host, join, report):
-    """Short shots straight up from the left ship fall back on it until it is destroyed."""
+def match_end(host, join, report, watchers=(), while_shown=lambda: None):
+    """Short shots straight up from the left ship fall back on it until it is destroyed; every window, the
+    watchers' too, shows the same win message and statistics."""
     host.focus()
+    windows = [host, join, *watchers]
     messages = {}
     # Three shots are enough at full blast damage; a further round only if the ship outlived them. Once the
     # win message is open it takes the keys, so no shot is tried then.
@@ -227,13 +240,13 @@ def match_end(host, join, report):
             break
         except Failure:
             host.focus()
-    for player in (host, join):
+    for player in windows:
         messages[player.tag] = poll(f"{player.tag}: the win message", lambda: player.others()
                                     or Rejected("no second window"), 20, 0.2)[0][0]
-        # Both messages open in the screen's middle, one over the other: each goes under its own window.
-        x, y = PLACES[player.tag]
-        player.session.run("xdotool", "windowmove", "--sync", messages[player.tag], str(x), str(y + 500))
-    for player in (host, join):
+        # The messages open in the screen's middle, one over the other: each goes under its own window.
+        player.session.run("xdotool", "windowmove", "--sync", messages[player.tag], str(player.x),
+                           str(player.y + player.height + 20))
+    for player in windows:
         try:
             poll(f"{player.tag}: the win message drawn", lambda: any(player.shot(wid=messages[player.tag]).data)
                  or Rejected("a black window"), 5, 0.2)
@@ -243,21 +256,24 @@ def match_end(host, join, report):
     expected = "Player 2 Wins! total games won: 1"
     texts = {}
     counts = {}
-    for player in (host, join):
+    for player in windows:
         tree = player.a11y.tree(player.process.pid)
         texts[player.tag] = [name for _, _, name in tree if "Wins!" in name]
         counts[player.tag] = tg.win_counts(tree)
-    report.check(f"both windows show the win message \"{expected}\"",
-                 None if texts["host"] == [expected] and texts["join"] == [expected] else f"they show {texts}")
-    report.check("both windows' statistics count the win for player 2 and none for player 1",
-                 None if counts["host"] == counts["join"] == {"Player 1 victories:": "0", "Player 2 victories:": "1"}
+    names = ", ".join(w.tag for w in windows)
+    report.check(f"{names} show the win message \"{expected}\"",
+                 None if all(t == [expected] for t in texts.values()) else f"they show {texts}")
+    report.check(f"the statistics of {names} count the win for player 2 and none for player 1",
+                 None if all(c == {"Player 1 victories:": "0", "Player 2 victories:": "1"} for c in counts.values())
                  else f"they read {counts}")
-    for player in (host, join):
+    while_shown()
+    for player in windows:
         player.session.focus(messages[player.tag])
         player.session.key("Return")
         poll(f"{player.tag}: the win message to close", lambda: not player.others() or Rejected(player.others()),
              10, 0.2)
-    both(host, join, "next-game")
+    for player in windows:
+        player.shot("next-game")
 
 
 def run(session, binary, out, report, sound, a11y):
@@ -272,11 +288,11 @@ def run(session, binary, out, report, sound, a11y):
     port = free_udp_port()
     print(f"     hosting on UDP port {port}", flush=True)
     connect(host, join, port, report)
-    same_picture(host, join, "at the start", report)
+    same_picture([host, join], "at the start", report)
     moves(host, join, 1, "c", 1, report)
     join.focus()
     moves(join, host, 2, "j", -1, report)
-    same_picture(host, join, "after both ships moved", report)
+    same_picture([host, join], "after both ships moved", report)
     match_end(host, join, report)
     # The joining side leaves first; the host goes on alone, then both close cleanly.
     report.check("closing the joining window ends that program cleanly", join.close_problem())

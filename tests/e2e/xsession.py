@@ -6,6 +6,7 @@ sink for the music."""
 import argparse
 import array
 import ast
+import concurrent.futures
 import contextlib
 import ctypes
 import ctypes.util
@@ -411,19 +412,41 @@ class Accessibility:
 
     def tree(self, pid, limit=600):
         """The game's accessible objects as (depth, role, name), depth first in the order of the widgets."""
+        return [(depth, role, name) for depth, role, name, _, _ in self.objects(pid, limit)]
+
+    def objects(self, pid, limit=600):
+        """The game's accessible objects as (depth, role, name, object path, names of the objects above it),
+        depth first in the order of the widgets. Each gdbus call is a process of its own: the objects of one
+        depth are asked for side by side."""
         app = self.application(pid)
+
+        asks = (("org.freedesktop.DBus.Properties.Get", self.ACCESSIBLE, "Name"),
+                (self.ACCESSIBLE + ".GetRoleName",), (self.ACCESSIBLE + ".GetChildren",))
+
+        def ask(job):
+            path, question = job
+            return self.call(app, path, *question)[0]
+
+        root = "/org/a11y/atspi/accessible/root"
+        found = {}
+        level = [root]
+        with concurrent.futures.ThreadPoolExecutor(12) as pool:
+            while level and len(found) < limit:
+                level = level[:limit - len(found)]
+                answers = list(pool.map(ask, [(path, question) for path in level for question in asks]))
+                for i, path in enumerate(level):
+                    name, role, children = answers[3 * i:3 * i + 3]
+                    found[path] = (name, role, [child for child_app, child in children if child_app == app])
+                level = [child for path in level for child in found[path][2] if child not in found]
         nodes = []
 
-        def walk(path, depth):
-            if len(nodes) >= limit:
-                return
-            name = self.call(app, path, "org.freedesktop.DBus.Properties.Get", self.ACCESSIBLE, "Name")[0]
-            role = self.call(app, path, self.ACCESSIBLE + ".GetRoleName")[0]
-            nodes.append((depth, role, name))
-            for child_app, child in self.call(app, path, self.ACCESSIBLE + ".GetChildren")[0]:
-                if child_app == app:
-                    walk(child, depth + 1)
-        walk("/org/a11y/atspi/accessible/root", 0)
+        def walk(path, depth, above):
+            name, role, children = found[path]
+            nodes.append((depth, role, name, path, above))
+            for child in children:
+                if child in found:
+                    walk(child, depth + 1, above + (name,))
+        walk(root, 0, ())
         return nodes
 
     def close(self):
