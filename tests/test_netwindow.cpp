@@ -666,13 +666,18 @@ TEST_F(NetWindow, NoFileWorkOnTheWindowsThreadDuringAMatch)
     std::filesystem::create_directories(seats);
     const test::TempDir look;
     std::filesystem::create_directory_symlink(seats, look.path() / "seats");
+    // The host's own kept seat is still read when it starts hosting, before any match: watched from then on.
+    ASSERT_TRUE(host.network()->host(0)) << host.network()->status().toStdString();
     test::watchopens({reports, seats});
-    connectBoth();
-    ASSERT_TRUE(waitFor([&] { return seatfiles(look.path() / "seats") == 1; })) << "the joiner's seat was not kept";
+    ASSERT_TRUE(join.network()->join(QString("127.0.0.1:%1").arg(host.network()->session()->port())));
+    ASSERT_TRUE(waitFor([&] { return host.network()->playing() && join.network()->playing(); }))
+        << host.network()->status().toStdString() << " / " << join.network()->status().toStdString();
+    // The host's seat and the joiner's.
+    ASSERT_TRUE(waitFor([&] { return seatfiles(look.path() / "seats") == 2; })) << "the players' seats were not kept";
     host.game().ships[1].energy -= 1;
     ASSERT_TRUE(waitFor([&] { return !host.network()->active() && !join.network()->active(); }))
         << host.network()->status().toStdString();
-    ASSERT_TRUE(waitFor([&] { return seatfiles(look.path() / "seats") == 0; })) << "the seat outlived its match";
+    ASSERT_TRUE(waitFor([&] { return seatfiles(look.path() / "seats") == 0; })) << "a seat outlived its match";
     const test::OpensSeen seen = test::stopwatchingopens();
     for (TForm1* f : {&host, &join}) {
         EXPECT_TRUE(f->network()->status().contains(QString::fromStdString("the report is in " + reports + "/out-of-step-")))
