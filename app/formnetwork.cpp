@@ -122,7 +122,9 @@ void TForm1::networkShared(bool pause)
     if (pause) {
         CheckBox2->setChecked(v.checkBox2);
     }
-    if (netsection_->role() == net::Role::join) {
+    // A returning host's controls show the match's settings as its catch-up replays them: from then on they
+    // govern again, and only what the player changes is sent.
+    if (netsection_->role() == net::Role::join || netsection_->catchingUp() || netsection_->pasttick()) {
         SpinEdit1->setValue(v.spinEdit1);
         SpinEdit2->setValue(v.spinEdit2);
         SpinEdit3->setValue(v.spinEdit3);

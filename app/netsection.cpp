@@ -271,6 +271,8 @@ bool NetSection::host(int port)
     }
     net::SessionConfig config;
     config.reportFolder = reportFolder_.toStdString();
+    // The seat of a match hosted here is kept there, so that this game can take it up again after a crash.
+    config.stateFolder = net::stateFolder();
     std::string error;
     // The seed and settings are those of the moment a player joins: the host's controls as they stand then.
     auto session = net::Session::host(

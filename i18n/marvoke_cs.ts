@@ -681,6 +681,22 @@
         <source>The host sent a message a spectator has no use for; watching has ended.</source>
         <translation>Hostitel poslal zprávu, která divákovi k ničemu není; sledování skončilo.</translation>
     </message>
+    <message>
+        <source>Waiting %1 s for the other player to come back to the match…</source>
+        <translation>Čekám %1 s, až se druhý hráč vrátí do zápasu…</translation>
+    </message>
+    <message>
+        <source>The other player is back; taking the match up again…</source>
+        <translation>Druhý hráč je zpět; zápas se obnovuje…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s.</source>
+        <translation>Druhý hráč se nevrátil do %1 s.</translation>
+    </message>
+    <message>
+        <source>an unexpected rejoin</source>
+        <translation>nečekaný návrat</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>

@@ -681,6 +681,22 @@
         <source>The host sent a message a spectator has no use for; watching has ended.</source>
         <translation>Der Host hat eine Nachricht geschickt, mit der ein Zuschauer nichts anfangen kann; das Zusehen ist beendet.</translation>
     </message>
+    <message>
+        <source>Waiting %1 s for the other player to come back to the match…</source>
+        <translation>Warte %1 s, bis der andere Spieler in die Partie zurückkommt…</translation>
+    </message>
+    <message>
+        <source>The other player is back; taking the match up again…</source>
+        <translation>Der andere Spieler ist zurück; die Partie wird wieder aufgenommen…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s.</source>
+        <translation>Der andere Spieler ist nicht innerhalb von %1 s zurückgekommen.</translation>
+    </message>
+    <message>
+        <source>an unexpected rejoin</source>
+        <translation>eine unerwartete Rückkehr</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>

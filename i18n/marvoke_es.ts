@@ -681,6 +681,22 @@
         <source>The host sent a message a spectator has no use for; watching has ended.</source>
         <translation>El anfitrión envió un mensaje que a un espectador no le sirve; se acabó mirar.</translation>
     </message>
+    <message>
+        <source>Waiting %1 s for the other player to come back to the match…</source>
+        <translation>Esperando %1 s a que el otro jugador vuelva a la partida…</translation>
+    </message>
+    <message>
+        <source>The other player is back; taking the match up again…</source>
+        <translation>El otro jugador ha vuelto; se retoma la partida…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s.</source>
+        <translation>El otro jugador no volvió en %1 s.</translation>
+    </message>
+    <message>
+        <source>an unexpected rejoin</source>
+        <translation>una vuelta inesperada</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>

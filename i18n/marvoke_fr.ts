@@ -681,6 +681,22 @@
         <source>The host sent a message a spectator has no use for; watching has ended.</source>
         <translation>L’hôte a envoyé un message inutile pour un spectateur ; fin du visionnage.</translation>
     </message>
+    <message>
+        <source>Waiting %1 s for the other player to come back to the match…</source>
+        <translation>Attente de %1 s que l’autre joueur revienne dans la partie…</translation>
+    </message>
+    <message>
+        <source>The other player is back; taking the match up again…</source>
+        <translation>L’autre joueur est de retour ; la partie reprend…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s.</source>
+        <translation>L’autre joueur n’est pas revenu dans les %1 s.</translation>
+    </message>
+    <message>
+        <source>an unexpected rejoin</source>
+        <translation>un retour inattendu</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>

@@ -681,6 +681,22 @@
         <source>The host sent a message a spectator has no use for; watching has ended.</source>
         <translation>L’host ha inviato un messaggio che a uno spettatore non serve; la visione è terminata.</translation>
     </message>
+    <message>
+        <source>Waiting %1 s for the other player to come back to the match…</source>
+        <translation>Attesa di %1 s che l’altro giocatore torni nella partita…</translation>
+    </message>
+    <message>
+        <source>The other player is back; taking the match up again…</source>
+        <translation>L’altro giocatore è tornato; la partita riprende…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s.</source>
+        <translation>L’altro giocatore non è tornato entro %1 s.</translation>
+    </message>
+    <message>
+        <source>an unexpected rejoin</source>
+        <translation>un ritorno inatteso</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>

@@ -681,6 +681,22 @@
         <source>The host sent a message a spectator has no use for; watching has ended.</source>
         <translation>De host stuurde een bericht waar een kijker niets aan heeft; meekijken is beëindigd.</translation>
     </message>
+    <message>
+        <source>Waiting %1 s for the other player to come back to the match…</source>
+        <translation>Wacht %1 s tot de andere speler terugkomt in de partij…</translation>
+    </message>
+    <message>
+        <source>The other player is back; taking the match up again…</source>
+        <translation>De andere speler is terug; de partij wordt hervat…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s.</source>
+        <translation>De andere speler is niet binnen %1 s teruggekomen.</translation>
+    </message>
+    <message>
+        <source>an unexpected rejoin</source>
+        <translation>een onverwachte terugkeer</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>

@@ -681,6 +681,22 @@
         <source>The host sent a message a spectator has no use for; watching has ended.</source>
         <translation>Host wysłał wiadomość, która widzowi do niczego się nie przyda; oglądanie zakończone.</translation>
     </message>
+    <message>
+        <source>Waiting %1 s for the other player to come back to the match…</source>
+        <translation>Czekam %1 s, aż drugi gracz wróci do meczu…</translation>
+    </message>
+    <message>
+        <source>The other player is back; taking the match up again…</source>
+        <translation>Drugi gracz wrócił; mecz zostaje wznowiony…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s.</source>
+        <translation>Drugi gracz nie wrócił w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>an unexpected rejoin</source>
+        <translation>nieoczekiwany powrót</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>

@@ -681,6 +681,22 @@
         <source>The host sent a message a spectator has no use for; watching has ended.</source>
         <translation>O host enviou uma mensagem que não serve a um espectador; a transmissão terminou.</translation>
     </message>
+    <message>
+        <source>Waiting %1 s for the other player to come back to the match…</source>
+        <translation>Esperando %1 s o outro jogador voltar à partida…</translation>
+    </message>
+    <message>
+        <source>The other player is back; taking the match up again…</source>
+        <translation>O outro jogador voltou; retomando a partida…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s.</source>
+        <translation>O outro jogador não voltou em %1 s.</translation>
+    </message>
+    <message>
+        <source>an unexpected rejoin</source>
+        <translation>um retorno inesperado</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>

@@ -681,6 +681,22 @@
         <source>The host sent a message a spectator has no use for; watching has ended.</source>
         <translation>Хост прислал сообщение, бесполезное для зрителя; просмотр окончен.</translation>
     </message>
+    <message>
+        <source>Waiting %1 s for the other player to come back to the match…</source>
+        <translation>Ждём %1 с, пока другой игрок вернётся в матч…</translation>
+    </message>
+    <message>
+        <source>The other player is back; taking the match up again…</source>
+        <translation>Другой игрок вернулся; матч возобновляется…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s.</source>
+        <translation>Другой игрок не вернулся в течение %1 с.</translation>
+    </message>
+    <message>
+        <source>an unexpected rejoin</source>
+        <translation>неожиданное возвращение</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>

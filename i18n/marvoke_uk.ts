@@ -681,6 +681,22 @@
         <source>The host sent a message a spectator has no use for; watching has ended.</source>
         <translation>Хост надіслав повідомлення, непотрібне глядачеві; перегляд закінчено.</translation>
     </message>
+    <message>
+        <source>Waiting %1 s for the other player to come back to the match…</source>
+        <translation>Чекаємо %1 с, поки інший гравець повернеться в матч…</translation>
+    </message>
+    <message>
+        <source>The other player is back; taking the match up again…</source>
+        <translation>Інший гравець повернувся; матч відновлюється…</translation>
+    </message>
+    <message>
+        <source>The other player did not come back within %1 s.</source>
+        <translation>Інший гравець не повернувся протягом %1 с.</translation>
+    </message>
+    <message>
+        <source>an unexpected rejoin</source>
+        <translation>неочікуване повернення</translation>
+    </message>
 </context>
 <context>
     <name>Online</name>

@@ -137,6 +137,8 @@ std::optional<TickInput> NetPlay::next(LocalInput& local)
         if (t) {
             shared_ = t->settings;
             askedPause_ = shared_.checkBox2;
+            // A returning host's controls govern again from here: what it sends is what differs from the match.
+            sentSettings_ = matchSettings(shared_);
             session_->record(*t);
         }
         return t;

@@ -45,7 +45,7 @@ std::string SeatStore::path(const std::string& where) const
     return folder_ + "/" + name;
 }
 
-std::optional<SeatToken> SeatStore::load(const std::string& where) const
+std::optional<SeatToken> SeatStore::load(const std::string& where, long maxAge) const
 {
     if (folder_.empty()) {
         return std::nullopt;
@@ -53,7 +53,7 @@ std::optional<SeatToken> SeatStore::load(const std::string& where) const
     const std::string p = path(where);
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != static_cast<off_t>(tokenText + 1) ||
-        std::time(nullptr) - st.st_mtime > maxAgeSeconds) {
+        std::time(nullptr) - st.st_mtime > maxAge) {
         return std::nullopt;
     }
     std::FILE* f = std::fopen(p.c_str(), "rb");
@@ -108,6 +108,11 @@ bool SeatStore::save(const std::string& where, const SeatToken& token) const
         return false;
     }
     return true;
+}
+
+bool SeatStore::touch(const std::string& where) const
+{
+    return !folder_.empty() && ::utimensat(AT_FDCWD, path(where).c_str(), nullptr, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 void SeatStore::forget(const std::string& where) const

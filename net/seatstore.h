@@ -18,11 +18,13 @@ public:
     static constexpr long maxAgeSeconds = 15 * 60;
 
     explicit SeatStore(std::string folder) : folder_(std::move(folder)) {}
-    // The seat kept for the host at `where` ("ADDRESS:PORT"), if any and recent.
-    std::optional<SeatToken> load(const std::string& where) const;
+    // The seat kept under `where` ("ADDRESS:PORT" for a joiner), if any and touched within maxAge seconds.
+    std::optional<SeatToken> load(const std::string& where, long maxAge = maxAgeSeconds) const;
     // False when it could not be written (the game goes on; only a return after a crash needs it).
     [[nodiscard]] bool save(const std::string& where, const SeatToken& token) const;
     void forget(const std::string& where) const;
+    // The seat is still in use: its age counts from now. False when it is not there.
+    [[nodiscard]] bool touch(const std::string& where) const;
 
 private:
     std::string path(const std::string& where) const;

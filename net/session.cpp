@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <thread>
 
 namespace marvoke::net {
 
@@ -142,7 +143,16 @@ std::unique_ptr<Session> Session::host(std::uint16_t port, StartSource start, co
         s->bridge_ = HostBridge::open(
             s->port(), s->port(), [self](std::uint16_t p) { return self->wanted(p); }, s->ipv6Trouble_);
     }
-    s->setStatus(s->waiting());
+    // A seat kept on this port: this game ended in the middle of a match, whose joiner may still be holding it.
+    // Only a seat touched since the rejoin window could have begun: an older one is from a match long over.
+    const auto fresh = std::chrono::ceil<std::chrono::seconds>(config.seatRefresh + config.rejoinWindow).count();
+    s->returning_ = SeatStore(config.stateFolder).load(s->seatName(), static_cast<long>(fresh));
+    if (s->returning_) {
+        s->returnUntil_ = Clock::now() + config.rejoinWindow;
+        s->setStatus(s->waitingForReturn(Clock::now()));
+    } else {
+        s->setStatus(s->waiting());
+    }
     return s;
 }
 
@@ -270,6 +280,22 @@ void Session::pollLookup()
     addresses_ = std::move(found->addresses);
     tried_ = 0;
     connectTo(addresses_.front());
+}
+
+std::string Session::seatName() const
+{
+    return role_ == Role::host ? "host-" + std::to_string(port()) : seatKey_;
+}
+
+bool Session::awaitingReturn() const
+{
+    return role_ == Role::host && phase_ == Phase::waiting && returning_.has_value();
+}
+
+std::string Session::waitingForReturn(Clock::time_point now) const
+{
+    const long left = std::max(0L, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(returnUntil_ - now).count()));
+    return "Waiting " + std::to_string(left) + " s for the other player to come back to the match…";
 }
 
 std::string Session::waiting(const std::string& before) const
@@ -465,7 +491,7 @@ void Session::onNewcomer(ENetPeer* peer, std::span<const std::uint8_t> bytes)
         onRejoin(peer, *r);
         return;
     }
-    if (holding_ && d.ok() && std::holds_alternative<Hello>(d.message)) {
+    if ((holding_ || awaitingReturn()) && d.ok() && std::holds_alternative<Hello>(d.message)) {
         refuse(peer, RefuseReason::seatTaken);
         return;
     }
@@ -535,6 +561,8 @@ void Session::onMessage(const Message& m)
                 onStreamData(msg);
             } else if constexpr (std::is_same_v<T, OwnInput>) {
                 onOwnInput(msg.input);
+            } else if constexpr (std::is_same_v<T, Rejoin>) {
+                onHostBack(msg);
             } else if constexpr (std::is_same_v<T, WatcherCount>) {
                 if (role_ == Role::join) {
                     remoteWatching_ = msg.count;
@@ -570,6 +598,9 @@ void Session::onHello(const Hello& h)
     const auto draw = [&entropy] { return (static_cast<std::uint64_t>(entropy()) << 32U) | entropy(); };
     seat_ = SeatToken{draw(), draw()};
     send(Seat{seat_});
+    // Kept so that this game can take the match up again if it ends without a goodbye; the match goes on
+    // without it.
+    static_cast<void>(SeatStore(config_.stateFolder).save(seatName(), seat_));
     play(start);
 }
 
@@ -635,6 +666,7 @@ void Session::play(const StartInfo& start)
     startTaken_ = false;
     lastTake_ = Clock::now();
     lastDelayUpdate_ = lastTake_;
+    seatTouched_ = lastTake_;
     delay_ = delayForRoundTrip(peer_->roundTripTime);
     if (role_ == Role::host) {
         ipv6_ = overIpv6(peer_);
@@ -812,6 +844,17 @@ bool Session::checkSilence(Clock::time_point now)
 void Session::checkTimers()
 {
     const auto now = Clock::now();
+    if (awaitingReturn() && peer_ == nullptr) {
+        if (now > returnUntil_) {
+            // The match this host's game lost is not coming back: the host takes new players again.
+            SeatStore(config_.stateFolder).forget(seatName());
+            returning_.reset();
+            const auto limit = std::chrono::duration_cast<std::chrono::seconds>(config_.rejoinWindow).count();
+            setStatus(waiting("The other player did not come back within " + std::to_string(limit) + " s."));
+        } else {
+            setStatus(waitingForReturn(now));
+        }
+    }
     for (Newcomer& n : newcomers_) {
         if (n.peer != nullptr && now > n.deadline) {
             enet_peer_disconnect_now(n.peer, byeLeft);
@@ -820,6 +863,14 @@ void Session::checkTimers()
                 setStatus(waiting("A player did not finish joining."));
             }
         }
+    }
+    if (phase_ == Phase::playing && !seat_.empty() && !config_.stateFolder.empty() &&
+        now - seatTouched_ >= config_.seatRefresh) {
+        // Off this thread: a file's time is the only thing touched, and nothing waits for it.
+        seatTouched_ = now;
+        std::thread([store = SeatStore(config_.stateFolder), name = seatName()] {
+            static_cast<void>(store.touch(name));
+        }).detach();
     }
     holdTimers(now);
     if (checkSilence(now)) {
@@ -935,9 +986,9 @@ void Session::finish(EndReason reason, std::string status, std::uint32_t disconn
     handshaking_ = false;
     lookup_.reset();
     setStatus(std::move(status));
-    if (role_ == Role::join) {
+    if (role_ == Role::join || !seat_.empty() || returning_) {
         // The match is over, with or without a goodbye heard: its seat is no use any more.
-        SeatStore(config_.stateFolder).forget(seatKey_);
+        SeatStore(config_.stateFolder).forget(seatName());
     }
     if (peer_ != nullptr) {
         enet_peer_disconnect_later(peer_, disconnectData);
@@ -960,7 +1011,7 @@ void Session::onSeat(const Seat& st)
     }
     seat_ = st.token;
     returning_.reset();
-    if (!SeatStore(config_.stateFolder).save(seatKey_, seat_)) {
+    if (!SeatStore(config_.stateFolder).save(seatName(), seat_)) {
         // Only a return after this game ends without a goodbye needs it; the match goes on.
         seat_ = st.token;
     }
@@ -972,8 +1023,8 @@ void Session::hold()
     holding_ = true;
     resuming_ = false;
     holdSince_ = Clock::now();
-    holdUntil_ = holdSince_ + (role_ == Role::host ? std::max(config_.rejoinWindow, config_.reconnectWindow)
-                                                   : config_.reconnectWindow);
+    // Either side's game may have ended and be started again: both wait as long as a return may take.
+    holdUntil_ = holdSince_ + std::max(config_.rejoinWindow, config_.reconnectWindow);
     nextAttempt_ = Clock::now();
     holdShown_ = -1;
     holdStatus(Clock::now());
@@ -990,9 +1041,9 @@ std::optional<std::chrono::milliseconds> Session::holding() const
 
 void Session::holdStatus(Clock::time_point now)
 {
-    // While a joiner that lost its link may still be trying, the host says so; after that only a game that
-    // ended can come back, by joining again.
-    const bool linkWindow = role_ == Role::join || now < holdSince_ + config_.reconnectWindow;
+    // While a lost link may still come back, each side says so; after that only a game that ended can come back,
+    // by joining or hosting again.
+    const bool linkWindow = now < holdSince_ + config_.reconnectWindow;
     const auto until = linkWindow ? holdSince_ + config_.reconnectWindow : holdUntil_;
     const long left = std::max(0L, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(until - now).count()));
     if (left != holdShown_) {
@@ -1018,7 +1069,7 @@ void Session::holdTimers(Clock::time_point now)
             enet_peer_reset(peer_);
             peer_ = nullptr;
         }
-        if (role_ == Role::host && config_.rejoinWindow > config_.reconnectWindow) {
+        if (config_.rejoinWindow > config_.reconnectWindow) {
             finish(EndReason::lost,
                    "The other player did not come back within " +
                        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(config_.rejoinWindow).count()) +
@@ -1095,6 +1146,30 @@ void Session::resend(std::uint32_t heard)
 
 void Session::onRejoin(ENetPeer* peer, const Rejoin& r)
 {
+    if (awaitingReturn() && peer_ == nullptr && r.token == *returning_) {
+        if (r.protocol != protocolVersion || r.version.view() != config_.version) {
+            refuse(peer, RefuseReason::versionMismatch);
+            return;
+        }
+        if (!r.fresh) {
+            // The joiner kept the match this host lost: it is asked for it, as a returning joiner would be.
+            catch_ = replay::ReplayStream{};
+            peer_ = peer;
+            watch(peer_);
+            handshaking_ = true;
+            deadline_ = Clock::now() + config_.connectTimeout;
+            send(Rejoin{protocolVersion, config_.version, *returning_, 0, 0, true});
+            setStatus("The other player is back; taking the match up again…");
+            return;
+        }
+        // Neither side has anything of the match: it is over, and this is a new player.
+        SeatStore(config_.stateFolder).forget(seatName());
+        returning_.reset();
+    }
+    if (awaitingReturn()) {
+        refuse(peer, RefuseReason::seatTaken);
+        return;
+    }
     const bool mine = !seat_.empty() && r.token == seat_ && phase_ == Phase::playing;
     if (!mine && phase_ == Phase::waiting && peer_ == nullptr) {
         // A seat from a match long over: this is a new player, greeting as any other.
@@ -1129,28 +1204,8 @@ void Session::welcomeBack(ENetPeer* peer, const Rejoin& r)
     const long ran = lockstep_.next() - 1;
     std::uint32_t heard = r.heard;
     if (r.fresh) {
-        // A game that lost everything: the match so far, then its own inputs that we hold, then ours.
-        stream_->seal();
-        lastSeal_ = Clock::now();
-        const std::span<const std::uint8_t> body = stream_->body();
-        const std::size_t total = streamHead_.size() + body.size();
-        for (std::size_t at = 0; at < total;) {
-            StreamData piece;
-            piece.offset = static_cast<std::uint32_t>(at);
-            const std::size_t n = std::min(maxStreamPiece, total - at);
-            for (std::size_t i = 0; i < n; ++i) {
-                piece.bytes[i] = at + i < streamHead_.size() ? streamHead_[at + i] : body[at + i - streamHead_.size()];
-            }
-            piece.size = static_cast<std::uint16_t>(n);
-            send(piece);
-            at += n;
-        }
-        send(Resume{static_cast<std::uint32_t>(ran), static_cast<std::uint32_t>(lockstep_.lastRemote())});
-        for (long t = ran + 1; t <= lockstep_.lastRemote(); ++t) {
-            send(OwnInput{lockstep_.remoteAt(t)});
-        }
+        sendMatchSoFar();
         heard = static_cast<std::uint32_t>(ran);
-        setStatus("The other player is back and catching up; playing on.");
     } else {
         send(Resume{static_cast<std::uint32_t>(ran), static_cast<std::uint32_t>(lockstep_.lastRemote())});
         setStatus("The connection is back; playing on.");
@@ -1158,9 +1213,62 @@ void Session::welcomeBack(ENetPeer* peer, const Rejoin& r)
     resend(heard);
 }
 
+void Session::sendMatchSoFar()
+{
+    // To a game that lost everything: the match so far, then its own inputs that we hold, then (by the caller's
+    // resend) ours. What the other side's lost game saw of ticks we have not run does not count any more.
+    const long ran = lockstep_.next() - 1;
+    forgetHashesAfter(ran);
+    stream_->seal();
+    lastSeal_ = Clock::now();
+    const std::span<const std::uint8_t> body = stream_->body();
+    const std::size_t total = streamHead_.size() + body.size();
+    for (std::size_t at = 0; at < total;) {
+        StreamData piece;
+        piece.offset = static_cast<std::uint32_t>(at);
+        const std::size_t n = std::min(maxStreamPiece, total - at);
+        for (std::size_t i = 0; i < n; ++i) {
+            piece.bytes[i] = at + i < streamHead_.size() ? streamHead_[at + i] : body[at + i - streamHead_.size()];
+        }
+        piece.size = static_cast<std::uint16_t>(n);
+        send(piece);
+        at += n;
+    }
+    send(Resume{static_cast<std::uint32_t>(ran), static_cast<std::uint32_t>(lockstep_.lastRemote())});
+    for (long t = ran + 1; t <= lockstep_.lastRemote(); ++t) {
+        send(OwnInput{lockstep_.remoteAt(t)});
+    }
+    setStatus("The other player is back and catching up; playing on.");
+}
+
+void Session::forgetHashesAfter(long ran)
+{
+    for (Checkpoint& c : remoteHashes_) {
+        if (static_cast<long>(c.tick) > ran) {
+            c = {};
+        }
+    }
+    lastRemoteHashTick_ = std::min(lastRemoteHashTick_, static_cast<std::uint32_t>(ran / hashInterval * hashInterval));
+}
+
+void Session::onHostBack(const Rejoin& r)
+{
+    if (role_ != Role::join || !resuming_ || !r.fresh || r.token != seat_ || !stream_ ||
+        r.protocol != protocolVersion || r.version.view() != config_.version) {
+        malformed("an unexpected rejoin");
+        return;
+    }
+    // The host's game ended and started again with nothing: it gets the match so far from here.
+    resuming_ = false;
+    holding_ = false;
+    const long ran = lockstep_.next() - 1;
+    sendMatchSoFar();
+    resend(static_cast<std::uint32_t>(ran));
+}
+
 void Session::onStreamData(const StreamData& d)
 {
-    if (role_ != Role::join || phase_ != Phase::waiting || !returning_ || d.offset != catch_.received()) {
+    if (phase_ != Phase::waiting || !returning_ || peer_ == nullptr || d.offset != catch_.received()) {
         malformed("an unexpected piece of the match");
         return;
     }
@@ -1171,7 +1279,7 @@ void Session::onStreamData(const StreamData& d)
 
 void Session::onOwnInput(const Input& in)
 {
-    if (role_ != Role::join || static_cast<long>(in.tick) != lockstep_.lastLocal() + 1 ||
+    if (static_cast<long>(in.tick) != lockstep_.lastLocal() + 1 ||
         static_cast<long>(in.tick) > ownUntil_) {
         malformed("an unexpected input of our own");
         return;
@@ -1198,7 +1306,7 @@ std::optional<TickInput> Session::catchup()
 
 void Session::onResume(const Resume& r)
 {
-    if (role_ == Role::join && phase_ == Phase::waiting && returning_ && catch_.started()) {
+    if (phase_ == Phase::waiting && returning_ && catch_.started() && peer_ != nullptr) {
         // Back in the match: replay ticks 1..ran, take our own inputs after them back, then play on.
         const SettingValues start = replay::settingsvalues(catch_.header().settings);
         play(StartInfo{catch_.header().seed, matchSettings(start), start.checkBox2 != 0});

@@ -51,8 +51,10 @@ struct SessionConfig {
     std::chrono::milliseconds reconnectWindow{30000};
     // The host waits this long for a joiner whose game ended without a goodbye to come back.
     std::chrono::milliseconds rejoinWindow{60000};
-    // Where the joiner keeps its seat tokens (see SeatStore); empty: nowhere, and no return after a crash.
+    // Where either side keeps its seat (see SeatStore); empty: nowhere, and no return after a crash.
     std::string stateFolder;
+    // How often a match in progress marks its seat as still in use, so that a long match can be returned to.
+    std::chrono::milliseconds seatRefresh{60000};
     // What the joiner files its seat under; empty: the host's address as given. Over an invite code the address
     // is a loopback port of the moment, so the seat is filed under the code.
     std::string seatKey;
@@ -210,6 +212,14 @@ private:
     void serveWatchers(Clock::time_point now);
     // The host's status while it listens, after what just happened (if anything).
     std::string waiting(const std::string& before = {}) const;
+    // The name this side's seat is kept under: the joiner's seat key, or the port hosted on.
+    std::string seatName() const;
+    // A host that found its seat kept from a match its game lost waits for that match's joiner only.
+    bool awaitingReturn() const;
+    std::string waitingForReturn(Clock::time_point now) const;
+    void sendMatchSoFar();
+    void forgetHashesAfter(long ran);
+    void onHostBack(const Rejoin& r);
 
     Role role_;
     SessionConfig config_;
@@ -296,7 +306,11 @@ private:
     Clock::time_point nextAttempt_{};
     bool resuming_ = false;  // the joiner has asked to come back and waits for the answer
     Clock::time_point holdSince_{};
-    std::optional<SeatToken> returning_;  // the joiner's kept seat, shown instead of a greeting
+    // This side's kept seat: a joiner shows it instead of a greeting; a host waits for its joiner until
+    // returnUntil_.
+    std::optional<SeatToken> returning_;
+    Clock::time_point returnUntil_{};
+    Clock::time_point seatTouched_{};
     // The returning game's catch-up: the match so far as the host sent it, and how far it has been played.
     replay::ReplayStream catch_;
     SettingValues catchLast_;

@@ -1103,14 +1103,16 @@ void playUntil(Relay& relay, const std::vector<Player*>& players, const std::fun
         done, limit);
 }
 
-// A host and a joiner that keeps its seat in `folder`, through a relay; silence counts after a short second.
+// A host and a joiner that keep their seats in a folder of this process's own (tests may run side by side),
+// through a relay; silence counts after a short second.
 struct Seated {
+    std::filesystem::path folder;
     SessionConfig config;
     std::unique_ptr<Player> host;
     std::unique_ptr<Relay> relay;
     std::unique_ptr<Player> join;
 
-    explicit Seated(const std::filesystem::path& folder) : folder_(folder)
+    explicit Seated(std::filesystem::path where) : folder(std::move(where))
     {
         std::filesystem::remove_all(folder);
         config.peerTimeout = std::chrono::milliseconds(1000);
@@ -1120,6 +1122,15 @@ struct Seated {
         relay = std::make_unique<Relay>(host->session().port());
         join = joiner();
     }
+    ~Seated()
+    {
+        join.reset();
+        host.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    Seated(const Seated&) = delete;
+    Seated& operator=(const Seated&) = delete;
     std::unique_ptr<Player> joiner() const
     {
         std::string error;
@@ -1129,24 +1140,14 @@ struct Seated {
     }
     void until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(15000))
     {
-        std::vector<Player*> players{host.get()};
-        if (join) {
-            players.push_back(join.get());
+        std::vector<Player*> players;
+        for (Player* p : {host.get(), join.get()}) {
+            if (p != nullptr) {
+                players.push_back(p);
+            }
         }
         playUntil(*relay, players, done, limit);
     }
-    ~Seated()
-    {
-        join.reset();
-        host.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    Seated(const Seated&) = delete;
-    Seated& operator=(const Seated&) = delete;
-
-private:
-    std::filesystem::path folder_;
 };
 
 // A link lost after the match began but before its first tick was taken for a game that had lost everything:
@@ -1198,6 +1199,7 @@ TEST(NetRejoin, APauseJustBeforeACrashIsPlayedTheSameOnBothSides)
         m.host->pausePresses = c.host;
         m.join->pausePresses = c.join;
         m.join->stopAt = crashAt;
+
         m.until([&] { return static_cast<long>(m.join->ran.size()) >= crashAt || m.join->session().phase() == Phase::ended; });
         ASSERT_EQ(static_cast<long>(m.join->ran.size()), crashAt) << m.join->session().status();
         // What the joiner stamped on its last tick goes out; then its game ends, and the link is down as its
@@ -1231,6 +1233,92 @@ TEST(NetRejoin, APauseJustBeforeACrashIsPlayedTheSameOnBothSides)
         }
         EXPECT_EQ(changes, pauses) << "a Pause that was clicked did not run, or one ran that nobody clicked";
     }
+}
+
+// A host whose game ended without a goodbye and that hosts again on its port: before, it took the joiner's
+// return for a new player's greeting and started another match, which the joiner stopped as malformed. The new
+// host must wait for its own joiner only, turning a stranger away, take the match so far from the joiner, and
+// run the same inputs as the joiner over the whole match.
+TEST(NetRejoin, AHostThatHostsAgainTakesTheMatchUpFromTheJoiner)
+{
+    constexpr long crashAt = 90;
+    Seated m(ownFolder("marvoke-hostreturn"));
+    m.join->pausePresses = {crashAt - 3};
+    m.host->stopAt = crashAt;
+    m.until([&] { return static_cast<long>(m.host->ran.size()) >= crashAt || m.host->session().phase() == Phase::ended; });
+    ASSERT_EQ(static_cast<long>(m.host->ran.size()), crashAt) << m.host->session().status();
+    const auto flushed = Clock::now() + std::chrono::milliseconds(100);
+    m.until([&] { return Clock::now() > flushed; });
+    const std::uint16_t port = m.host->session().port();
+    m.relay->blackhole = true;
+    m.host.reset();
+    m.until([&] { return m.join->session().holding().has_value(); });
+    ASSERT_TRUE(m.join->session().holding()) << m.join->session().status();
+
+    std::string error;
+    m.host = std::make_unique<Player>(Session::host(port, someStart, m.config, error));
+    ASSERT_TRUE(m.host->play) << error;
+    EXPECT_NE(m.host->session().status().find("for the other player to come back"), std::string::npos)
+        << m.host->session().status();
+    // A stranger is turned away while the host waits for its own player.
+    std::unique_ptr<Session> stranger = Session::join("127.0.0.1", port, {}, error);
+    ASSERT_TRUE(stranger) << error;
+    pumpUntil([&] {
+        m.host->turn();
+        stranger->service(1);
+    }, [&] { return stranger->phase() == Phase::ended; });
+    EXPECT_EQ(stranger->status(), "This match is waiting for its own player.");
+    EXPECT_FALSE(m.host->started);
+
+    m.relay->blackhole = false;
+    const std::size_t goal = static_cast<std::size_t>(crashAt) + 100;
+    m.until([&] {
+        return (m.host->ran.size() >= goal && m.join->ran.size() >= goal) ||
+               m.host->session().phase() == Phase::ended || m.join->session().phase() == Phase::ended;
+    });
+    ASSERT_GE(m.host->ran.size(), goal) << m.host->session().status();
+    ASSERT_GE(m.join->ran.size(), goal) << m.join->session().status();
+    for (std::size_t t = 0; t < goal; ++t) {
+        ASSERT_EQ(m.host->ran[t], m.join->ran[t]) << "tick " << t + 1;
+    }
+    EXPECT_EQ(m.host->session().phase(), Phase::playing);
+    EXPECT_EQ(m.join->session().phase(), Phase::playing);
+    // The match's end takes both seats with it.
+    m.join->session().leave();
+    m.until([&] { return m.host->session().phase() == Phase::ended; });
+    EXPECT_TRUE(std::filesystem::is_empty(m.config.stateFolder));
+}
+
+// Both seats were written once, at the match's start, and ignored 15 minutes later: a game that crashed in a
+// longer match could not come back. A match in progress must keep marking its seats as in use.
+TEST(NetRejoin, ALongMatchKeepsItsSeatsFresh)
+{
+    Seated m(ownFolder("marvoke-seat-age"));
+    const std::filesystem::path& folder = m.folder;
+    m.config.seatRefresh = std::chrono::milliseconds(100);
+    std::string error;
+    m.host = std::make_unique<Player>(Session::host(0, someStart, m.config, error));
+    m.relay = std::make_unique<Relay>(m.host->session().port());
+    m.join = m.joiner();
+    m.until([&] { return m.host->ran.size() >= 20 && m.join->ran.size() >= 20; });
+    ASSERT_GE(m.join->ran.size(), 20U) << m.join->session().status();
+    const std::vector<std::string> names = {"127.0.0.1:" + std::to_string(m.relay->port()),
+                                            "host-" + std::to_string(m.host->session().port())};
+    const SeatStore store(folder.string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::filesystem::last_write_time(entry.path(), std::filesystem::last_write_time(entry.path()) -
+                                                           std::chrono::seconds(SeatStore::maxAgeSeconds + 60));
+    }
+    for (const std::string& n : names) {
+        ASSERT_FALSE(store.load(n)) << n << ": the seats were not aged";
+    }
+    const auto later = Clock::now() + std::chrono::milliseconds(600);
+    m.until([&] { return Clock::now() > later; });
+    for (const std::string& n : names) {
+        EXPECT_TRUE(store.load(n)) << n << " was not kept fresh during the match";
+        EXPECT_TRUE(store.load(n, 5)) << n;
+    }
+    EXPECT_EQ(m.host->session().phase(), Phase::playing) << m.host->session().status();
 }
 
 // Datagrams of an earlier session, sent again from the joiner's address in the middle of a match: the match

@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "app/form1.h"
@@ -484,6 +485,77 @@ TEST(NetWindowReturn, AReturningWindowCatchesUpSilentlyAndPlaysOn)
     EXPECT_GE(again.game().wins2, pastWins2);
     EXPECT_EQ(again.network()->session()->phase(), net::Phase::playing) << again.network()->status().toStdString();
     EXPECT_EQ(host.play->session().phase(), net::Phase::playing) << host.play->session().status();
+}
+
+// A window hosting again on the port of a match its game lost: it must wait for that match's joiner, take the
+// match so far from it, catch up without the win boxes of games already played, and play on in step.
+TEST(NetWindowReturn, AWindowHostingAgainTakesTheMatchUpFromTheJoiner)
+{
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", home.path().toUtf8());
+    net::SessionConfig config;
+    config.stateFolder = net::stateFolder();
+    config.peerTimeout = std::chrono::milliseconds(1000);
+    std::string error;
+    std::optional<HeadlessSide> first;
+    first.emplace(net::Session::host(0, [] {
+        net::StartInfo s;
+        s.seed = 8;
+        SettingValues v;
+        v.trackBar2 = 10;
+        s.settings = net::matchSettings(v);
+        return s;
+    }, config, error), 1);
+    ASSERT_TRUE(first->play) << error;
+    const std::uint16_t port = first->play->session().port();
+    Relay relay(port);
+    HeadlessSide join(net::Session::join("127.0.0.1", relay.port(), config, error), 2);
+    ASSERT_TRUE(waitFor([&] {
+        relay.pump();
+        first->turn();
+        join.turn();
+        relay.pump();
+        return first->sim && first->sim->state().wins1 + first->sim->state().wins2 >= 1 && join.ran > 100;
+    }, std::chrono::milliseconds(60000))) << join.play->session().status();
+    relay.blackhole = true;
+    first.reset();
+    ASSERT_TRUE(waitFor([&] {
+        relay.pump();
+        join.turn();
+        return join.play->session().holding().has_value();
+    })) << join.play->session().status();
+    relay.blackhole = false;
+    const long pastTicks = join.ran;
+
+    TForm1 again;
+    again.MediaPlayer1->setOutput(MusicOutput::Offline);
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    ASSERT_TRUE(again.network()->host(port)) << again.network()->status().toStdString();
+    EXPECT_TRUE(again.network()->status().contains("for the other player to come back"))
+        << again.network()->status().toStdString();
+    bool boxDuringCatchUp = false;
+    ASSERT_TRUE(waitFor([&] {
+        relay.pump();
+        join.turn();
+        relay.pump();
+        boxDuringCatchUp = boxDuringCatchUp || anyWinBoxOpen();
+        return again.network()->playing() && again.network()->session() != nullptr &&
+               !again.network()->catchingUp() && again.network()->session()->nextTick() > pastTicks + 60;
+    }, std::chrono::milliseconds(20000))) << again.network()->status().toStdString();
+    qputenv("XDG_STATE_HOME", oldState);
+    EXPECT_FALSE(boxDuringCatchUp) << "the catch-up showed the win of a game played before the return";
+    EXPECT_EQ(again.Label18->text(), QString::number(again.game().wins1));
+    EXPECT_EQ(again.Label21->text(), QString::number(again.game().wins2));
+    EXPECT_GE(again.game().wins1 + again.game().wins2, 1);
+    EXPECT_EQ(again.network()->session()->phase(), net::Phase::playing) << again.network()->status().toStdString();
+    EXPECT_EQ(join.play->session().phase(), net::Phase::playing) << join.play->session().status();
+    // Its controls show the match's settings, which its own start-up values did not replace.
+    EXPECT_EQ(again.TrackBar2->value(), 10);
+    EXPECT_EQ(again.driver().match().settings().trackBar2, 10);
 }
 
 // A spectator's own endings (dropped by the host for falling behind, the match over) were left in English in a

@@ -64,6 +64,9 @@ constexpr Phrase phrases[] = {
     {"Network", QT_TRANSLATE_NOOP("Network", "The other player did not come back within %1 s; the game goes on here as a local game.")},
     {"Network", QT_TRANSLATE_NOOP("Network", "The other player is back and catching up; playing on.")},
     {"Network", QT_TRANSLATE_NOOP("Network", "Back in the match; catching up…")},
+    {"Network", QT_TRANSLATE_NOOP("Network", "Waiting %1 s for the other player to come back to the match…")},
+    {"Network", QT_TRANSLATE_NOOP("Network", "The other player is back; taking the match up again…")},
+    {"Network", QT_TRANSLATE_NOOP("Network", "The other player did not come back within %1 s.")},
     // A spectator's own words: net/spectator.cpp.
     {"Network", QT_TRANSLATE_NOOP("Network", "Connecting to %1 to watch…")},
     {"Network", QT_TRANSLATE_NOOP("Network", "Connected to %1, asking to watch…")},
@@ -91,6 +94,7 @@ constexpr Phrase phrases[] = {
     {"Network", QT_TRANSLATE_NOOP("Network", "an unexpected refusal")},
     {"Network", QT_TRANSLATE_NOOP("Network", "an unexpected seat")},
     {"Network", QT_TRANSLATE_NOOP("Network", "an unexpected resume")},
+    {"Network", QT_TRANSLATE_NOOP("Network", "an unexpected rejoin")},
     {"Network", QT_TRANSLATE_NOOP("Network", "input before the game started")},
     {"Network", QT_TRANSLATE_NOOP("Network", "settings from the joining side")},
     {"Network", QT_TRANSLATE_NOOP("Network", "input for tick %1 out of order")},

@@ -10,9 +10,12 @@
   options  --version, a mistyped IPv6 address, a host nobody joins within --wait, the help's names
   drop     the link through the relay goes silent for 10 s and comes back with the relay's table flushed (the
            joiner seen from a new port): both hold, reconnect and play on to identical traces
-  dropend  the same silence past a shortened window ends the match on both sides with its message
+  dropend  a longer silence past the shortened windows ends the match on both sides with its message
   rejoin   the joiner is killed with SIGKILL near tick 600 and started again 2 s later with the same home:
            it gets the match so far, catches up and plays on; both whole-match traces are identical
+  hostreturn  the host is killed with SIGKILL near tick 600 and hosts again on its port 2 s later with the same
+           home: it gets the match so far from the joiner, catches up and plays on; both whole-match traces are
+           identical
   rejoinwait  the joiner is killed and does not come back: a stranger with another home is refused meanwhile
            and the host ends the match after its (shortened) wait with its message
   watch    through the relay: a spectator from the first moment, one joining late and one frozen with SIGSTOP;
@@ -310,6 +313,37 @@ def case_rejoin(peers, ticks):
     assert not os.listdir(os.path.join(peers.folder, "joiner", "state", "marvoke")), "the seat was kept after the end"
 
 
+def case_hostreturn(peers, ticks):
+    host_args = ["--ticks", str(ticks), "--storm", "30", "--storm-seed", "5", "--seed", "21",
+                 "--trace", os.path.join(peers.folder, "host.jsonl")]
+    first = peers.start("first", "--host", "0", *host_args, home="hoster")
+    port = peers.host_port(first)
+    relay = Relay(0, port, Faults(delay_ms=25), seed=3).start()
+    try:
+        join = peers.start("join", "--join", f"127.0.0.1:{relay.port}", "--ticks", str(ticks), "--storm", "30",
+                           "--storm-seed", "6", "--trace", os.path.join(peers.folder, "join.jsonl"))
+        # Near tick 600, at about 75 ticks a second through this relay.
+        time.sleep(600 / 75)
+        assert first.poll() is None and join.poll() is None, "a peer ended before the kill"
+        os.kill(first.pid, signal.SIGKILL)
+        first.wait()
+        stderr_until(join, rb"Connection lost, trying to reconnect", 10)
+        time.sleep(2.0)
+        again = peers.start("host", "--host", str(port), *host_args, home="hoster")
+        hrc, herr = peers.finish(again, ticks / 4 + 40)
+        jrc, jerr = peers.finish(join, 40)
+    finally:
+        relay.close()
+    print("host again:", hrc, peers.out("host").strip(), herr.strip())
+    print("join:", jrc, peers.out("join").strip(), jerr.strip())
+    assert hrc == 0 and jrc == 0, "the match did not go on after the host came back"
+    assert "The other player is back and catching up" in jerr, jerr
+    traces_equal(peers.folder, ["host", "join"], ticks)
+    for home in ("hoster", "join"):
+        kept = os.path.join(peers.folder, home, "state", "marvoke")
+        assert not os.path.isdir(kept) or not os.listdir(kept), f"a seat was kept after the end in {home}"
+
+
 def case_rejoinwait(peers):
     host = peers.start("host", "--host", "0", "--ticks", "1000000", "--storm", "20", "--test-hold-ms", "2500")
     port = peers.host_port(host)
@@ -372,7 +406,7 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--sim", required=True)
     p.add_argument("--case", required=True, choices=["faults", "killed", "busy", "nobody", "watch", "drop", "dropend",
-                                                    "options", "rejoin", "rejoinwait"])
+                                                    "options", "rejoin", "rejoinwait", "hostreturn"])
     p.add_argument("--ticks", type=int, default=None)
     p.add_argument("--ipv6", action="store_true", help="over ::1 instead of 127.0.0.1")
     a = p.parse_args()
@@ -399,14 +433,16 @@ def main():
                 traces_equal(peers.folder, ["host", "join"], a.ticks or 600)
                 family_said(peers, "host", "join")
             elif a.case == "dropend":
-                hrc, herr, jrc, jerr = case_drop(peers, a.ticks or 600, 6.0, hold_ms=3000)
-                # The joiner gives up after its window; the host waits the longer one a crashed game gets.
-                assert jrc == 1 and "connection to the other player was lost" in jerr, (jrc, jerr)
+                hrc, herr, jrc, jerr = case_drop(peers, a.ticks or 600, 9.0, hold_ms=3000)
+                # Either side's game may have ended and come back: both wait the longer window, then end.
+                assert jrc == 1 and "did not come back within 6 s" in jerr, (jrc, jerr)
                 assert hrc == 1 and "did not come back within 6 s" in herr, (hrc, herr)
             elif a.case == "rejoin":
                 case_rejoin(peers, a.ticks or 1200)
             elif a.case == "rejoinwait":
                 case_rejoinwait(peers)
+            elif a.case == "hostreturn":
+                case_hostreturn(peers, a.ticks or 1200)
             elif a.case == "watch":
                 case_watch(peers, a.ticks or 600)
             elif a.case == "busy":

@@ -297,7 +297,8 @@ def comeback(rig, sim, case):
         rig.link(2, False)
         down = time.monotonic()
         try:
-            for p, want in ((join, r"The connection to the other player was lost"),
+            # Either side's game may have ended and be started again: both wait the longer window.
+            for p, want in ((join, r"The other player did not come back within 16 s"),
                             (host, r"The other player did not come back within 16 s")):
                 rc = p.finish(30)
                 assert rc == 1, f"{p.name} exited {rc}: {p.err()}"
