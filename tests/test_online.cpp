@@ -183,15 +183,15 @@ TEST_F(Online, CodesGiveTheSameRoomAndKeyOnBothSidesAndNothingElse)
     EXPECT_EQ(a->room.size(), 32u);
     EXPECT_EQ(a->room.find_first_not_of("0123456789abcdef"), std::string::npos) << a->room;
     EXPECT_EQ(a->room.find("k7mq2p"), std::string::npos);
-    const std::string password = roomPassword(*a);
-    EXPECT_EQ(roomPassword(*again), password);
+    const std::string password = a->password;
+    EXPECT_EQ(again->password, password);
     EXPECT_EQ(password.size(), 32u);
     EXPECT_NE(password, a->room);
     EXPECT_EQ(password.find("k7mq2p"), std::string::npos);
     for (const CodeKeys* o : {&*otherCode, &*otherServer}) {
         EXPECT_NE(o->room, a->room);
         EXPECT_NE(o->confirm, a->confirm);
-        EXPECT_NE(roomPassword(*o), password);
+        EXPECT_NE(o->password, password);
     }
     // The room is published to the server, the key never: the one must not be a part of the other.
     std::array<char, 65> hex{};

@@ -3,6 +3,8 @@
 
 #include <sodium.h>
 
+#include <mutex>
+
 namespace marvoke::online {
 
 namespace {
@@ -10,6 +12,7 @@ namespace {
 constexpr char kdfContext[crypto_kdf_CONTEXTBYTES + 1] = "mvkcode2";
 constexpr std::uint64_t roomSubkey = 1;
 constexpr std::uint64_t confirmSubkey = 2;
+constexpr std::uint64_t passwordSubkey = 3;
 constexpr std::size_t roomBytes = 16;
 constexpr std::string_view tagLabel = "marvoke key confirmation 2\n";
 
@@ -37,16 +40,17 @@ void tagInput(crypto_auth_hmacsha512256_state& st, Side sender, const PublicKey&
     crypto_auth_hmacsha512256_update(&st, reinterpret_cast<const unsigned char*>(sdp.data()), sdp.size());
 }
 
-}  // namespace
-
-CodeKeys::~CodeKeys()
+std::string hexOf(const unsigned char* bytes, std::size_t size)
 {
-    sodium_memzero(confirm.data(), confirm.size());
+    std::string hex(size * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), bytes, size);
+    hex.pop_back();
+    return hex;
 }
 
-std::optional<CodeKeys> deriveCodeKeys(std::string_view code, std::string_view service)
+std::optional<CodeKeys> hashCode(std::string_view code, const std::string& service)
 {
-    const std::string saltText = std::string(codeSaltText) + lowerAscii(service);
+    const std::string saltText = std::string(codeSaltText) + service;
     std::array<unsigned char, crypto_pwhash_SALTBYTES> salt{};
     crypto_generichash(salt.data(), salt.size(), reinterpret_cast<const unsigned char*>(saltText.data()),
                        saltText.size(), nullptr, 0);
@@ -58,12 +62,49 @@ std::optional<CodeKeys> deriveCodeKeys(std::string_view code, std::string_view s
     CodeKeys keys;
     std::array<unsigned char, roomBytes> room{};
     crypto_kdf_derive_from_key(room.data(), room.size(), roomSubkey, kdfContext, master.data());
+    keys.room = hexOf(room.data(), room.size());
+    crypto_kdf_derive_from_key(room.data(), room.size(), passwordSubkey, kdfContext, master.data());
+    keys.password = hexOf(room.data(), room.size());
     crypto_kdf_derive_from_key(keys.confirm.data(), keys.confirm.size(), confirmSubkey, kdfContext, master.data());
     sodium_memzero(master.data(), master.size());
-    std::array<char, roomBytes * 2 + 1> hex{};
-    sodium_bin2hex(hex.data(), hex.size(), room.data(), room.size());
-    keys.room = hex.data();
     return keys;
+}
+
+// The last code hashed, for every link of this process (the signalling threads of a host and of its comebacks).
+struct LastCode {
+    std::mutex mutex;
+    std::string code, service;
+    std::optional<CodeKeys> keys;
+};
+
+LastCode& lastCode()
+{
+    static LastCode last;
+    return last;
+}
+
+}  // namespace
+
+CodeKeys::~CodeKeys()
+{
+    sodium_memzero(confirm.data(), confirm.size());
+}
+
+std::optional<CodeKeys> deriveCodeKeys(std::string_view code, std::string_view service)
+{
+    const std::string lower = lowerAscii(service);
+    LastCode& last = lastCode();
+    const std::lock_guard<std::mutex> lock(last.mutex);
+    if (!last.keys || last.code != code || last.service != lower) {
+        std::optional<CodeKeys> keys = hashCode(code, lower);
+        if (!keys) {
+            return std::nullopt;
+        }
+        last.code = code;
+        last.service = lower;
+        last.keys = std::move(keys);
+    }
+    return last.keys;
 }
 
 ConfirmTag confirmationTag(const CodeKeys& keys, Side sender, const PublicKey& key, std::string_view sdp)

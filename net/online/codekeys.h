@@ -30,12 +30,14 @@ struct CodeKeys {
     ~CodeKeys();
     CodeKeys(const CodeKeys&) = default;
     CodeKeys& operator=(const CodeKeys&) = default;
-    std::string room;  // the room's name: 32 lowercase hex digits
+    std::string room;      // the room's name: 32 lowercase hex digits
+    std::string password;  // the room's password, which only those with the code can give: 32 hex digits
     std::array<std::uint8_t, confirmKeyBytes> confirm{};
 };
 
-// The room and confirmation key of the canonical `code` at the chat service `service`; empty when the hash could
-// not get its memory.
+// The room, password and confirmation key of the canonical `code` at the chat service `service`; empty when the
+// hash could not get its memory. The last code's keys are kept, so a joiner that comes back after a drop, trying
+// again every few seconds, pays for the hash once.
 std::optional<CodeKeys> deriveCodeKeys(std::string_view code, std::string_view service);
 
 // The tag a player of `sender`'s side sends with its public key and candidates: only someone who knows the code

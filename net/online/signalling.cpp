@@ -197,17 +197,6 @@ Offer readOffer(std::string_view text, const CodeKeys& keys, Side sender)
     return o;
 }
 
-std::string roomPassword(const CodeKeys& keys)
-{
-    static constexpr std::string_view context = "marvoke room password 1";
-    std::array<std::uint8_t, 16> hash{};
-    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const std::uint8_t*>(context.data()),
-                       context.size(), keys.confirm.data(), keys.confirm.size());
-    std::array<char, 33> hex{};
-    sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
-    return hex.data();
-}
-
 struct Signalling::State {
     explicit State(Signalling& o) : owner(o) {}
     Signalling& owner;
@@ -299,7 +288,7 @@ struct Signalling::State {
         self = room + "/" + (host() ? std::string("host") : newcomerNick());
         hostJid = room + "/host";
         send("<presence to='" + escape(self) + "'><x xmlns='http://jabber.org/protocol/muc'><password>" +
-             roomPassword(*codeKeys) + "</password></x></presence>");
+             codeKeys->password + "</password></x></presence>");
     }
 
     // The room is hidden, gone with its last occupant, and closed by a password that only those with the code
@@ -311,7 +300,7 @@ struct Signalling::State {
             "<field var='muc#roomconfig_publicroom'><value>0</value></field>"
             "<field var='muc#roomconfig_persistentroom'><value>0</value></field>"
             "<field var='muc#roomconfig_passwordprotectedroom'><value>1</value></field>"
-            "<field var='muc#roomconfig_roomsecret'><value>" + roomPassword(*codeKeys) + "</value></field>";
+            "<field var='muc#roomconfig_roomsecret'><value>" + codeKeys->password + "</value></field>";
         send("<iq type='set' to='" + escape(room) +
              "' id='config'><query xmlns='http://jabber.org/protocol/muc#owner'><x xmlns='jabber:x:data' "
              "type='submit'>" + fields + "</x></query></iq>");

@@ -43,10 +43,6 @@ struct [[nodiscard]] Offer {
 };
 Offer readOffer(std::string_view text, const CodeKeys& keys, Side sender);
 
-// The room's password, made from the code's slow hash (so the server learns the code from it no more cheaply
-// than from the room's name).
-std::string roomPassword(const CodeKeys& keys);
-
 // The host's room keeps track of at most this many others at once; more are not met.
 constexpr std::size_t maxOccupants = 24;
 // Who is met in the room: on the joiner always the host (0), on the host a number for each newcomer.
