@@ -215,6 +215,8 @@ TEST_F(NetWindow, SpectatorsHearTheMatchIsOverWhenTheJoinerLeaves)
     ASSERT_TRUE(waitFor([&] { return !host.network()->active(); }));
     ASSERT_TRUE(waitFor([&] { return !watch.network()->active(); })) << watch.network()->status().toStdString();
     EXPECT_EQ(watch.network()->status().toStdString(), "The match is over.");
+    EXPECT_TRUE(watch.NetMessage->isVisible());
+    EXPECT_EQ(watch.NetMessage->text().toStdString(), "The match is over.");
 }
 
 // What a window may have done before a network match, and which window did it.

@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import test_game as tg  # noqa: E402
 import test_netgame as ng  # noqa: E402
-from xsession import Failure, checked_run, installed_game, missing  # noqa: E402
+from xsession import Failure, Rejected, checked_run, installed_game, missing, poll  # noqa: E402
 
 # Two rows of two windows; each win message opens in the screen's middle and is moved under its own window.
 SCREEN = (1920, 1300)
@@ -107,6 +107,14 @@ def run(session, binary, out, report, sound, a11y):
                          None if text == "The match is over." else f"it reads \"{text}\"")
         except Failure as failure:
             report.check(f"{watcher.tag}: watching ends with \"The match is over.\"", failure)
+        # The game area says it too, over the last picture of the match.
+        try:
+            poll(f"{watcher.tag}: \"The match is over.\" over the game area", lambda: [
+                name for _, role, name in watcher.a11y.tree(watcher.process.pid) if role == "label"
+                and name == "The match is over."][1:] or Rejected("only the status line says it"), 10, 0.2)
+            report.check(f"{watcher.tag}: the game area says the match is over", None)
+        except Failure as failure:
+            report.check(f"{watcher.tag}: the game area says the match is over", failure)
         watcher.shot("match-over")
     for player in (early, late, host):
         report.check(f"closing the {player.tag} window ends that program cleanly", player.close_problem())
