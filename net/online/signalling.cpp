@@ -22,6 +22,7 @@ namespace marvoke::online {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr auto keepAlive = std::chrono::seconds(3);
 
 constexpr const char* descriptionNs = "urn:marvoke:online:2";
 constexpr const char* descriptionHeader = "marvoke-online 2\n";
@@ -747,6 +748,7 @@ void Signalling::run()
             st.fail("Cannot reach the server " + st.where + ".");
         }
     }
+    auto lastSpace = Clock::now();
     while (!stop_) {
         if (st.ctx != nullptr) {
             xmpp_run_once(st.ctx, 20);
@@ -756,6 +758,13 @@ void Signalling::run()
         if (!st.finished && st.conn != nullptr) {
             st.flush();
             st.checkTime();
+        }
+        // A space between stanzas every few seconds: after a home router lost its line and forgot its
+        // translations, the server's packets are unsolicited to it until this side sends again, so a host that
+        // only listens would never hear of the player coming back.
+        if (st.connected && !st.finished && Clock::now() - lastSpace >= keepAlive) {
+            xmpp_send_raw(st.conn, " ", 1);
+            lastSpace = Clock::now();
         }
         if (events_.turn) {
             events_.turn();

@@ -19,6 +19,9 @@ a match under key storms, one case per run:
   drop             the joiner's router loses its line for 10 s mid-match and comes back with its translations
                    flushed and another public address: the joiner signs in again, finds a new path and the
                    match resumes, traces identical
+  hostdrop         the host's router loses its line for 10 s mid-match and comes back on the same address with
+                   its translations flushed: the joiner finds a new path through the host, still in its room, and
+                   the match resumes, traces identical
   dropend          the line stays down past the hold (shortened by --test-hold-ms to 8 s so the case stays
                    short): both sides end the match with its message
   rejoin           the joiner is killed with SIGKILL mid-match and started again 2 s later with the same home and
@@ -282,7 +285,7 @@ def comeback(rig, sim, case):
     rig.home(2, "cone")
     a, b = rig.peer(1), rig.peer(2)
     rig.start_servers()
-    ticks = {"drop": 2000, "dropend": 1000000, "rejoin": 1200, "watch": 1000}[case]
+    ticks = {"drop": 2000, "hostdrop": 2000, "dropend": 1000000, "rejoin": 1200, "watch": 1000}[case]
     common = ["--server", DOMAIN, "--ticks", str(ticks), "--storm", "40", "--wait", "40", "--test-tick-ms", "10"]
     if case == "dropend":
         common += ["--test-hold-ms", "8000"]
@@ -303,6 +306,13 @@ def comeback(rig, sim, case):
         rig.link(2, True, renumber=True)
         resumed = float(join.err_until(r"play resumed at monotonic ([\d.]+)", 30).group(1))
         print(f"drop: play resumed {resumed - up:.2f} s after the line came back")
+    elif case == "hostdrop":
+        rig.link(1, False)
+        time.sleep(10)
+        up = time.monotonic()
+        rig.link(1, True)
+        resumed = float(join.err_until(r"play resumed at monotonic ([\d.]+)", 30).group(1))
+        print(f"hostdrop: play resumed {resumed - up:.2f} s after the line came back")
     elif case == "dropend":
         rig.link(2, False)
         down = time.monotonic()
@@ -408,7 +418,7 @@ def windows(rig, test):
     assert "[  PASSED  ] 1 test" in r.stdout, "the window test did not run"
 
 
-COMEBACKS = ("drop", "dropend", "rejoin", "watch")
+COMEBACKS = ("drop", "hostdrop", "dropend", "rejoin", "watch")
 
 
 def main():
