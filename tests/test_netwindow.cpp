@@ -403,28 +403,51 @@ bool anyWinBoxOpen()
     return false;
 }
 
+// A home of its own for the returning windows' seats, put back however the test ends.
+struct ReturnHome {
+    QTemporaryDir dir;
+    QByteArray old = qgetenv("XDG_STATE_HOME");
+    bool restored = false;
+    ReturnHome() { qputenv("XDG_STATE_HOME", dir.path().toUtf8()); }
+    ~ReturnHome() { restore(); }
+    void restore()
+    {
+        if (!restored) {
+            qputenv("XDG_STATE_HOME", old);
+            restored = true;
+        }
+    }
+    net::SessionConfig config() const
+    {
+        net::SessionConfig c;
+        c.stateFolder = net::stateFolder();
+        c.peerTimeout = std::chrono::milliseconds(1000);
+        return c;
+    }
+};
+
+// The match the returning windows' hosts start: a fixed landscape and a bullet power of 10.
+net::StartInfo returnStart()
+{
+    net::StartInfo s;
+    s.seed = 8;
+    SettingValues v;
+    v.trackBar2 = 10;
+    s.settings = net::matchSettings(v);
+    return s;
+}
+
 // A window coming back to a match after its game ended without a goodbye replays the match so far: that replay
 // popped up a win box for every game already played (and restarted the tune for each). It must catch up
 // silently, show the wins so far on its panel, and then play on with the host as before.
 TEST(NetWindowReturn, AReturningWindowCatchesUpSilentlyAndPlaysOn)
 {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", home.path().toUtf8());
-    net::SessionConfig config;
-    config.stateFolder = net::stateFolder();
-    config.peerTimeout = std::chrono::milliseconds(1000);
+    ReturnHome home;
+    ASSERT_TRUE(home.dir.isValid());
+    const net::SessionConfig config = home.config();
     std::string error;
-    HeadlessSide host(net::Session::host(0, [] {
-        net::StartInfo s;
-        s.seed = 8;
-        SettingValues v;
-        v.trackBar2 = 10;
-        s.settings = net::matchSettings(v);
-        return s;
-    }, config, error), 1);
+    HeadlessSide host(net::Session::host(0, returnStart, config, error), 1);
     ASSERT_TRUE(host.play) << error;
     Relay relay(host.play->session().port());
     const QString address = QString("127.0.0.1:%1").arg(relay.port());
@@ -464,7 +487,7 @@ TEST(NetWindowReturn, AReturningWindowCatchesUpSilentlyAndPlaysOn)
         return again.network()->playing() && again.network()->session() != nullptr &&
                !again.network()->catchingUp() && again.network()->session()->nextTick() > pastTicks + 40;
     }, 20000)) << again.network()->status().toStdString();
-    qputenv("XDG_STATE_HOME", oldState);
+    home.restore();
     EXPECT_FALSE(boxDuringCatchUp) << "the catch-up showed the win of a game played before the return";
     EXPECT_FALSE(anyWinBoxOpen());
     EXPECT_GE(pastWins1 + pastWins2, 2);
@@ -481,23 +504,12 @@ TEST(NetWindowReturn, AReturningWindowCatchesUpSilentlyAndPlaysOn)
 TEST(NetWindowReturn, AWindowHostingAgainTakesTheMatchUpFromTheJoiner)
 {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", home.path().toUtf8());
-    net::SessionConfig config;
-    config.stateFolder = net::stateFolder();
-    config.peerTimeout = std::chrono::milliseconds(1000);
+    ReturnHome home;
+    ASSERT_TRUE(home.dir.isValid());
+    const net::SessionConfig config = home.config();
     std::string error;
     std::optional<HeadlessSide> first;
-    first.emplace(net::Session::host(0, [] {
-        net::StartInfo s;
-        s.seed = 8;
-        SettingValues v;
-        v.trackBar2 = 10;
-        s.settings = net::matchSettings(v);
-        return s;
-    }, config, error), 1);
+    first.emplace(net::Session::host(0, returnStart, config, error), 1);
     ASSERT_TRUE(first->play) << error;
     const std::uint16_t port = first->play->session().port();
     Relay relay(port);
@@ -535,7 +547,7 @@ TEST(NetWindowReturn, AWindowHostingAgainTakesTheMatchUpFromTheJoiner)
         return again.network()->playing() && again.network()->session() != nullptr &&
                !again.network()->catchingUp() && again.network()->session()->nextTick() > pastTicks + 60;
     }, 20000)) << again.network()->status().toStdString();
-    qputenv("XDG_STATE_HOME", oldState);
+    home.restore();
     EXPECT_FALSE(boxDuringCatchUp) << "the catch-up showed the win of a game played before the return";
     EXPECT_EQ(again.Label18->text(), QString::number(again.game().wins1));
     EXPECT_EQ(again.Label21->text(), QString::number(again.game().wins2));
